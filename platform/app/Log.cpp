@@ -1,0 +1,63 @@
+#include "platform/app/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kMaxLines = 4096;
+
+struct Sink {
+  std::mutex mutex;
+  std::vector<LogLine> lines;
+  bool echo = true;
+};
+
+Sink& TheSink() {
+  static Sink sink;
+  return sink;
+}
+
+void Write(LogLevel level, std::string_view text) {
+  Sink& sink = TheSink();
+  std::lock_guard lock(sink.mutex);
+  if (sink.echo) {
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  }
+  if (sink.lines.size() >= kMaxLines) sink.lines.erase(sink.lines.begin(), sink.lines.begin() + kMaxLines / 2);
+  sink.lines.push_back({level, std::string(text)});
+}
+
+}  // namespace
+
+namespace Log {
+void Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+const std::vector<LogLine>& Lines() { return TheSink().lines; }
+
+void Clear() {
+  std::lock_guard lock(TheSink().mutex);
+  TheSink().lines.clear();
+}
+
+int Count(std::string_view fragment) {
+  std::lock_guard lock(TheSink().mutex);
+  int n = 0;
+  for (const LogLine& line : TheSink().lines)
+    if (line.text.find(fragment) != std::string::npos) ++n;
+  return n;
+}
+
+bool Contains(std::string_view fragment) { return Count(fragment) > 0; }
+
+void SetEcho(bool echo) {
+  std::lock_guard lock(TheSink().mutex);
+  TheSink().echo = echo;
+}
+}  // namespace Log
+
+}  // namespace platform

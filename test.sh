@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the test preset (Debug, AddressSanitizer, UndefinedBehaviorSanitizer) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+ensure_packages
+configure_preset test
+cmake --build --preset test
+ctest --preset test "$@"
