@@ -18,7 +18,9 @@ struct Color {
   constexpr Color operator/(float s) const { return {r / s, g / s, b / s, a / s}; }
   constexpr bool operator==(const Color&) const = default;
 
-  static constexpr Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
+  static constexpr Color Lerp(Color x, Color y, float t) {
+    return LerpUnclamped(x, y, Mathf::Clamp01(t));
+  }
   static constexpr Color LerpUnclamped(Color x, Color y, float t) { return x + (y - x) * t; }
 };
 

@@ -17,7 +17,9 @@ struct Mathf {
   static constexpr float Infinity = std::numeric_limits<float>::infinity();
   static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
-  static constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+  static constexpr float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+  }
   static constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
   static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 
@@ -61,8 +63,12 @@ struct Mathf {
   static constexpr int Min(int a, int b) { return a < b ? a : b; }
   static constexpr int Max(int a, int b) { return a > b ? a : b; }
   // An empty list gives 0.
-  static constexpr float Min(std::initializer_list<float> v) { return v.size() ? std::min(v) : 0.0f; }
-  static constexpr float Max(std::initializer_list<float> v) { return v.size() ? std::max(v) : 0.0f; }
+  static constexpr float Min(std::initializer_list<float> v) {
+    return v.size() ? std::min(v) : 0.0f;
+  }
+  static constexpr float Max(std::initializer_list<float> v) {
+    return v.size() ? std::max(v) : 0.0f;
+  }
   static constexpr int Min(std::initializer_list<int> v) { return v.size() ? std::min(v) : 0; }
   static constexpr int Max(std::initializer_list<int> v) { return v.size() ? std::max(v) : 0; }
 

@@ -110,13 +110,9 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
   return {v.x * w, v.y * w, v.z * w};
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-  return (*this * Vector4::Point(p)).xyz();
-}
+Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const { return (*this * Vector4::Point(p)).xyz(); }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-  return (*this * Vector4::Direction(v)).xyz();
-}
+Vector3 Matrix4x4::MultiplyVector(Vector3 v) const { return (*this * Vector4::Direction(v)).xyz(); }
 
 Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
   Vector3 r = q * Vector3::right, u = q * Vector3::up, f = q * Vector3::forward;

@@ -51,6 +51,7 @@ struct Matrix4x4 {
 };
 
 inline constexpr Matrix4x4 Matrix4x4::identity{};
-inline constexpr Matrix4x4 Matrix4x4::zero{{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
+inline constexpr Matrix4x4 Matrix4x4::zero{
+    {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
 
 }  // namespace platform

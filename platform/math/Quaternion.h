@@ -28,7 +28,8 @@ struct Quaternion {
   static constexpr float Dot(Quaternion a, Quaternion b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }
-  // Degrees, rotating z first, then x, then y: Euler(x, y, z) == Euler(0,y,0) * Euler(x,0,0) * Euler(0,0,z).
+  // Degrees, rotating z first, then x, then y: Euler(x, y, z) == Euler(0,y,0) * Euler(x,0,0) *
+  // Euler(0,0,z).
   static Quaternion Euler(float x, float y, float z);
   static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
   static Quaternion AngleAxis(float degrees, Vector3 axis);

@@ -35,7 +35,9 @@ struct Vector3 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-  static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+  static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+  }
   static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
   // Unsigned angle in degrees; 0 when either vector is (nearly) zero.
@@ -43,7 +45,9 @@ struct Vector3 {
   // Angle with the sign of the turn about axis (a turn with no side counts as positive).
   static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
   static Vector3 Project(Vector3 v, Vector3 onNormal);
-  static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
+  static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
+    return v - Project(v, planeNormal);
+  }
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static Vector3 ClampMagnitude(Vector3 v, float maxLength);
   static Vector3 Min(Vector3 a, Vector3 b);

@@ -25,8 +25,7 @@ std::string Base64Encode(std::span<const uint8_t> bytes) {
     uint32_t block = uint32_t(bytes[i]) << 16;
     if (n > 1) block |= uint32_t(bytes[i + 1]) << 8;
     if (n > 2) block |= bytes[i + 2];
-    for (size_t k = 0; k < 4; ++k)
-      out += k <= n ? kAlphabet[(block >> (18 - 6 * k)) & 63] : '=';
+    for (size_t k = 0; k < 4; ++k) out += k <= n ? kAlphabet[(block >> (18 - 6 * k)) & 63] : '=';
   }
   return out;
 }
@@ -34,7 +33,8 @@ std::string Base64Encode(std::span<const uint8_t> bytes) {
 std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
   size_t padding = 0;
-  if (!text.empty() && text.back() == '=') padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
+  if (!text.empty() && text.back() == '=')
+    padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
   std::vector<uint8_t> out;
   out.reserve(text.size() / 4 * 3);
   for (size_t i = 0; i < text.size(); i += 4) {

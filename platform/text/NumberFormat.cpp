@@ -14,8 +14,8 @@ constexpr int kMaxDecimals = 99;
 // value (to_chars rounds like printf in the C locale, whatever the process locale is).
 std::string FixedDigits(double value, int decimals) {
   char buf[320 + kMaxDecimals];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed,
-                           decimals);
+  auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, decimals);
   return std::string(buf, res.ptr);
 }
 

@@ -39,7 +39,8 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
   if (from.empty()) return std::string(text);
   std::string out;
   size_t start = 0;
-  for (size_t at; (at = text.find(from, start)) != std::string_view::npos; start = at + from.size()) {
+  for (size_t at; (at = text.find(from, start)) != std::string_view::npos;
+       start = at + from.size()) {
     out += text.substr(start, at - start);
     out += to;
   }

@@ -1,8 +1,8 @@
-#include "platform/math/Mathf.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include "platform/math/Mathf.h"
 
 namespace platform {
 namespace {
@@ -11,10 +11,10 @@ TEST(Mathf, RoundingSendsHalvesToEven) {
   struct Case {
     float v;
     int rounded, floor, ceil;
-  } cases[] = {{0.5f, 0, 0, 1},        {1.5f, 2, 1, 2},         {2.5f, 2, 2, 3},
-               {3.5f, 4, 3, 4},        {-0.5f, 0, -1, 0},       {-1.5f, -2, -2, -1},
-               {-2.5f, -2, -3, -2},    {1234.5f, 1234, 1234, 1235}, {2.4999f, 2, 2, 3},
-               {2.5001f, 3, 2, 3},     {-7.0f, -7, -7, -7},     {0.0f, 0, 0, 0}};
+  } cases[] = {
+      {0.5f, 0, 0, 1},    {1.5f, 2, 1, 2},     {2.5f, 2, 2, 3},     {3.5f, 4, 3, 4},
+      {-0.5f, 0, -1, 0},  {-1.5f, -2, -2, -1}, {-2.5f, -2, -3, -2}, {1234.5f, 1234, 1234, 1235},
+      {2.4999f, 2, 2, 3}, {2.5001f, 3, 2, 3},  {-7.0f, -7, -7, -7}, {0.0f, 0, 0, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(Mathf::RoundToInt(c.v), c.rounded) << c.v;
     EXPECT_EQ(Mathf::Round(c.v), float(c.rounded)) << c.v;
@@ -31,14 +31,15 @@ TEST(Mathf, RoundingSendsHalvesToEven) {
 TEST(Mathf, AngleWrapping) {
   struct Case {
     float a, b, delta;
-  } deltas[] = {{0, 90, 90}, {0, 270, -90}, {350, 10, 20}, {10, 350, -20},
-                {0, 180, 180}, {720, 0, 0}, {-30, 30, 60}, {0, -540, 180}};
-  for (const auto& c : deltas) EXPECT_NEAR(Mathf::DeltaAngle(c.a, c.b), c.delta, 1e-4f) << c.a << " " << c.b;
+  } deltas[] = {{0, 90, 90},   {0, 270, -90}, {350, 10, 20}, {10, 350, -20},
+                {0, 180, 180}, {720, 0, 0},   {-30, 30, 60}, {0, -540, 180}};
+  for (const auto& c : deltas)
+    EXPECT_NEAR(Mathf::DeltaAngle(c.a, c.b), c.delta, 1e-4f) << c.a << " " << c.b;
 
   struct Wrap {
     float t, length, repeat, pingPong;
-  } wraps[] = {{0, 3, 0, 0},         {2, 3, 2, 2},     {3, 3, 0, 3},       {4, 3, 1, 2},
-               {-1, 3, 2, 1},        {7.5f, 3, 1.5f, 1.5f}, {6, 3, 0, 0},  {-0.5f, 360, 359.5f, 0.5f}};
+  } wraps[] = {{0, 3, 0, 0},  {2, 3, 2, 2},          {3, 3, 0, 3}, {4, 3, 1, 2},
+               {-1, 3, 2, 1}, {7.5f, 3, 1.5f, 1.5f}, {6, 3, 0, 0}, {-0.5f, 360, 359.5f, 0.5f}};
   for (const auto& c : wraps) {
     EXPECT_NEAR(Mathf::Repeat(c.t, c.length), c.repeat, 1e-4f) << c.t;
     EXPECT_NEAR(Mathf::PingPong(c.t, c.length), c.pingPong, 1e-4f) << c.t;

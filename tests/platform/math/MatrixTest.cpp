@@ -1,7 +1,6 @@
-#include "platform/math/Matrix4x4.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/math/Matrix4x4.h"
 #include "tests/platform/math/MathTestUtil.h"
 
 namespace platform {

@@ -1,7 +1,6 @@
-#include "platform/math/Quaternion.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/math/Quaternion.h"
 #include "tests/platform/math/MathTestUtil.h"
 
 namespace platform {
@@ -23,8 +22,8 @@ TEST(Quaternion, AxisDirections) {
 
 TEST(Quaternion, EulerOrderIsZThenXThenY) {
   Vector3 e{30, 50, 70};
-  Quaternion composed = Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) *
-                        Quaternion::Euler(0, 0, e.z);
+  Quaternion composed =
+      Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z);
   ExpectSameRotation(Quaternion::Euler(e), composed);
   ExpectSameRotation(Quaternion::Euler(0, 90, 0), Quaternion::AngleAxis(90, Vector3::up));
   ExpectSameRotation(Quaternion::Euler(90, 0, 0), Quaternion::AngleAxis(90, Vector3::right));
@@ -32,8 +31,8 @@ TEST(Quaternion, EulerOrderIsZThenXThenY) {
 
 TEST(Quaternion, EulerAnglesRoundTrip) {
   // Angles already in canonical form come back exactly; x in [0,90) or (270,360).
-  Vector3 canonical[] = {{0, 0, 0},     {10, 20, 30},  {45, 135, 225}, {300, 10, 350},
-                         {89.5f, 10, 20}, {270.5f, 200, 5}, {0, 359, 0}, {80, 0, 179}};
+  Vector3 canonical[] = {{0, 0, 0},       {10, 20, 30},     {45, 135, 225}, {300, 10, 350},
+                         {89.5f, 10, 20}, {270.5f, 200, 5}, {0, 359, 0},    {80, 0, 179}};
   for (Vector3 e : canonical) {
     Vector3 back = Quaternion::Euler(e).eulerAngles();
     ExpectNear(back, e, 0.02f);
@@ -43,7 +42,7 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
     }
   }
   // Any angles, including straight up/down (gimbal), rebuild the same rotation.
-  Vector3 any[] = {{90, 0, 0},    {90, 30, 40},  {-90, 10, 20}, {270, 45, 0},
+  Vector3 any[] = {{90, 0, 0},     {90, 30, 40},  {-90, 10, 20},   {270, 45, 0},
                    {89.99f, 1, 2}, {120, 30, 40}, {-400, 720, 33}, {180, 180, 180}};
   for (Vector3 e : any) {
     Quaternion q = Quaternion::Euler(e);

@@ -1,5 +1,3 @@
-#include "platform/math/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,6 +5,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Perlin.h"
+#include "platform/math/Random.h"
 
 namespace platform {
 namespace {
@@ -69,7 +68,7 @@ TEST(Perlin, SmoothBoundedAndRepeatable) {
   }
   EXPECT_GE(lo, -0.05f);
   EXPECT_LE(hi, 1.05f);
-  EXPECT_GT(hi - lo, 0.4f);  // actually varies
+  EXPECT_GT(hi - lo, 0.4f);                  // actually varies
   EXPECT_FLOAT_EQ(PerlinNoise(3, 4), 0.5f);  // lattice points are mid-grey
   EXPECT_EQ(PerlinNoise(1e30f, std::nanf("")), 0.5f);
 }

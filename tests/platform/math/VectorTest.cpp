@@ -1,8 +1,7 @@
-#include "platform/math/Vector2.h"
-#include "platform/math/Vector3.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "tests/platform/math/MathTestUtil.h"
 
 namespace platform {

@@ -13,8 +13,13 @@ TEST(Base64, KnownTextsAndRoundTrip) {
   struct Case {
     const char* plain;
     const char* encoded;
-  } cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-               {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+  } cases[] = {{"", ""},
+               {"f", "Zg=="},
+               {"fo", "Zm8="},
+               {"foo", "Zm9v"},
+               {"foob", "Zm9vYg=="},
+               {"fooba", "Zm9vYmE="},
+               {"foobar", "Zm9vYmFy"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Base64Encode(Bytes(c.plain)), c.encoded);
     EXPECT_EQ(Base64Decode(c.encoded), Bytes(c.plain)) << c.encoded;
@@ -32,9 +37,9 @@ TEST(Base64, KnownTextsAndRoundTrip) {
 }
 
 TEST(Base64, RejectsBadInput) {
-  const char* bad[] = {"Zg",    "Zg=",  "Zm9",   "Zm9vY",   // length
-                       "Zg=a",  "Z===", "====",  "Zg==Zg==", "=Zg=",  // padding
-                       "Zm9v!", "Zm 9", "Zm9v\n", "Zm-_", "Zm\0v"};  // characters
+  const char* bad[] = {"Zg",    "Zg=",  "Zm9",    "Zm9vY",               // length
+                       "Zg=a",  "Z===", "====",   "Zg==Zg==", "=Zg=",    // padding
+                       "Zm9v!", "Zm 9", "Zm9v\n", "Zm-_",     "Zm\0v"};  // characters
   for (const char* b : bad) EXPECT_FALSE(Base64Decode(b).has_value()) << b;
   EXPECT_FALSE(Base64Decode(std::string_view("Zm\0v", 4)).has_value());
 }
@@ -51,9 +56,9 @@ TEST(HtmlColor, ParseTable) {
       {"#aBcDeF", true, {0xAB / 255.0f, 0xCD / 255.0f, 0xEF / 255.0f, 1}},
       {"#F00", true, {1, 0, 0, 1}},
       {"#F008", true, {1, 0, 0, 0x88 / 255.0f}},
-      {"#", false, {}},          // a missing colour key reads as "#" alone
-      {"FF0000", false, {}},     // no "#"
-      {"#FF000", false, {}},     // five digits
+      {"#", false, {}},       // a missing colour key reads as "#" alone
+      {"FF0000", false, {}},  // no "#"
+      {"#FF000", false, {}},  // five digits
       {"#FF00000", false, {}},
       {"#GG0000", false, {}},
       {"#FF0000FF00", false, {}},
