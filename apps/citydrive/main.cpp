@@ -1,1 +1,43 @@
-int main() { return 0; }
+// The game executable. Until the window exists it runs the frame loop headless with a fixed
+// frame time, printing a status line each second of game time and a summary at exit.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apps/citydrive/Options.h"
+#include "platform/app/Log.h"
+#include "platform/math/Random.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/Object.h"
+
+using namespace platform;
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  citydrive::ParseResult parsed = citydrive::ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "citydrive: %s\n%s", parsed.error.c_str(), citydrive::Usage());
+    return 2;
+  }
+  const citydrive::Options& o = parsed.options;
+  if (o.help) {
+    std::fputs(citydrive::Usage(), stdout);
+    return 0;
+  }
+  if (o.seed) Random::Seed(*o.seed);
+
+  const float frameTime = 1.0f / o.fps;
+  const int frames = o.frames ? *o.frames : o.seconds ? static_cast<int>(*o.seconds * o.fps + 0.5f) : 600;
+  int nextStatus = static_cast<int>(o.fps);
+  for (int i = 0; i < frames; ++i) {
+    Runtime::Step(frameTime);
+    if (Time::frameCount() >= nextStatus) {
+      nextStatus += static_cast<int>(o.fps);
+      std::printf("t=%.2f frame=%d objects=%d\n", Time::unscaledTime(), Time::frameCount(), Object::LiveCount());
+    }
+  }
+  std::printf("summary: frames=%d time=%.2f objects=%d\n", Time::frameCount(), Time::unscaledTime(),
+              Object::LiveCount());
+  return 0;
+}

@@ -1,0 +1,75 @@
+#include "apps/citydrive/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace citydrive {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* Usage() {
+  return "usage: citydrive [--frames N] [--seconds S] [--fps F] [--seed N] [--data-dir DIR]\n"
+         "                 [--settings FILE] [--script FILE] [--print-prefs]\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        r.error = flag + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (flag == "--help" || flag == "-h") {
+      o.help = true;
+    } else if (flag == "--print-prefs") {
+      o.printPrefs = true;
+    } else if (flag == "--frames") {
+      int n = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, n) || n < 0) return {o, "--frames takes a whole number of frames, not '" + v + "'"};
+      o.frames = n;
+    } else if (flag == "--seconds") {
+      float s = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, s) || !(s >= 0) || !std::isfinite(s))
+        return {o, "--seconds takes a number of seconds, not '" + v + "'"};
+      o.seconds = s;
+    } else if (flag == "--fps") {
+      float f = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, f) || !(f >= 1 && f <= 1000)) return {o, "--fps takes a rate from 1 to 1000, not '" + v + "'"};
+      o.fps = f;
+    } else if (flag == "--seed") {
+      unsigned long long s = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, s)) return {o, "--seed takes a whole number, not '" + v + "'"};
+      o.seed = s;
+    } else if (flag == "--data-dir") {
+      if (!value(o.dataDir)) return r;
+    } else if (flag == "--settings") {
+      if (!value(o.settingsPath)) return r;
+    } else if (flag == "--script") {
+      if (!value(o.scriptPath)) return r;
+    } else {
+      return {o, "unknown argument '" + flag + "'"};
+    }
+  }
+  return r;
+}
+
+}  // namespace citydrive

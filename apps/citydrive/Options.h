@@ -1,0 +1,29 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace citydrive {
+
+struct Options {
+  std::optional<int> frames;      // --frames N: stop after N frames
+  std::optional<float> seconds;   // --seconds S: stop after S seconds of frame time
+  float fps = 60;                 // --fps F: the headless frame rate
+  std::optional<unsigned long long> seed;  // --seed N
+  std::string dataDir;            // --data-dir D
+  std::string settingsPath;       // --settings FILE
+  std::string scriptPath;         // --script FILE
+  bool printPrefs = false;        // --print-prefs
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the line was good
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace citydrive

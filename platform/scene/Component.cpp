@@ -1,0 +1,41 @@
+#include "platform/scene/Component.h"
+
+#include <cstdio>
+
+#include "platform/app/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+void NullRefAccess(const char* type) {
+  Log::Error(std::string("access through a null or destroyed reference to ") + type);
+  std::fflush(stderr);
+  std::abort();
+}
+
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::tag() const { return owner_->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
+
+void Behaviour::set_enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Lifecycle::EnabledChanged(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+
+bool Behaviour::CallMethod(std::string_view method, const MessageArg& arg) {
+  const MethodTable* table = Methods();
+  const MethodTable::Fn* fn = table ? table->Find(method) : nullptr;
+  if (!fn) {
+    Log::Warning(std::string(TypeName()) + " has no method named '" + std::string(method) + "'");
+    return false;
+  }
+  (*fn)(*this, arg);
+  return true;
+}
+
+}  // namespace platform
