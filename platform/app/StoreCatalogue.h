@@ -1,0 +1,32 @@
+#pragma once
+// The products the store stand-in offers: id, kind and the localized price text it reports.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class ProductKind { Consumable, NonConsumable };
+
+struct StoreProduct {
+  std::string id;
+  ProductKind kind = ProductKind::Consumable;
+  std::string priceText;
+
+  bool operator==(const StoreProduct&) const = default;
+};
+
+// "consumable" / "non-consumable", as the settings file writes them.
+std::string_view ProductKindName(ProductKind kind);
+
+// The game's 35 products with placeholder price texts.
+std::vector<StoreProduct> DefaultStoreCatalogue();
+
+// Reads a catalogue array [{"id", "kind", "price"}, ...]; on a bad entry returns false and says
+// which entry and why in `error` (never a value).
+bool StoreCatalogueFromJson(const nlohmann::json& json, std::vector<StoreProduct>& out,
+                            std::string& error);
+nlohmann::json StoreCatalogueToJson(const std::vector<StoreProduct>& catalogue);
+
+}  // namespace platform
