@@ -1,0 +1,103 @@
+#include "platform/store/PurchaseLedger.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "platform/app/Log.h"
+#include "platform/store/AtomicFile.h"
+
+namespace platform {
+
+using nlohmann::json;
+
+bool PurchaseLedger::Owns(std::string_view productId) const {
+  for (const std::string& id : owned)
+    if (id == productId) return true;
+  return false;
+}
+
+const OpenTransaction* PurchaseLedger::OpenFor(std::string_view productId) const {
+  for (const OpenTransaction& t : open)
+    if (t.productId == productId) return &t;
+  return nullptr;
+}
+
+std::string PurchaseLedger::NewTransactionId() { return "T" + std::to_string(nextTransaction++); }
+
+namespace PurchaseLedgerFile {
+namespace {
+
+std::optional<PurchaseLedger> Parse(const std::string& text) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  PurchaseLedger ledger;
+  const json& owned = doc.value("owned", json::array());
+  const json& open = doc.value("open", json::array());
+  const json& next = doc.value("nextTransaction", json(1));
+  if (!owned.is_array() || !open.is_array() || !next.is_number_unsigned()) return std::nullopt;
+  for (const json& id : owned) {
+    if (!id.is_string()) return std::nullopt;
+    ledger.owned.push_back(id.get<std::string>());
+  }
+  for (const json& t : open) {
+    if (!t.is_object() || !t.contains("product") || !t.contains("transaction") ||
+        !t["product"].is_string() || !t["transaction"].is_string())
+      return std::nullopt;
+    ledger.open.push_back({t["product"].get<std::string>(), t["transaction"].get<std::string>()});
+  }
+  ledger.nextTransaction = next.get<std::uint64_t>();
+  return ledger;
+}
+
+void MoveAside(const std::filesystem::path& path) {
+  std::filesystem::path bad = path;
+  bad += ".bad";
+  std::error_code ec;
+  std::filesystem::rename(path, bad, ec);
+  Log::Error("store: purchase record is unreadable, moved to " + bad.filename().string() +
+             "; starting empty");
+}
+
+}  // namespace
+
+std::filesystem::path PathIn(const std::filesystem::path& dataDirectory) {
+  return dataDirectory / "store_purchases.json";
+}
+
+PurchaseLedger Load(const std::filesystem::path& dataDirectory) {
+  if (dataDirectory.empty()) return {};
+  const std::filesystem::path path = PathIn(dataDirectory);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::optional<PurchaseLedger> ledger = Parse(text.str());
+  if (!ledger) {
+    MoveAside(path);
+    return {};
+  }
+  return *ledger;
+}
+
+bool Save(const std::filesystem::path& dataDirectory, const PurchaseLedger& ledger) {
+  if (dataDirectory.empty()) return true;
+  json open = json::array();
+  for (const OpenTransaction& t : ledger.open)
+    open.push_back({{"product", t.productId}, {"transaction", t.transactionId}});
+  json doc = {{"owned", ledger.owned}, {"open", open}, {"nextTransaction", ledger.nextTransaction}};
+  std::error_code ec;
+  std::filesystem::create_directories(dataDirectory, ec);
+  std::string error;
+  if (!WriteFileAtomically(PathIn(dataDirectory), doc.dump(2), &error)) {
+    Log::Error("store: cannot save the purchase record: " + error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace PurchaseLedgerFile
+}  // namespace platform
