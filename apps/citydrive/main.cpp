@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "apps/citydrive/Options.h"
+#include "apps/citydrive/PrintPrefs.h"
+#include "apps/citydrive/Startup.h"
+#include "platform/app/Application.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/app/Log.h"
 #include "platform/math/Random.h"
 #include "platform/runtime/Runtime.h"
@@ -26,17 +30,28 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.seed) Random::Seed(*o.seed);
+  citydrive::StartupResult started = citydrive::OpenPlayerData(o);
+  if (!started.ok()) {
+    std::fprintf(stderr, "citydrive: %s\n", started.error.c_str());
+    return 1;
+  }
+  if (o.printPrefs) {
+    std::fputs(citydrive::FormatPrefsListing().c_str(), stdout);
+    Prefs::Close();
+    return 0;
+  }
 
   const float frameTime = 1.0f / o.fps;
   const int frames = o.frames ? *o.frames : o.seconds ? static_cast<int>(*o.seconds * o.fps + 0.5f) : 600;
   int nextStatus = static_cast<int>(o.fps);
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
     Runtime::Step(frameTime);
     if (Time::frameCount() >= nextStatus) {
       nextStatus += static_cast<int>(o.fps);
       std::printf("t=%.2f frame=%d objects=%d\n", Time::unscaledTime(), Time::frameCount(), Object::LiveCount());
     }
   }
+  Application::Quit();  // quit listeners save the store
   std::printf("summary: frames=%d time=%.2f objects=%d\n", Time::frameCount(), Time::unscaledTime(),
               Object::LiveCount());
   return 0;

@@ -1,0 +1,24 @@
+#include "apps/citydrive/Startup.h"
+
+#include "platform/app/Log.h"
+#include "platform/app/Paths.h"
+#include "platform/app/Settings.h"
+#include "platform/prefs/Prefs.h"
+
+namespace citydrive {
+
+using namespace platform;
+
+StartupResult OpenPlayerData(const Options& options) {
+  Paths::DirectoryResult dir = Paths::ResolveDataDirectory(options.dataDir);
+  if (!dir.ok()) return {"cannot use the data directory: " + dir.error};
+  PrefsStatus opened = Prefs::Open(dir.path);
+  // A store that cannot open runs in memory and says so; the game still starts.
+  if (!opened.ok()) Log::Error("the save could not be opened, progress will not be kept: " + opened.error);
+  const std::string settings = options.settingsPath.empty() ? Paths::SettingsFile().string() : options.settingsPath;
+  if (!Settings::Load(settings) && !options.settingsPath.empty())
+    return {"cannot read the settings file " + options.settingsPath};
+  return {};
+}
+
+}  // namespace citydrive
