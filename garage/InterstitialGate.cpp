@@ -1,0 +1,14 @@
+#include "garage/InterstitialGate.h"
+
+namespace game {
+
+bool InterstitialGateOpen(int removeAds, float noAdTime, float thresholdSeconds) {
+  return removeAds != 1 && noAdTime > thresholdSeconds;
+}
+
+bool GarageEntryInterstitialWanted(int openedThisProcess, int removeAds, float noAdTime) {
+  return openedThisProcess != 1 &&
+         InterstitialGateOpen(removeAds, noAdTime, kGarageEntryInterstitialSeconds);
+}
+
+}  // namespace game
