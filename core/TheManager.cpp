@@ -1,0 +1,33 @@
+#include "core/TheManager.h"
+
+#include "core/Saved.h"
+#include "core/SaveKeys.h"
+#include "core/StockCarProperties.h"
+#include "platform/runtime/Time.h"
+
+namespace game {
+
+int TheManager::currentGraphicsLevel() { return Saved::Get(keys::CurrentGraphicsLevel); }
+
+int TheManager::currentGearShiftingType() { return Saved::Get(keys::CurrentGearShiftingType); }
+
+float TheManager::stockCarViewDistance() {
+  if (!carObject) return 0;
+  const auto stock = carObject->GetComponent<StockCarProperties>();
+  return stock ? stock->stockCarViewDistance : 0;
+}
+
+void TheManager::UpdateGameHour(float timeMinutes) {
+  theGameHour += timeMinutes / 60;
+  if (theGameHour >= 24) theGameHour -= 24;
+}
+
+bool TheManager::shouldRewardedVideoEnabled() {
+  return Time::time() - lastWatchedRewarded > 1800;
+}
+
+void TheManager::SetControllerType(const std::string& controllerType) {
+  Saved::Set(keys::ControllerType, controllerType);
+}
+
+}  // namespace game
