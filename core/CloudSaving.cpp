@@ -1,0 +1,92 @@
+#include "core/CloudSaving.h"
+
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "core/TheManager.h"
+#include "garage/MainGarageManager.h"
+#include "platform/app/Log.h"
+#include "platform/math/Random.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+
+namespace game {
+
+DEFINE_METHODS(CloudSaving, Behaviour, {"SetGetValues", Method(&CloudSaving::SetGetValues)},
+               {"UpdatePlayerPrefs", Method(&CloudSaving::UpdatePlayerPrefs)},
+               {"UpdateToCloud", Method(&CloudSaving::UpdateToCloud)})
+
+namespace {
+// The statics belong to the process; tests start each run clean.
+const bool kResetHook = [] {
+  Runtime::AddResetHook("CloudSaving", [] {
+    CloudSaving::Instance = nullptr;
+    CloudSaving::cash = CloudSaving::diamond = CloudSaving::premium = CloudSaving::removeAds = 0;
+    CloudSaving::enabledCloud = false;
+    CloudSaving::copiesDelivered = false;
+  });
+  return true;
+}();
+}  // namespace
+
+std::string CloudSaving::NewUsername() { return "Player" + std::to_string(Random::Range(0, 999999)); }
+
+void CloudSaving::DeliverCopies(int cashCopy, int diamondCopy, int premiumCopy, int removeAdsCopy) {
+  cash = cashCopy;
+  diamond = diamondCopy;
+  premium = premiumCopy;
+  removeAds = removeAdsCopy;
+  copiesDelivered = true;
+}
+
+void CloudSaving::Awake() {
+  (void)kResetHook;
+  if (Instance && Instance.get() != this) {
+    Destroy(gameObject().self());
+  } else {
+    Instance = Ref<CloudSaving>(this);
+    DontDestroyOnLoad(gameObject());
+  }
+  if (Saved::Has(keys::CurrentCloudUser)) {
+    username = Saved::Get(keys::CurrentCloudUser);
+  } else {
+    username = NewUsername();
+    Saved::Set(keys::CurrentCloudUser, username);
+  }
+}
+
+void CloudSaving::Start() { activated = true; }
+
+void CloudSaving::SetGetValues() {
+  Log::Info("CloudTest SetGetValues");
+  Log::Info(std::string("CloudTest enabledCloud ") + (enabledCloud ? "True" : "False"));
+  cloudInitialised = connected = true;
+  if (Saved::Get(keys::CloudEnabled) != 1) {
+    Saved::Set(keys::CloudEnabled, 1);
+    if (enabledCloud) UpdatePlayerPrefs();
+  }
+  if (TheManager::menu) {
+    if (auto garage = MainGarageManager::Instance.get()) {
+      garage->CareerWillBeSaved();
+      garage->UpdateMainLabels();
+    }
+  }
+}
+
+void CloudSaving::UpdatePlayerPrefs() {
+  Log::Info("CloudTest UpdatePlayerPrefs ");
+  if (copiesDelivered) {
+    Saved::Set(keys::Cash, cash);
+    Saved::Set(keys::Diamond, diamond);
+    Saved::Set(keys::Premium, premium);
+    Saved::Set(keys::RemoveAds, removeAds);
+  }
+  if (TheManager::menu) {
+    if (auto garage = MainGarageManager::Instance.get()) garage->ShowCareerLoaded();
+  }
+  // The city's notice belongs to its controller.
+}
+
+void CloudSaving::UpdateToCloud() {}
+
+}  // namespace game
