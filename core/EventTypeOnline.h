@@ -13,10 +13,14 @@ enum class EventTypeOnline : int { FreeRoam = 0, Race = 1, DragRace = 2, Drift =
 // an unknown number.
 constexpr std::string_view Name(EventTypeOnline kind) {
   switch (kind) {
-    case EventTypeOnline::Race: return "Race";
-    case EventTypeOnline::DragRace: return "DragRace";
-    case EventTypeOnline::Drift: return "Drift";
-    case EventTypeOnline::FreeRoam: break;
+    case EventTypeOnline::Race:
+      return "Race";
+    case EventTypeOnline::DragRace:
+      return "DragRace";
+    case EventTypeOnline::Drift:
+      return "Drift";
+    case EventTypeOnline::FreeRoam:
+      break;
   }
   return "FreeRoam";
 }

@@ -2,8 +2,8 @@
 // Results taken to the nearest whole number send halves to the even neighbour.
 #include <algorithm>
 
-#include "core/Saved.h"
 #include "core/SaveKeys.h"
+#include "core/Saved.h"
 #include "core/TheManager.h"
 #include "platform/math/Mathf.h"
 
@@ -17,7 +17,9 @@ int ByIndex(const int (&table)[N], int index, int other) {
 }
 
 // The event level every league query uses.
-int EventLevel() { return TheManager::currentEventLevel(TheManager::currentLeague(TheManager::currentCup())); }
+int EventLevel() {
+  return TheManager::currentEventLevel(TheManager::currentLeague(TheManager::currentCup()));
+}
 
 }  // namespace
 
@@ -71,7 +73,9 @@ std::string TheManager::currentLeague(int cup) {
   return std::string(leagues[league]);
 }
 
-int TheManager::currentEventLevel(const std::string&) { return Saved::Get(keys::CurrentEventLevel); }
+int TheManager::currentEventLevel(const std::string&) {
+  return Saved::Get(keys::CurrentEventLevel);
+}
 
 // The last league has no next one: 0 there (and for a level outside the table).
 int TheManager::cupDifference() {

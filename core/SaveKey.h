@@ -16,13 +16,21 @@ enum class SaveType { Int, Float, String, Color };
 template <class T>
 constexpr SaveType SaveTypeOf();
 template <>
-constexpr SaveType SaveTypeOf<int>() { return SaveType::Int; }
+constexpr SaveType SaveTypeOf<int>() {
+  return SaveType::Int;
+}
 template <>
-constexpr SaveType SaveTypeOf<float>() { return SaveType::Float; }
+constexpr SaveType SaveTypeOf<float>() {
+  return SaveType::Float;
+}
 template <>
-constexpr SaveType SaveTypeOf<std::string>() { return SaveType::String; }
+constexpr SaveType SaveTypeOf<std::string>() {
+  return SaveType::String;
+}
 template <>
-constexpr SaveType SaveTypeOf<Color>() { return SaveType::Color; }
+constexpr SaveType SaveTypeOf<Color>() {
+  return SaveType::Color;
+}
 
 // What a reader gets for a key that was never written.
 template <class T>

@@ -46,7 +46,7 @@ void Set(const K& key, const typename K::Value& value) {
 // Read, add, write: the wallets and counters. Whole numbers stop at the ends of their range
 // rather than wrapping round.
 template <class K>
-  requires std::is_arithmetic_v<typename K::Value>
+requires std::is_arithmetic_v<typename K::Value>
 void Add(const K& key, typename K::Value amount) {
   if constexpr (std::is_same_v<typename K::Value, int>) {
     const long long sum = static_cast<long long>(Get(key)) + amount;

@@ -1,7 +1,7 @@
 #include "core/TheManager.h"
 
-#include "core/Saved.h"
 #include "core/SaveKeys.h"
+#include "core/Saved.h"
 #include "core/StockCarProperties.h"
 #include "platform/runtime/Time.h"
 
@@ -22,9 +22,7 @@ void TheManager::UpdateGameHour(float timeMinutes) {
   if (theGameHour >= 24) theGameHour -= 24;
 }
 
-bool TheManager::shouldRewardedVideoEnabled() {
-  return Time::time() - lastWatchedRewarded > 1800;
-}
+bool TheManager::shouldRewardedVideoEnabled() { return Time::time() - lastWatchedRewarded > 1800; }
 
 void TheManager::SetControllerType(const std::string& controllerType) {
   Saved::Set(keys::ControllerType, controllerType);

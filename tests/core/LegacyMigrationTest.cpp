@@ -30,7 +30,10 @@ TEST_F(LegacyMigrationTest, TablesHoldTheListedKeys) {
 }
 
 TEST_F(LegacyMigrationTest, WithoutPlayerNamesNothingIsWritten) {
-  Prefs::SetString("010" "1CurrentRimID", "rim");
+  Prefs::SetString(
+      "010"
+      "1CurrentRimID",
+      "rim");
   UpdateGame::UpdateCareerCurrentCarBug();
   EXPECT_EQ(Prefs::Entries().size(), 1u);
 }
@@ -72,7 +75,8 @@ TEST_F(LegacyMigrationTest, UnevenCarListsMigrateOnlyThePairedCars) {
   StoreArray("AnnMyCarsNo", {"1"});
   UpdateGame::UpdateCareerCurrentCarBug();
   EXPECT_TRUE(Prefs::HasKey("Ann0101CurrentRimID"));
-  for (const PrefEntry& e : Prefs::Entries()) EXPECT_EQ(e.key.find("040"), std::string::npos) << e.key;
+  for (const PrefEntry& e : Prefs::Entries())
+    EXPECT_EQ(e.key.find("040"), std::string::npos) << e.key;
   EXPECT_TRUE(Log::Contains("differ in length"));
 }
 

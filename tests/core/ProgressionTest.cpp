@@ -35,7 +35,7 @@ TEST_F(ProgressionTest, AddLevelPointsUsesTheCarMultiplier) {
     float multiplier, attraction;
     int points, added;
   } cases[] = {{1.25f, 0, 10, 12}, {1.75f, 0, 2, 4}, {1, 0, 10, 10}, {1, 50, 10, 15},
-               {0, 0, 10, 0}, {1.5f, 0, 3, 4}, {0.5f, 0, 5, 2}};
+               {0, 0, 10, 0},      {1.5f, 0, 3, 4},  {0.5f, 0, 5, 2}};
   TheManager::currentCarID = "010";
   for (const Case& c : cases) {
     Saved::Set(keys::LevelPoint, 100);
@@ -57,18 +57,18 @@ TEST_F(ProgressionTest, LeagueBoundaries) {
   struct Case {
     int cup;
     const char* league;
-  } cases[] = {{-3, "UNRANKED"}, {0, "UNRANKED"},  {4, "UNRANKED"},    {5, "NOVICE"},
-               {49, "NOVICE"},   {50, "ROOKIE"},   {7899, "CHAMPION"}, {7900, "LEGEND"},
-               {100000, "LEGEND"}};
+  } cases[] = {{-3, "UNRANKED"},   {0, "UNRANKED"},  {4, "UNRANKED"},
+               {5, "NOVICE"},      {49, "NOVICE"},   {50, "ROOKIE"},
+               {7899, "CHAMPION"}, {7900, "LEGEND"}, {100000, "LEGEND"}};
   for (const Case& c : cases) EXPECT_EQ(TheManager::currentLeague(c.cup), c.league) << c.cup;
 }
 
 TEST_F(ProgressionTest, EventLevelTables) {
   struct Case {
     int e, cupDifference, cupReward, bet;
-  } cases[] = {{0, 5, 3, 100},      {1, 45, 7, 100},      {2, 150, 11, 200}, {9, 1900, 150, 6000},
-               {10, 0, 300, 10000},  // the last league has no next one
-               {11, 0, 0, 100},     {-1, 0, 0, 100}};
+  } cases[] = {{0, 5, 3, 100},       {1, 45, 7, 100},     {2, 150, 11, 200},
+               {9, 1900, 150, 6000}, {10, 0, 300, 10000},  // the last league has no next one
+               {11, 0, 0, 100},      {-1, 0, 0, 100}};
   for (const Case& c : cases) {
     Saved::Set(keys::CurrentEventLevel, c.e);
     EXPECT_EQ(TheManager::cupDifference(), c.cupDifference) << c.e;

@@ -47,10 +47,18 @@ TEST_F(SavedDataTest, UnownedCarReadsItsDefaults) {
   for (const KeyInfo& k : keys::car::kRecord) {
     const std::string key = car + std::string(k.name);
     switch (k.type) {
-      case SaveType::Int: EXPECT_EQ(Prefs::GetInt(key), 0) << key; break;
-      case SaveType::Float: EXPECT_EQ(Prefs::GetFloat(key), 0.0f) << key; break;
-      case SaveType::String: EXPECT_EQ(Prefs::GetString(key), "") << key; break;
-      case SaveType::Color: EXPECT_EQ(StoredColor::Read(key), Color::clear) << key; break;
+      case SaveType::Int:
+        EXPECT_EQ(Prefs::GetInt(key), 0) << key;
+        break;
+      case SaveType::Float:
+        EXPECT_EQ(Prefs::GetFloat(key), 0.0f) << key;
+        break;
+      case SaveType::String:
+        EXPECT_EQ(Prefs::GetString(key), "") << key;
+        break;
+      case SaveType::Color:
+        EXPECT_EQ(StoredColor::Read(key), Color::clear) << key;
+        break;
     }
   }
   EXPECT_TRUE(Prefs::Entries().empty());  // reading wrote nothing
@@ -83,14 +91,17 @@ TEST_F(SavedDataTest, ColourEncodingIsTheDocumentedBytes) {
   EXPECT_EQ(StoredColor::Encode({1, 0, 0, 1}), "AAAAgD8AAAAAAAAAAAAAgD8=");
   const auto bytes = Base64Decode(StoredColor::Encode({1, 0, 0, 1}));
   ASSERT_TRUE(bytes);
-  const std::vector<std::uint8_t> expected = {0, 0, 0, 0x80, 0x3F, 0, 0, 0, 0,
+  const std::vector<std::uint8_t> expected = {0, 0, 0, 0x80, 0x3F, 0, 0,    0,   0,
                                               0, 0, 0, 0,    0,    0, 0x80, 0x3F};
   EXPECT_EQ(*bytes, expected);
 }
 
 TEST_F(SavedDataTest, ColourRoundTripIsExact) {
-  const Color colours[] = {{1, 0, 0, 1}, {0.25f, 0.5f, 0.75f, 0.3f}, {0.1f, 0.2f, 0.3f, 0.4f},
-                           {-1, 2.5f, 1e-7f, 0}, Color::clear};
+  const Color colours[] = {{1, 0, 0, 1},
+                           {0.25f, 0.5f, 0.75f, 0.3f},
+                           {0.1f, 0.2f, 0.3f, 0.4f},
+                           {-1, 2.5f, 1e-7f, 0},
+                           Color::clear};
   for (const Color& c : colours) {
     const auto key = keys::car::CurrentBodyColor.For("010");
     Saved::Set(key, c);

@@ -1,10 +1,9 @@
-#include "core/TheManager.h"
-
 #include <gtest/gtest.h>
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/StockCarProperties.h"
+#include "core/TheManager.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "tests/core/CoreTest.h"

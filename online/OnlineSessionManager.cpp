@@ -1,0 +1,54 @@
+#include "online/OnlineSessionManager.h"
+
+#include "core/PersistentInstance.h"
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "core/TheManager.h"
+#include "online/OnlineCarManager.h"
+#include "platform/app/Log.h"
+#include "platform/scene/World.h"
+
+namespace game {
+
+DEFINE_METHODS(OnlineSessionManager, Behaviour,
+               {"RPCEventSelect", Method(&OnlineSessionManager::RPCEventSelect)})
+
+void OnlineSessionManager::Awake() {
+  if (!ClaimPersistentInstance(Instance, *this)) return;
+}
+
+void OnlineSessionManager::OnDestroy() { ReleaseInstance(Instance, *this); }
+
+void OnlineSessionManager::StartGame(EventTypeOnline kind) {
+  eventTypeOnline = kind;
+  eventLevel = Saved::Get(keys::OnlineLevel(kind));
+  eventInherit = Saved::Get(keys::OnlineLevelInherit(kind));
+  if (onlyBot) seatWaitSeconds = 5;
+  connectServer = true;
+}
+
+void OnlineSessionManager::CancelMultiplayer() {
+  // The way back to the garage (through the transit scene) is taken with the scene loader; here
+  // the session only ends.
+  StopAllCoroutines();
+  gameStarted = false;
+  isTimeEnd = false;
+  connectServer = false;
+  connectedServer = false;
+  if (TheManager::currentScene != "MainGarage") Destroy(gameObject().self());
+  TheManager::onlineMode = false;
+  if (OnlineCarManager::Instance) OnlineCarManager::Instance->_carList.clear();
+}
+
+void OnlineSessionManager::DestroyOnlineObject() { Destroy(gameObject().self()); }
+
+void OnlineSessionManager::FreeroamLoaded() {
+  if (!connectServer) CancelMultiplayer();
+}
+
+void OnlineSessionManager::RPCEventSelect() {
+  gameStarted = true;
+  Log::Info("RPCEventSelect");
+}
+
+}  // namespace game

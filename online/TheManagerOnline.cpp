@@ -1,0 +1,8 @@
+#include "online/TheManagerOnline.h"
+
+namespace game {
+
+// The room service carries the call to the other clients once it is connected here.
+void TheManagerOnline::SendComplete() { completeSent = true; }
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "services/CarOffer.h"
+
+#include <algorithm>
+
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "platform/app/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/World.h"
+#include "platform/text/HtmlColor.h"
+
+namespace game {
+namespace {
+
+// Offer colours are hex digits without the "#".
+void WriteColor(const JsonValue& entry, std::string_view field, const NamedKey<Color>& key) {
+  const auto text = entry.Get(field).AsString();
+  Color color;
+  if (text && TryParseHtmlColor("#" + *text, color)) Saved::Set(key, color);
+}
+
+void WriteFloat(const JsonValue& entry, std::string_view field, const NamedKey<float>& key) {
+  if (const auto value = entry.Get(field).AsFloat()) Saved::Set(key, *value);
+}
+
+void WriteString(const JsonValue& entry, std::string_view field, const NamedKey<std::string>& key) {
+  if (const auto value = entry.Get(field).AsString()) Saved::Set(key, *value);
+}
+
+// The paint of one part: its colour, gloss (stored as softness) and metallic amount.
+void WritePaint(const JsonValue& entry, std::string_view part, std::string_view carId,
+                const CarKey<Color>& color, const CarKey<float>& softness,
+                const CarKey<float>& metallic) {
+  const std::string p(part);
+  WriteColor(entry, p + "Color", color.For(carId));
+  WriteFloat(entry, p + "Glossiness", softness.For(carId));
+  WriteFloat(entry, p + "Metallic", metallic.For(carId));
+}
+
+}  // namespace
+
+void CarOffer::Fields(FieldVisitor& v) {
+  Field(v, "modifiedCars", modifiedCars);
+  Field(v, "showroomTemplate", showroomTemplate);
+}
+
+void CarOffer::Awake() {
+  if (!Instance) Instance = Ref<CarOffer>(this);
+}
+
+void CarOffer::OnDestroy() {
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+std::optional<JsonValue> CarOffer::myCarInList(const std::string& carID) const {
+  const JsonDocument doc = Json::Parse(modifiedCars);
+  for (const JsonValue& entry : doc.root.Elements())
+    if (entry.GetString("name") == carID) return entry;
+  return std::nullopt;
+}
+
+void CarOffer::ShowOffer(const std::string& carID) {
+  if (showroom || modifiedCars.empty()) return;
+  if (!myCarInList(carID)) return;
+  selectedCarID = carID;
+  if (showroomTemplate) showroom = Instantiate(showroomTemplate);
+}
+
+void CarOffer::CloseOffer() {
+  if (!showroom) return;
+  Destroy(showroom);
+  showroom = nullptr;
+}
+
+void CarOffer::ModifiedCarBought(const std::string& id) {
+  Saved::Set(keys::CarOfferBought(id), 1);
+  Prefs::Save();
+  const auto entry = myCarInList(id);
+  if (!entry) {
+    Log::Warning("CarOffer: no offer entry for a bought car version");
+    return;
+  }
+  namespace car = keys::car;
+  WritePaint(*entry, "body", id, car::CurrentBodyColor, car::CurrentBodySoftness,
+             car::CurrentBodyMetallic);
+  WritePaint(*entry, "roof", id, car::CurrentRoofColor, car::CurrentRoofSoftness,
+             car::CurrentRoofMetallic);
+  WritePaint(*entry, "hood", id, car::CurrentHoodColor, car::CurrentHoodSoftness,
+             car::CurrentHoodMetallic);
+  WritePaint(*entry, "caliper", id, car::CurrentCaliperColor, car::CurrentCaliperSoftness,
+             car::CurrentCaliperMetallic);
+  WritePaint(*entry, "spoiler", id, car::CurrentSpoilerColor, car::CurrentSpoilerSoftness,
+             car::CurrentSpoilerMetallic);
+  WritePaint(*entry, "rim", id, car::CurrentRimColor, car::CurrentRimSoftness,
+             car::CurrentRimMetallic);
+  WriteColor(*entry, "bodyOverlayColor", car::CurrentVinylColor.For(id));
+  WriteString(*entry, "vinylType", car::CurrentVinylType.For(id));
+  WriteString(*entry, "bodyOverlayMainTex", car::CurrentVinylName.For(id));
+  WriteColor(*entry, "ledColor", car::CurrentCarLedColor.For(id));
+  if (const auto led = entry->Get("ledEnabled").AsDouble())  // its whole-number part
+    Saved::Set(car::CarLedEnabled.For(id), static_cast<int>(std::clamp(*led, -1e9, 1e9)));
+  WriteColor(*entry, entry->Has("windowsColor") ? "windowsColor" : "windowsSidebackColor",
+             car::CurrentWindowColor.For(id));
+  WriteFloat(*entry, "camberValue", car::CurrentCamberValue.For(id));
+  WriteFloat(*entry, "suspensionValue", car::CurrentSuspensionHeightValue.For(id));
+  WriteString(*entry, "rimID", car::CurrentRimID.For(id));
+  WriteString(*entry, "tireID", car::CurrentTireSizeID.For(id));
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// Pre-tuned car offers: a JSON list of complete looks, one per car, shown in an offer window and
+// written into the car's stored record once its purchase is granted. The first CarOffer created is
+// the static Instance.
+#include <optional>
+#include <string>
+
+#include "core/Prelude.h"
+#include "platform/net/Json.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+namespace game {
+
+class CarOffer : public Behaviour {
+  COMPONENT(CarOffer)
+
+ public:
+  static inline Ref<CarOffer> Instance;
+
+  std::string modifiedCars;          // the offer list (JSON text)
+  Ref<GameObject> showroomTemplate;  // the offer window
+  Ref<GameObject> showroom;          // the open window; null while none is shown
+  std::string selectedCarID;
+
+  // Opens the window for a car that has an entry; nothing while one is open, without an offer
+  // list or without an entry for the car.
+  void ShowOffer(const std::string& carID);
+  // Closes an open window; nothing otherwise.
+  void CloseOffer();
+  // The grant of a pre-tuned version: "<id>_v1" = 1 (saved at once) and the entry's look written
+  // into the car's record. Fields an entry lacks, and colours that do not parse, are not written.
+  void ModifiedCarBought(const std::string& id);
+
+  // The first entry of the list whose "name" is carID.
+  std::optional<JsonValue> myCarInList(const std::string& carID) const;
+
+  void Fields(FieldVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace game
