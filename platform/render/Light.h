@@ -1,0 +1,34 @@
+#pragma once
+// A light: its kind, colour, strength, reach and shadows. The null backend only keeps the values.
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+enum class LightType { Directional, Point, Spot };
+enum class LightShadows { None, Hard, Soft };
+
+class Light final : public Behaviour {
+  COMPONENT(Light)
+
+ public:
+  LightType type = LightType::Point;
+  Color color = Color::white;
+  float intensity = 1;
+  float range = 10;
+  float spotAngle = 30;
+  LightShadows shadows = LightShadows::None;
+  float shadowStrength = 1;
+
+  void Fields(FieldVisitor& v) override {
+    Field(v, "type", type);
+    Field(v, "color", color);
+    Field(v, "intensity", intensity);
+    Field(v, "range", range);
+    Field(v, "spotAngle", spotAngle);
+    Field(v, "shadows", shadows);
+    Field(v, "shadowStrength", shadowStrength);
+  }
+};
+
+}  // namespace platform

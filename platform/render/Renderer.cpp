@@ -1,0 +1,73 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/render/MeshFilter.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+bool Renderer::isVisible() const { return enabled_ && gameObject().activeInHierarchy(); }
+
+void Renderer::set_sharedMaterial(const Ref<Material>& material) {
+  if (materials_.empty())
+    materials_.push_back(material);
+  else
+    materials_[0] = material;
+}
+
+Ref<Material> Renderer::OwnCopy(std::size_t slot) {
+  Material* current = materials_[slot].get();
+  if (!current) return {};
+  bool own = std::any_of(copies_.begin(), copies_.end(), [&](const auto& c) { return c.get() == current; });
+  if (own) return materials_[slot];
+  auto copy = std::make_unique<Material>(*current);
+  copy->set_name(current->name() + std::string(Material::kInstanceSuffix));
+  materials_[slot] = Ref<Material>(copy.get());
+  copies_.push_back(std::move(copy));
+  return materials_[slot];
+}
+
+Ref<Material> Renderer::material() { return materials_.empty() ? Ref<Material>() : OwnCopy(0); }
+
+std::vector<Ref<Material>> Renderer::materials() {
+  std::vector<Ref<Material>> out;
+  for (std::size_t i = 0; i < materials_.size(); ++i) out.push_back(OwnCopy(i));
+  return out;
+}
+
+Bounds Renderer::bounds() const {
+  Bounds local = localBounds();
+  Matrix4x4 m = transform().localToWorldMatrix();
+  Vector3 lo = local.min(), hi = local.max();
+  Bounds world{m.MultiplyPoint3x4(lo), Vector3::zero};
+  for (int i = 1; i < 8; ++i)
+    world.Encapsulate(m.MultiplyPoint3x4({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z}));
+  return world;
+}
+
+void Renderer::Fields(FieldVisitor& v) {
+  Field(v, "enabled", enabled_);
+  Field(v, "materials", materials_);
+  Field(v, "shadowCastingMode", shadowCastingMode);
+  Field(v, "receiveShadows", receiveShadows);
+  Field(v, "sortingOrder", sortingOrder);
+}
+
+Bounds MeshRenderer::localBounds() const {
+  Ref<MeshFilter> filter = GetComponent<MeshFilter>();
+  Ref<Mesh> mesh = filter ? filter->sharedMesh() : Ref<Mesh>();
+  return mesh ? mesh->bounds() : Bounds{};
+}
+
+Bounds SkinnedMeshRenderer::localBounds() const { return sharedMesh ? sharedMesh->bounds() : Bounds{}; }
+
+void SkinnedMeshRenderer::Fields(FieldVisitor& v) {
+  Renderer::Fields(v);
+  Field(v, "mesh", sharedMesh);
+  Field(v, "updateWhenOffscreen", updateWhenOffscreen);
+}
+
+}  // namespace platform
