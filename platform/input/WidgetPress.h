@@ -1,0 +1,24 @@
+#pragma once
+// How input scripts press widgets without knowing the widget toolkit: the toolkit installs a
+// presser that finds the widget at a path ("Canvas/Controls/Gas") and delivers the press, the
+// release or a whole click. The toolkit depends on input, never the reverse.
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+enum class WidgetAction { Press, Release, Click };
+
+class WidgetPress {
+ public:
+  // Answers false when no widget is at the path (or it cannot be pressed).
+  using Presser = std::function<bool(std::string_view path, WidgetAction action)>;
+
+  static void Install(Presser presser);
+  static void Uninstall();
+  static bool Installed();
+  // False (and a log line) when no toolkit is installed or the presser found no widget.
+  static bool Send(std::string_view path, WidgetAction action);
+};
+
+}  // namespace platform
