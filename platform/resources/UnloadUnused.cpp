@@ -18,7 +18,7 @@ GameObject& RootOf(GameObject& object) {
   return *root;
 }
 
-class Marker final : public FieldVisitor {
+class Marker final : public RefVisitor {
  public:
   Marker() {
     for (auto& [key, entry] : resource_cache::TheCache().entries)
@@ -34,20 +34,6 @@ class Marker final : public FieldVisitor {
     return o && marked_.contains(o->id());
   }
 
-  void Visit(std::string_view, bool&) override {}
-  void Visit(std::string_view, int&) override {}
-  void Visit(std::string_view, float&) override {}
-  void Visit(std::string_view, std::string&) override {}
-  void Visit(std::string_view, Vector2&) override {}
-  void Visit(std::string_view, Vector3&) override {}
-  void Visit(std::string_view, Quaternion&) override {}
-  void Visit(std::string_view, Color&) override {}
-  void VisitArray(std::string_view, ArrayField& array) override {
-    for (std::size_t i = 0; i < array.size(); ++i) array.VisitElement(*this, i);
-  }
-  void VisitRecord(std::string_view, RecordField record) override {
-    record.fields(record.record, *this);
-  }
   void VisitRef(std::string_view, RefField ref) override {
     Object* target = Object::Resolve(*ref.id);
     if (!target) return;

@@ -58,6 +58,23 @@ class FieldVisitor {
   virtual void VisitRecord(std::string_view name, RecordField record) = 0;
 };
 
+// Walks only the references: values are skipped, arrays and records are entered.
+class RefVisitor : public FieldVisitor {
+ public:
+  void Visit(std::string_view, bool&) override {}
+  void Visit(std::string_view, int&) override {}
+  void Visit(std::string_view, float&) override {}
+  void Visit(std::string_view, std::string&) override {}
+  void Visit(std::string_view, Vector2&) override {}
+  void Visit(std::string_view, Vector3&) override {}
+  void Visit(std::string_view, Quaternion&) override {}
+  void Visit(std::string_view, Color&) override {}
+  void VisitArray(std::string_view, ArrayField& array) override {
+    for (std::size_t i = 0; i < array.size(); ++i) array.VisitElement(*this, i);
+  }
+  void VisitRecord(std::string_view, RecordField record) override { record.fields(record.record, *this); }
+};
+
 template <class T>
 concept FieldRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); };
 

@@ -64,24 +64,12 @@ class Player final : public FieldVisitor {
 };
 
 // Re-points references that lead inside the copied tree.
-class Repointer final : public FieldVisitor {
+class Repointer final : public RefVisitor {
  public:
   explicit Repointer(const IdMap& remap) : remap_(remap) {}
-  void Visit(std::string_view, bool&) override {}
-  void Visit(std::string_view, int&) override {}
-  void Visit(std::string_view, float&) override {}
-  void Visit(std::string_view, std::string&) override {}
-  void Visit(std::string_view, Vector2&) override {}
-  void Visit(std::string_view, Vector3&) override {}
-  void Visit(std::string_view, Quaternion&) override {}
-  void Visit(std::string_view, Color&) override {}
   void VisitRef(std::string_view, RefField ref) override {
     if (auto it = remap_.find(*ref.id); it != remap_.end()) *ref.id = it->second;
   }
-  void VisitArray(std::string_view, ArrayField& array) override {
-    for (std::size_t i = 0; i < array.size(); ++i) array.VisitElement(*this, i);
-  }
-  void VisitRecord(std::string_view, RecordField record) override { record.fields(record.record, *this); }
 
  private:
   const IdMap& remap_;
