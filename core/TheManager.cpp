@@ -3,6 +3,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/StockCarProperties.h"
+#include "platform/resources/Resources.h"
 #include "platform/runtime/Time.h"
 
 namespace game {
@@ -23,6 +24,11 @@ void TheManager::UpdateGameHour(float timeMinutes) {
 }
 
 bool TheManager::shouldRewardedVideoEnabled() { return Time::time() - lastWatchedRewarded > 1800; }
+
+void TheManager::EventParentInstantiate() {
+  currentEventParent = Resources::Instantiate(Resources::Load<GameObject>("Events/EventsParent"),
+                                              Vector3::zero, Quaternion::identity);
+}
 
 void TheManager::SetControllerType(const std::string& controllerType) {
   Saved::Set(keys::ControllerType, controllerType);

@@ -170,6 +170,8 @@ struct TheManager {
   static bool shouldRewardedVideoEnabled();
   static void SetControllerType(const std::string& controllerType);
   static void GetControllerType() {}
+  // Instantiates the template "Events/EventsParent" at the origin into currentEventParent.
+  static void EventParentInstantiate();
 
   // ---- Progression and prices ----------------------------------------------------------------
   static int currentLevelPoint();

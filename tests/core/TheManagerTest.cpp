@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/StockCarProperties.h"
 #include "core/TheManager.h"
+#include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "tests/core/CoreTest.h"
@@ -89,6 +93,25 @@ TEST_F(TheManagerTest, StockCarViewDistanceComesFromTheCarObject) {
   EXPECT_EQ(TheManager::stockCarViewDistance(), 0);  // a car without its properties
   car->AddComponent<StockCarProperties>()->stockCarViewDistance = 5.5f;
   EXPECT_FLOAT_EQ(TheManager::stockCarViewDistance(), 5.5f);
+}
+
+TEST_F(TheManagerTest, EventParentComesFromItsTemplateAtTheOrigin) {
+  const auto dir = std::filesystem::temp_directory_path() / "core-event-parent";
+  std::filesystem::create_directories(dir / "Resources/Events");
+  std::ofstream(dir / "Resources/Events/EventsParent.json")
+      << R"({"kind": "template", "root": {"transform": {"position": [5, 0, 0]}}})";
+  Resources::SetAssetsDirectory(dir);
+  TheManager::EventParentInstantiate();
+  ASSERT_TRUE(TheManager::currentEventParent);
+  EXPECT_EQ(TheManager::currentEventParent->transform().position(), Vector3::zero);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(TheManagerTest, EventParentWithoutItsTemplateIsNone) {
+  Resources::SetAssetsDirectory(std::filesystem::temp_directory_path() / "core-no-assets");
+  TheManager::currentEventParent = GameObject::Create("Old");
+  TheManager::EventParentInstantiate();
+  EXPECT_FALSE(TheManager::currentEventParent);
 }
 
 }  // namespace
