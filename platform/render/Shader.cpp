@@ -60,6 +60,8 @@ Ref<Shader> Shader::Find(std::string_view name) {
   return {};
 }
 
+bool Shader::Exists(std::string_view name) { return Shaders().contains(name); }
+
 Ref<Shader> Shader::Register(std::string name, ShaderDefaults defaults) {
   Table& t = Shaders();
   if (auto it = t.find(name); it != t.end()) {

@@ -27,6 +27,7 @@ class Shader final : public Asset {
 
   // The shader of that name; null and one log line when no shader has it.
   static Ref<Shader> Find(std::string_view name);
+  static bool Exists(std::string_view name);
   // Adds a shader, or replaces the defaults of a known one; returns it.
   static Ref<Shader> Register(std::string name, ShaderDefaults defaults);
   static std::vector<std::string> Names();
