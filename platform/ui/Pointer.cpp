@@ -82,7 +82,7 @@ void Pointer::MoveTo(Vector2 screen) {
   if (Ref<WidgetCamera> cam = s.pressedObject ? CameraOf(*s.pressedObject) : Ref<WidgetCamera>())
     s.world = cam->ScreenToWorldPoint(screen);
   s.travel += delta.magnitude();
-  if (!s.pressedObject) return;
+  if (!s.pressedObject || delta == Vector2{}) return;  // no move, no drag
   s.dragged = true;
   s.dragDelta = delta;
   SendDrag(*s.pressedObject, delta);

@@ -3,6 +3,7 @@
 #include "platform/app/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/InputBridge.h"
 #include "platform/ui/WidgetCamera.h"
 
 namespace platform {
@@ -38,6 +39,16 @@ void UIRoot::ApplyScale() {
   float size = cam ? cam->orthographicSize : 1.0f;
   float s = 2 * size / static_cast<float>(activeHeight() > 0 ? activeHeight() : 1);
   transform().set_localScale({s, s, s});
+}
+
+void UIRoot::Awake() {
+  ApplyScale();
+  UI::InstallWidgetPresser();
+}
+
+void UIRoot::Update() {
+  ApplyScale();
+  UI::FollowInputPointer();
 }
 
 void UIRoot::Fields(FieldVisitor& v) { Field(v, "manualHeight", manualHeight); }

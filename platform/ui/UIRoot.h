@@ -29,8 +29,9 @@ class UIRoot : public Behaviour {
   // Keeps the scale in step with the screen; run at creation and every frame.
   void ApplyScale();
 
-  void Awake() override { ApplyScale(); }
-  void Update() override { ApplyScale(); }
+  // Also hooks the toolkit into input (widget presses by path, the mouse and touches).
+  void Awake() override;
+  void Update() override;
   void Fields(FieldVisitor& v) override;
 };
 

@@ -1,0 +1,87 @@
+#include "platform/ui/InputBridge.h"
+
+#include "platform/input/Input.h"
+#include "platform/input/WidgetPress.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Time.h"
+#include "platform/ui/Pointer.h"
+
+namespace platform::UI {
+namespace {
+
+struct Follow {
+  int frame = -1;
+  Vector2 mouse;
+};
+
+Follow& F() {
+  static Follow f;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    Runtime::AddResetHook("ui.inputPointer", [] { F() = Follow{}; });
+  }
+  return f;
+}
+
+bool ReleaseAt(std::string_view path) {
+  Ref<GameObject> object = GameObject::Find(path);
+  if (!object || !Pointer::isPressed() || !(Pointer::pressedObject() == object)) return false;
+  Pointer::Release();
+  return true;
+}
+
+void FollowTouch(const Touch& t) {
+  switch (t.phase) {
+    case TouchPhase::Began:
+      Pointer::PressAt(t.position);
+      break;
+    case TouchPhase::Moved:
+      Pointer::MoveTo(t.position);
+      break;
+    case TouchPhase::Stationary:
+      break;
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled:
+      Pointer::MoveTo(t.position);
+      Pointer::Release();
+      break;
+  }
+}
+
+}  // namespace
+
+void InstallWidgetPresser() {
+  if (WidgetPress::Installed()) return;
+  WidgetPress::Install([](std::string_view path, WidgetAction action) {
+    switch (action) {
+      case WidgetAction::Press:
+        return Pointer::PressWidget(path);
+      case WidgetAction::Release:
+        return ReleaseAt(path);
+      case WidgetAction::Click:
+        return Pointer::ClickWidget(path);
+    }
+    return false;
+  });
+}
+
+void FollowInputPointer() {
+  Follow& f = F();
+  if (f.frame == Time::frameCount()) return;
+  f.frame = Time::frameCount();
+  if (Input::touchCount() > 0) {
+    FollowTouch(Input::GetTouch(0));
+    return;
+  }
+  Vector3 m3 = Input::mousePosition();
+  Vector2 m{m3.x, m3.y};
+  if (Input::GetMouseButtonDown(0))
+    Pointer::PressAt(m);
+  else if (!(m == f.mouse))
+    Pointer::MoveTo(m);
+  if (Input::GetMouseButtonUp(0)) Pointer::Release();
+  f.mouse = m;
+}
+
+}  // namespace platform::UI
