@@ -10,6 +10,11 @@
 
 #include "core/Prelude.h"
 #include "core/TheManagerState.h"
+#include "platform/runtime/Routine.h"
+
+namespace platform {
+class BlurEffect;
+}  // namespace platform
 
 namespace game {
 
@@ -201,6 +206,15 @@ struct TheManager {
   static int partPrice(float price);
   static int paintPrice(float price);
   static int performancePackRequiredLevel(int packLevel);
+
+  // ---- Widget tweens: enable the object's own tween of that kind and replay it from its start --
+  static void AlphaTweener(const Ref<GameObject>& objectToTween);
+  static void PositionTweener(const Ref<GameObject>& objectToTween);
+  static void ScaleTweener(const Ref<GameObject>& objectToTween);
+  static void RotationTweener(const Ref<GameObject>& objectToTween);
+  static void ColorTweener(const Ref<GameObject>& objectToTween);
+  // Routine: raises the effect's blur size from 0 to blurSize over `time` real seconds.
+  static Routine IncreaseBlur(float blurSize, float time, Ref<BlurEffect> blurEffect);
 
   // Back to the initial values (tests only: the game never resets the hub).
   static void ResetForTests() { state_ = TheManagerState{}; }
