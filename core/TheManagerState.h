@@ -10,6 +10,10 @@
 #include "core/Prelude.h"
 #include "driving/CarCollision.h"
 #include "driving/MenuController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
@@ -17,13 +21,10 @@
 #include "services/ShopManager.h"
 
 namespace platform {
+// Their modules are not part of the build yet; the hub only holds handles to them.
 class VehicleController;
 class FollowCamera;
-class Camera;
-class Light;
-class ParticleSystem;
 class AudioSource;
-class Material;
 }  // namespace platform
 
 namespace game {
