@@ -1,0 +1,24 @@
+#pragma once
+// A region with reverb (tunnels, garages): full inside minDistance, fading out to maxDistance.
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+enum class ReverbPreset { Off, Generic, Room, Hallway, Cave, Arena, Hangar, City, Underwater, User };
+
+class AudioReverbZone final : public Behaviour {
+  COMPONENT(AudioReverbZone)
+
+ public:
+  float minDistance = 10;
+  float maxDistance = 15;
+  ReverbPreset reverbPreset = ReverbPreset::Generic;
+
+  void Fields(FieldVisitor& v) override {
+    Field(v, "minDistance", minDistance);
+    Field(v, "maxDistance", maxDistance);
+    Field(v, "reverbPreset", reverbPreset);
+  }
+};
+
+}  // namespace platform
