@@ -1,0 +1,228 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+using namespace physics_detail;
+
+namespace {
+
+// Bullet's float precision gives out long before "infinity".
+constexpr float kLongestQuery = 1e5f;
+
+struct QueryFilter {
+  int layerMask = Layers::kDefaultRaycast;
+  bool triggers = true;
+  const BodyEntry* ignore = nullptr;
+
+  // The collider a hit stands for, when the query wants it.
+  ColliderEntry* Accept(const PhysicsWorld& world, const btCollisionObject* o, int child) const {
+    ColliderEntry* c = world.ColliderOf(o, child);
+    if (!c || !c->raw) return nullptr;
+    if (ignore && c->host == ignore) return nullptr;
+    if (c->trigger && !triggers) return nullptr;
+    if (!(layerMask & (1 << (c->raw->gameObject().layer() & 31)))) return nullptr;
+    return c;
+  }
+};
+
+RaycastHit MakeHit(const ColliderEntry& c, const Vector3& point, const Vector3& normal, float distance) {
+  RaycastHit hit;
+  hit.point = point;
+  hit.normal = normal.normalized();
+  hit.distance = distance;
+  hit.collider = c.collider;
+  hit.gameObject = c.raw->gameObject().self();
+  if (c.host) {
+    hit.rigidbody = c.host->body;
+    hit.transform = Ref<Transform>(&c.host->raw->transform());
+  } else {
+    hit.transform = Ref<Transform>(&c.raw->transform());
+  }
+  return hit;
+}
+
+// Which child of a compound a hit is on, and the hit normal in world axes.
+int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+btVector3 WorldNormal(const btCollisionObject* o, const btVector3& n, bool inWorldSpace) {
+  return inWorldSpace ? n : o->getWorldTransform().getBasis() * n;
+}
+
+class RayCollector final : public btCollisionWorld::RayResultCallback {
+ public:
+  RayCollector(const PhysicsWorld& world, QueryFilter filter, bool all, btVector3 from, btVector3 to)
+      : world_(world), filter_(filter), all_(all), from_(from), to_(to) {}
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    ColliderEntry* c = filter_.Accept(world_, r.m_collisionObject, ChildOf(r.m_localShapeInfo));
+    if (!c) return m_closestHitFraction;
+    const btVector3 n = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+    const float length = float((to_ - from_).length());
+    RaycastHit hit = MakeHit(*c, FromBt(from_.lerp(to_, r.m_hitFraction)), FromBt(n), float(r.m_hitFraction) * length);
+    m_collisionObject = r.m_collisionObject;
+    if (all_) {
+      hits.push_back(hit);
+      return m_closestHitFraction;
+    }
+    hits.assign(1, hit);
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+  }
+
+  std::vector<RaycastHit> hits;
+
+ private:
+  const PhysicsWorld& world_;
+  QueryFilter filter_;
+  bool all_;
+  btVector3 from_, to_;
+};
+
+class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
+ public:
+  SweepCollector(const PhysicsWorld& world, QueryFilter filter, float length)
+      : world_(world), filter_(filter), length_(length) {}
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    ColliderEntry* c = filter_.Accept(world_, r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
+    if (!c) return m_closestHitFraction;
+    const btVector3 n = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+    hit = MakeHit(*c, FromBt(r.m_hitPointLocal), FromBt(n), float(r.m_hitFraction) * length_);
+    found = true;
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+  }
+
+  RaycastHit hit;
+  bool found = false;
+
+ private:
+  const PhysicsWorld& world_;
+  QueryFilter filter_;
+  float length_;
+};
+
+bool WantsTriggers(QueryTriggers triggers) {
+  return triggers == QueryTriggers::Collide ||
+         (triggers == QueryTriggers::UseGlobal && PhysicsSettings::Get().queriesHitTriggers);
+}
+
+// Runs a ray query; false for a zero direction or a negative distance.
+bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, QueryFilter filter, bool all,
+             std::vector<RaycastHit>& out) {
+  PhysicsWorld* world = PhysicsWorld::IfExists();
+  const Vector3 dir = direction.normalized();
+  if (!world || dir.sqrMagnitude() == 0 || !(maxDistance >= 0)) return false;
+  const float length = std::min(maxDistance, kLongestQuery);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  RayCollector collector(*world, filter, all, from, to);
+  world->bt().rayTest(from, to, collector);
+  out = std::move(collector.hits);
+  return !out.empty();
+}
+
+}  // namespace
+
+Vector3 Physics::gravity() { return PhysicsSettings::Get().gravity; }
+
+void Physics::set_gravity(const Vector3& g) { PhysicsSettings::Get().gravity = g; }
+
+bool Physics::queriesHitTriggers() { return PhysicsSettings::Get().queriesHitTriggers; }
+
+void Physics::set_queriesHitTriggers(bool hit) { PhysicsSettings::Get().queriesHitTriggers = hit; }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (layer1 < 0 || layer1 >= Layers::kCount || layer2 < 0 || layer2 >= Layers::kCount) return;
+  unsigned* m = PhysicsSettings::Get().ignore;
+  if (ignore) {
+    m[layer1] |= 1u << layer2;
+    m[layer2] |= 1u << layer1;
+  } else {
+    m[layer1] &= ~(1u << layer2);
+    m[layer2] &= ~(1u << layer1);
+  }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  if (layer1 < 0 || layer1 >= Layers::kCount || layer2 < 0 || layer2 >= Layers::kCount) return false;
+  return !PhysicsSettings::Get().Collides(layer1, layer2);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggers triggers) {
+  std::vector<RaycastHit> hits;
+  if (!CastRay(origin, direction, maxDistance, {layerMask, WantsTriggers(triggers), nullptr}, false, hits))
+    return false;
+  hit = hits.front();
+  return true;
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QueryTriggers triggers) {
+  RaycastHit hit;
+  return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                            int layerMask, QueryTriggers triggers) {
+  std::vector<RaycastHit> hits;
+  CastRay(origin, direction, maxDistance, {layerMask, WantsTriggers(triggers), nullptr}, true, hits);
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+bool Physics::RaycastIgnoring(const RigidBody* ignore, const Vector3& origin, const Vector3& direction,
+                              RaycastHit& hit, float maxDistance, int layerMask) {
+  std::vector<RaycastHit> hits;
+  QueryFilter filter{layerMask, false, ignore ? ignore->entry() : nullptr};
+  if (!CastRay(origin, direction, maxDistance, filter, false, hits)) return false;
+  hit = hits.front();
+  return true;
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QueryTriggers triggers) {
+  PhysicsWorld* world = PhysicsWorld::IfExists();
+  const Vector3 dir = direction.normalized();
+  if (!world || dir.sqrMagnitude() == 0 || !(maxDistance >= 0) || !(radius > 0)) return false;
+  const float length = std::min(maxDistance, kLongestQuery);
+  btSphereShape sphere(radius);
+  const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+  const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+  SweepCollector collector(*world, {layerMask, WantsTriggers(triggers), nullptr}, length);
+  world->bt().convexSweepTest(&sphere, from, to, collector);
+  if (!collector.found) return false;
+  hit = collector.hit;
+  return true;
+}
+
+void Physics::AddStepHook(std::string name, int order, std::function<void(float)> hook) {
+  std::vector<StepHook>& hooks = PhysicsSettings::Get().hooks;
+  std::erase_if(hooks, [&](const StepHook& h) { return h.name == name; });
+  auto at = std::find_if(hooks.begin(), hooks.end(), [&](const StepHook& h) { return h.order > order; });
+  hooks.insert(at, StepHook{std::move(name), order, std::move(hook)});
+}
+
+void Physics::Simulate(float step) {
+  if (PhysicsWorld* world = PhysicsWorld::IfExists()) world->Step(step);
+}
+
+int Physics::BodyCount() {
+  PhysicsWorld* world = PhysicsWorld::IfExists();
+  return world ? world->bodyCount() : 0;
+}
+
+int Physics::ColliderCount() {
+  PhysicsWorld* world = PhysicsWorld::IfExists();
+  return world ? world->colliderCount() : 0;
+}
+
+}  // namespace platform

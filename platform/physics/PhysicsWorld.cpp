@@ -1,0 +1,614 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <LinearMath/btTransformUtil.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace platform::physics_detail {
+namespace {
+
+// Broadphase groups: static things never pair with each other.
+constexpr int kMovingGroup = 1;
+constexpr int kStaticGroup = 2;
+
+std::unique_ptr<PhysicsWorld>& Holder() {
+  static std::unique_ptr<PhysicsWorld> world;
+  return world;
+}
+
+// Layers, and the parts of one body (a trigger riding on it) never meeting each other.
+class LayerDispatcher final : public btCollisionDispatcher {
+ public:
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    if (!PhysicsSettings::Get().Collides(a->getUserIndex2(), b->getUserIndex2())) return false;
+    const void* ha = HostOf(a);
+    return !ha || ha != HostOf(b);
+  }
+
+ private:
+  static const void* HostOf(const btCollisionObject* o) {
+    if (o->getUserIndex() == kBodyObject) return o->getUserPointer();
+    if (o->getUserIndex() == kStandaloneObject) return static_cast<const ColliderEntry*>(o->getUserPointer())->host;
+    return nullptr;
+  }
+};
+
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+
+btTransform Translation(const Vector3& v) { return btTransform(btQuaternion::getIdentity(), ToBt(v)); }
+
+void InstallFrameHooks() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Runtime::SetPhysicsStep([](float step) { Physics::Simulate(step); });
+  Runtime::AddResetHook("physics", [] {
+    PhysicsWorld::Destroy();
+    PhysicsSettings& s = PhysicsSettings::Get();
+    std::vector<StepHook> hooks = std::move(s.hooks);
+    s = PhysicsSettings{};
+    s.hooks = std::move(hooks);
+  });
+}
+
+void ApplyMaterial(btCollisionObject& o, const Collider& c) {
+  o.setFriction(c.friction());
+  o.setRestitution(c.bounciness());
+}
+
+bool Near(const btTransform& a, const btTransform& b) {
+  constexpr btScalar kEps = 1e-5f;
+  return (a.getOrigin() - b.getOrigin()).length2() < kEps * kEps &&
+         std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1) < kEps;
+}
+
+// A new entry for a component, linked both ways and owned by `list`.
+template <class Entry, class C>
+Entry& Enlist(std::vector<std::unique_ptr<Entry>>& list, C& component, Ref<C> Entry::*ref) {
+  auto entry = std::make_unique<Entry>();
+  (*entry).*ref = Ref<C>(&component);
+  entry->raw = &component;
+  Entry::Link(component, entry.get());
+  list.push_back(std::move(entry));
+  return *list.back();
+}
+
+}  // namespace
+
+PhysicsSettings& PhysicsSettings::Get() {
+  static PhysicsSettings settings;
+  return settings;
+}
+
+void ColliderEntry::Link(Collider& c, ColliderEntry* e) { c.entry_ = e; }
+void BodyEntry::Link(RigidBody& b, BodyEntry* e) { b.entry_ = e; }
+Vector3& BodyEntry::PendingVelocity(RigidBody& b) { return b.pendingVelocity_; }
+Vector3& BodyEntry::PendingAngularVelocity(RigidBody& b) { return b.pendingAngularVelocity_; }
+void JointEntry::Link(FixedJoint& j, JointEntry* e) { j.entry_ = e; }
+void JointEntry::SetBroken(FixedJoint& j, bool broken) { j.broken_ = broken; }
+
+btTransform PoseOf(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
+
+btTransform ShapeFrameOf(const Collider& c, const ShapeData& shape) {
+  const Transform& t = c.transform();
+  return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center))) * shape.offset;
+}
+
+// --- lifetime -------------------------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::Get() {
+  std::unique_ptr<PhysicsWorld>& world = Holder();
+  if (!world) {
+    world.reset(new PhysicsWorld());
+    InstallFrameHooks();
+  }
+  return *world;
+}
+
+PhysicsWorld* PhysicsWorld::IfExists() { return Holder().get(); }
+
+void PhysicsWorld::Destroy() { Holder().reset(); }
+
+PhysicsWorld::PhysicsWorld() {
+  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<LayerDispatcher>(config_.get());
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                     config_.get());
+  world_->setGravity(btVector3(0, 0, 0));  // bodies get theirs one by one (useGravity)
+  gCalculateCombinedFrictionCallback = AverageFriction;
+  gCalculateCombinedRestitutionCallback = AverageRestitution;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& j : joints_) {
+    DropJoint(*j);
+    if (j->raw && j->joint) JointEntry::Link(*j->raw, nullptr);
+  }
+  for (auto& c : colliders_) {
+    if (c->object) world_->removeCollisionObject(c->object.get());
+    if (c->raw && c->collider) ColliderEntry::Link(*c->raw, nullptr);
+  }
+  for (auto& b : bodies_) {
+    world_->removeRigidBody(b->rb.get());
+    if (b->raw && b->body) BodyEntry::Link(*b->raw, nullptr);
+  }
+  contacts_.Clear();
+}
+
+// --- colliders ------------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+  if (collider.entry()) return;
+  Host(Enlist(colliders_, collider, &ColliderEntry::collider));
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider, bool destroying) {
+  ColliderEntry* entry = collider.entry();
+  if (!entry) return;
+  ColliderEntry::Link(collider, nullptr);
+  Unhost(*entry);
+  std::erase_if(colliders_, [&](const auto& e) { return e.get() == entry; });
+  contacts_.EndPairsOf(collider, destroying);
+}
+
+void PhysicsWorld::Host(ColliderEntry& entry) {
+  Collider& c = *entry.raw;
+  entry.trigger = c.isTrigger;
+  entry.layer = c.gameObject().layer();
+  entry.key.clear();
+  c.ShapeKey(entry.key);
+  std::string error;
+  const Vector3 scale = c.transform().lossyScale();
+  entry.shape = c.BuildShape(scale, error);
+  if (!entry.shape) {
+    entry.errorReported = false;
+    return;  // reported by the next step unless the data is fixed first
+  }
+  entry.volume = c.Volume(scale);
+  BodyEntry* host = nullptr;
+  for (GameObject* o = &c.gameObject(); o && !host; o = o->parent())
+    if (Ref<RigidBody> rb = o->GetComponent<RigidBody>(); rb && rb->entry()) host = rb->entry();
+  entry.host = host;
+  if (host) entry.localToHostObject = PoseOf(host->raw->transform()).inverse() * ShapeFrameOf(c, *entry.shape);
+  if (host && !entry.trigger)
+    AddChild(*host, entry);
+  else
+    AddStandalone(entry);
+}
+
+void PhysicsWorld::Unhost(ColliderEntry& entry) {
+  if (entry.object) {
+    world_->removeCollisionObject(entry.object.get());
+    entry.object.reset();
+    if (entry.host) std::erase(entry.host->triggers, &entry);
+  } else if (entry.host) {
+    RemoveChild(*entry.host, entry);
+  }
+  entry.host = nullptr;
+  entry.shape.reset();
+}
+
+void PhysicsWorld::AddChild(BodyEntry& body, ColliderEntry& entry) {
+  entry.childIndex = int(body.children.size());
+  body.children.push_back(&entry);
+  body.compound->addChildShape(Translation(-body.com) * entry.localToHostObject, entry.shape->shape.get());
+  if (body.children.size() == 1) ApplyMaterial(*body.rb, *entry.raw);
+  world_->updateSingleAabb(body.rb.get());
+  body.massDirty = true;
+}
+
+void PhysicsWorld::RemoveChild(BodyEntry& body, ColliderEntry& entry) {
+  // Bullet moves the last child into the freed slot; mirror that.
+  const int i = entry.childIndex;
+  const int last = int(body.children.size()) - 1;
+  body.compound->removeChildShapeByIndex(i);
+  body.compound->recalculateLocalAabb();
+  if (i != last) {
+    body.children[i] = body.children[last];
+    body.children[i]->childIndex = i;
+  }
+  body.children.pop_back();
+  entry.childIndex = -1;
+  if (body.rb->getBroadphaseHandle()) world_->updateSingleAabb(body.rb.get());
+  body.massDirty = true;
+}
+
+void PhysicsWorld::AddStandalone(ColliderEntry& entry) {
+  auto object = std::make_unique<btCollisionObject>();
+  object->setCollisionShape(entry.shape->shape.get());
+  object->setUserPointer(&entry);
+  object->setUserIndex(kStandaloneObject);
+  object->setUserIndex2(entry.layer);
+  ApplyMaterial(*object, *entry.raw);
+  int flags = entry.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+  if (entry.host) {
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    object->setActivationState(DISABLE_DEACTIVATION);
+    object->setWorldTransform(PoseOf(entry.host->raw->transform()) * entry.localToHostObject);
+    entry.host->triggers.push_back(&entry);
+  } else {
+    flags |= btCollisionObject::CF_STATIC_OBJECT;
+    object->setActivationState(ISLAND_SLEEPING);
+    object->setWorldTransform(ShapeFrameOf(*entry.raw, *entry.shape));
+    entry.lastPos = entry.raw->transform().position();
+    entry.lastRot = entry.raw->transform().rotation();
+  }
+  object->setCollisionFlags(flags);
+  const bool moving = entry.host != nullptr;
+  world_->addCollisionObject(object.get(), moving ? kMovingGroup : kStaticGroup,
+                             moving ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter ^ kStaticGroup);
+  entry.object = std::move(object);
+}
+
+void PhysicsWorld::CheckCollider(ColliderEntry& entry) {
+  Collider& c = *entry.raw;
+  thread_local std::vector<float> key;
+  key.clear();
+  c.ShapeKey(key);
+  const bool refresh = c.TakeRefreshRequest();
+  if (refresh || key != entry.key || c.isTrigger != entry.trigger) {
+    Unhost(entry);
+    Host(entry);
+  }
+  if (!entry.shape && !entry.errorReported) {
+    std::string error;
+    c.BuildShape(c.transform().lossyScale(), error);
+    Log::Error(std::string(c.TypeName()) + " on '" + c.gameObject().name() + "': " + error);
+    entry.errorReported = true;
+  }
+}
+
+// --- bodies ---------------------------------------------------------------------------------
+
+void PhysicsWorld::AddBody(RigidBody& b) {
+  if (b.entry()) return;
+  BodyEntry& e = Enlist(bodies_, b, &BodyEntry::body);
+  e.compound = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, e.compound.get(), btVector3(1, 1, 1));
+  e.rb = std::make_unique<btRigidBody>(info);
+  e.rb->setUserPointer(&e);
+  e.rb->setUserIndex(kBodyObject);
+  e.rb->setFlags(e.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  e.rb->setDamping(0, 0);
+  e.com = b.automaticCenterOfMass ? Vector3{} : b.centerOfMass;
+  e.lastPos = b.transform().position();
+  e.lastRot = b.transform().rotation();
+  e.rb->setWorldTransform(PoseOf(b.transform()) * Translation(e.com));
+  e.rb->setInterpolationWorldTransform(e.rb->getWorldTransform());
+  e.rb->setLinearVelocity(ToBt(BodyEntry::PendingVelocity(b)));
+  e.rb->setAngularVelocity(ToBt(BodyEntry::PendingAngularVelocity(b)));
+  AddToWorld(e);
+  RehostUnder(b);
+  UpdateMass(e);
+}
+
+void PhysicsWorld::RemoveBody(RigidBody& b) {
+  BodyEntry* e = b.entry();
+  if (!e) return;
+  std::vector<ColliderEntry*> riders = e->children;
+  riders.insert(riders.end(), e->triggers.begin(), e->triggers.end());
+  for (ColliderEntry* c : riders) Unhost(*c);
+  DropJointsOf(e->rb.get());
+  BodyEntry::PendingVelocity(b) = FromBt(e->rb->getLinearVelocity());
+  BodyEntry::PendingAngularVelocity(b) = FromBt(e->rb->getAngularVelocity());
+  world_->removeRigidBody(e->rb.get());
+  BodyEntry::Link(b, nullptr);
+  std::erase_if(bodies_, [&](const auto& p) { return p.get() == e; });
+  for (ColliderEntry* c : riders) Host(*c);
+}
+
+void PhysicsWorld::RehostUnder(RigidBody& b) {
+  for (const Ref<Collider>& ref : b.GetComponentsInChildren<Collider>(true)) {
+    ColliderEntry* c = ref->entry();
+    if (!c || !c->shape || c->host == b.entry()) continue;
+    // Only colliders whose nearest body in the world is this one move over.
+    BodyEntry* nearest = nullptr;
+    for (GameObject* o = &ref->gameObject(); o && !nearest; o = o->parent())
+      if (Ref<RigidBody> rb = o->GetComponent<RigidBody>(); rb && rb->entry()) nearest = rb->entry();
+    if (nearest != b.entry()) continue;
+    Unhost(*c);
+    Host(*c);
+  }
+}
+
+void PhysicsWorld::AddToWorld(BodyEntry& body) {
+  RigidBody& b = *body.raw;
+  btRigidBody& rb = *body.rb;
+  body.kinematic = b.isKinematic;
+  int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (body.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  rb.setCollisionFlags(flags);
+  rb.forceActivationState(body.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  body.layer = b.gameObject().layer();
+  rb.setUserIndex2(body.layer);
+  world_->addRigidBody(&rb, kMovingGroup, btBroadphaseProxy::AllFilter);
+  body.gravityApplied = Vector3{0, 1e9f, 0};  // pushed again by the next sync
+  body.massDirty = true;
+}
+
+void PhysicsWorld::UpdateMass(BodyEntry& body) {
+  RigidBody& b = *body.raw;
+  btRigidBody& rb = *body.rb;
+  Vector3 com = b.centerOfMass;
+  if (b.automaticCenterOfMass) {
+    float volume = 0;
+    Vector3 sum;
+    for (const ColliderEntry* c : body.children) {
+      volume += c->volume;
+      sum += FromBt(c->localToHostObject.getOrigin()) * c->volume;
+    }
+    com = volume > 0 ? sum / volume : Vector3{};
+  }
+  if (!(com == body.com)) {
+    const btTransform object = rb.getWorldTransform() * Translation(-body.com);
+    for (std::size_t i = 0; i < body.children.size(); ++i)
+      body.compound->updateChildTransform(int(i), Translation(-com) * body.children[i]->localToHostObject, false);
+    body.compound->recalculateLocalAabb();
+    rb.setWorldTransform(object * Translation(com));
+    rb.setInterpolationWorldTransform(rb.getWorldTransform());
+    body.com = com;
+  }
+  const float mass = std::max(b.mass, 1e-4f);
+  btVector3 inertia(mass / 6, mass / 6, mass / 6);  // a unit cube when there is no shape
+  if (!body.children.empty()) body.compound->calculateLocalInertia(mass, inertia);
+  if (body.kinematic)
+    rb.setMassProps(0, btVector3(0, 0, 0));
+  else
+    rb.setMassProps(mass, inertia);
+  rb.updateInertiaTensor();
+  if (rb.getBroadphaseHandle()) world_->updateSingleAabb(&rb);
+  body.mass = b.mass;
+  body.massDirty = false;
+}
+
+void PhysicsWorld::SyncBody(BodyEntry& body, float dt) {
+  RigidBody& b = *body.raw;
+  btRigidBody& rb = *body.rb;
+  if (b.isKinematic != body.kinematic) {
+    DropJointsOf(&rb);
+    world_->removeRigidBody(&rb);
+    AddToWorld(body);
+  }
+  if (const int layer = b.gameObject().layer(); layer != body.layer) {
+    body.layer = layer;
+    rb.setUserIndex2(layer);
+  }
+  const bool comChanged = !b.automaticCenterOfMass && !(b.centerOfMass == body.com);
+  if (body.massDirty || b.mass != body.mass || comChanged) UpdateMass(body);
+  if (b.constraints != body.constraints) {
+    const int k = b.constraints;
+    rb.setLinearFactor(btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
+    rb.setAngularFactor(btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
+    body.constraints = k;
+  }
+  const Vector3 g = b.useGravity ? PhysicsSettings::Get().gravity : Vector3{};
+  if (!(g == body.gravityApplied)) {
+    rb.setGravity(ToBt(g));
+    body.gravityApplied = g;
+  }
+
+  // Poses set on the transform (or asked for with Move*) since the last step.
+  Transform& t = b.transform();
+  Vector3 p = t.position();
+  Quaternion q = t.rotation();
+  bool moved = !(p == body.lastPos) || !(q == body.lastRot);
+  if (body.hasMovePos) p = body.movePos, moved = true;
+  if (body.hasMoveRot) q = body.moveRot, moved = true;
+  const bool fromMove = body.hasMovePos || body.hasMoveRot;
+  body.hasMovePos = body.hasMoveRot = false;
+  const btTransform target = btTransform(ToBt(q), ToBt(p)) * Translation(body.com);
+  if (body.kinematic) {
+    btVector3 v(0, 0, 0), w(0, 0, 0);
+    if (moved) {
+      const btTransform& from = rb.getWorldTransform();
+      btTransformUtil::calculateVelocity(from, target, dt, v, w);
+      rb.setWorldTransform(target);
+    }
+    rb.setLinearVelocity(v);
+    rb.setAngularVelocity(w);
+  } else if (moved) {
+    rb.setWorldTransform(target);
+    rb.setInterpolationWorldTransform(target);
+    rb.activate(true);
+  }
+  if (moved) {
+    if (fromMove) t.SetPositionAndRotation(p, q);
+    body.lastPos = t.position();
+    body.lastRot = t.rotation();
+    if (rb.getBroadphaseHandle()) world_->updateSingleAabb(&rb);
+  }
+
+  if (!body.kinematic && rb.isActive()) {
+    rb.setLinearVelocity(rb.getLinearVelocity() / (1 + std::max(b.drag, 0.0f) * dt));
+    btVector3 w = rb.getAngularVelocity() / (1 + std::max(b.angularDrag, 0.0f) * dt);
+    const btScalar limit = std::max(b.maxAngularVelocity, 0.0f);
+    if (w.length2() > limit * limit) w *= limit / w.length();
+    rb.setAngularVelocity(w);
+  }
+}
+
+void PhysicsWorld::CheckChildPose(BodyEntry& body, ColliderEntry& entry, const btTransform& objectPose) {
+  // A child collider moved on its body (or the body's object was moved with its children).
+  const btTransform local = objectPose.inverse() * ShapeFrameOf(*entry.raw, *entry.shape);
+  if (Near(local, entry.localToHostObject)) return;
+  entry.localToHostObject = local;
+  if (entry.childIndex >= 0) {
+    body.compound->updateChildTransform(entry.childIndex, Translation(-body.com) * local, true);
+    body.massDirty = true;
+  }
+}
+
+void PhysicsWorld::SyncStandalone(ColliderEntry& entry) {
+  btCollisionObject& o = *entry.object;
+  if (const int layer = entry.raw->gameObject().layer(); layer != entry.layer) {
+    entry.layer = layer;
+    o.setUserIndex2(layer);
+  }
+  if (entry.host) {
+    o.setWorldTransform(entry.host->rb->getWorldTransform() * Translation(-entry.host->com) * entry.localToHostObject);
+    world_->updateSingleAabb(&o);
+    return;
+  }
+  const Transform& t = entry.raw->transform();
+  const Vector3 p = t.position();
+  const Quaternion q = t.rotation();
+  if (p == entry.lastPos && q == entry.lastRot) return;
+  entry.lastPos = p;
+  entry.lastRot = q;
+  o.setWorldTransform(ShapeFrameOf(*entry.raw, *entry.shape));
+  world_->updateSingleAabb(&o);
+}
+
+void PhysicsWorld::WriteBack(BodyEntry& body) {
+  btRigidBody& rb = *body.rb;
+  if (body.kinematic || !rb.isActive()) return;
+  const btTransform object = rb.getWorldTransform() * Translation(-body.com);
+  Transform& t = body.raw->transform();
+  t.SetPositionAndRotation(FromBt(object.getOrigin()), FromBt(object.getRotation()));
+  body.lastPos = t.position();
+  body.lastRot = t.rotation();
+  for (ColliderEntry* trigger : body.triggers) trigger->object->setWorldTransform(object * trigger->localToHostObject);
+}
+
+// --- joints ---------------------------------------------------------------------------------
+
+void PhysicsWorld::AddJoint(FixedJoint& joint) {
+  if (joint.entry()) return;
+  SyncJoint(Enlist(joints_, joint, &JointEntry::joint));
+}
+
+void PhysicsWorld::RemoveJoint(FixedJoint& joint) {
+  JointEntry* entry = joint.entry();
+  if (!entry) return;
+  DropJoint(*entry);
+  JointEntry::Link(joint, nullptr);
+  std::erase_if(joints_, [&](const auto& j) { return j.get() == entry; });
+}
+
+void PhysicsWorld::DropJoint(JointEntry& joint) {
+  if (!joint.constraint) return;
+  world_->removeConstraint(joint.constraint.get());
+  joint.constraint.reset();
+  joint.boundA = joint.boundB = nullptr;
+}
+
+void PhysicsWorld::DropJointsOf(const btRigidBody* rb) {
+  for (auto& j : joints_)
+    if (j->boundA == rb || j->boundB == rb) DropJoint(*j);
+}
+
+void PhysicsWorld::SyncJoint(JointEntry& joint) {
+  FixedJoint& fj = *joint.raw;
+  Ref<RigidBody> own = fj.GetComponent<RigidBody>();
+  BodyEntry* a = own ? own->entry() : nullptr;
+  BodyEntry* b = fj.connectedBody ? fj.connectedBody->entry() : nullptr;
+  const bool wantsBody = !(fj.connectedBody.id() == ObjectId{});  // a destroyed body does not mean the world
+  const bool usable = a && !fj.broken() && (!wantsBody || b) && a != b;
+  btRigidBody* ra = a ? a->rb.get() : nullptr;
+  btRigidBody* rb = b ? b->rb.get() : nullptr;
+  if (!usable) {
+    DropJoint(joint);
+    return;
+  }
+  const bool same = joint.boundA == ra && joint.boundB == rb && joint.enableCollision == fj.enableCollision &&
+                    (joint.breakForce == fj.breakForce || (std::isnan(joint.breakForce) && std::isnan(fj.breakForce)));
+  if (joint.constraint && same) return;
+  DropJoint(joint);
+  // Frames in each body's centre-of-mass frame.
+  const btTransform frameA = Translation(fj.anchor - a->com);
+  const btTransform worldA = ra->getWorldTransform() * frameA;
+  btTransform frameB = rb ? rb->getWorldTransform().inverse() * worldA : worldA;
+  if (!fj.autoConfigureConnectedAnchor) frameB.setOrigin(ToBt(rb ? fj.connectedAnchor - b->com : fj.connectedAnchor));
+  else fj.connectedAnchor = FromBt(frameB.getOrigin()) + (rb ? b->com : Vector3{});
+  std::unique_ptr<btGeneric6DofSpring2Constraint> c;
+  if (rb) {
+    c = std::make_unique<btGeneric6DofSpring2Constraint>(*rb, *ra, frameB, frameA);
+  } else {
+    c = std::make_unique<btGeneric6DofSpring2Constraint>(*ra, frameA);
+  }
+  for (int axis = 0; axis < 6; ++axis) c->setLimit(axis, 0, 0);
+  if (std::isfinite(fj.breakForce)) c->setBreakingImpulseThreshold(std::max(fj.breakForce, 0.0f) * Time::fixedDeltaTime());
+  world_->addConstraint(c.get(), !fj.enableCollision);
+  joint.constraint = std::move(c);
+  joint.boundA = ra;
+  joint.boundB = rb;
+  joint.breakForce = fj.breakForce;
+  joint.enableCollision = fj.enableCollision;
+}
+
+void PhysicsWorld::BreakJoints(float dt) {
+  for (auto& j : joints_) {
+    if (!j->constraint || j->constraint->isEnabled()) continue;
+    DropJoint(*j);
+    JointEntry::SetBroken(*j->raw, true);
+    Log::Info("joint on '" + j->raw->gameObject().name() + "' broke");
+  }
+}
+
+// --- the step -------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+  if (dt <= 0) return;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) CheckCollider(*colliders_[i]);
+  for (auto& body : bodies_) SyncBody(*body, dt);
+  for (auto& body : bodies_) {
+    if (body->children.empty()) continue;
+    const btTransform object = PoseOf(body->raw->transform());
+    for (ColliderEntry* c : body->children) CheckChildPose(*body, *c, object);
+    if (body->massDirty) UpdateMass(*body);
+  }
+  for (auto& c : colliders_)
+    if (c->object) SyncStandalone(*c);
+  for (auto& j : joints_) SyncJoint(*j);
+
+  for (const StepHook& h : PhysicsSettings::Get().hooks) h.hook(dt);
+  for (auto& body : bodies_) {
+    body->velocityBeforeStep = body->rb->getLinearVelocity();
+    body->spinBeforeStep = body->rb->getAngularVelocity();
+  }
+  world_->stepSimulation(dt, 0, dt);
+
+  BreakJoints(dt);
+  for (auto& body : bodies_) WriteBack(*body);
+  contacts_.Update(*this, *dispatcher_);
+}
+
+ColliderEntry* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) const {
+  if (!object) return nullptr;
+  if (object->getUserIndex() == kStandaloneObject) return static_cast<ColliderEntry*>(object->getUserPointer());
+  if (object->getUserIndex() != kBodyObject) return nullptr;
+  const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
+  if (childIndex >= 0 && childIndex < int(body->children.size())) return body->children[childIndex];
+  return body->children.size() == 1 ? body->children[0] : nullptr;
+}
+
+BodyEntry* PhysicsWorld::BodyOf(const btCollisionObject* object) const {
+  if (object && object->getUserIndex() == kBodyObject) return static_cast<BodyEntry*>(object->getUserPointer());
+  return nullptr;
+}
+
+void PhysicsWorld::ApplyGravity() {
+  for (auto& body : bodies_) body->gravityApplied = Vector3{0, 1e9f, 0};
+}
+
+}  // namespace platform::physics_detail
