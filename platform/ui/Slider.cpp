@@ -29,7 +29,14 @@ Widget* Slider::Track() const {
   return GetComponent<Widget>().get();
 }
 
+float Slider::value() const { return minValue + (maxValue - minValue) * value_; }
+
 void Slider::set_value(float v) {
+  float range = maxValue - minValue;
+  set_normalizedValue(range != 0 ? (v - minValue) / range : 0);
+}
+
+void Slider::set_normalizedValue(float v) {
   if (std::isnan(v)) v = 0;
   v = Mathf::Clamp01(v);
   if (numberOfSteps > 1) {
@@ -42,7 +49,7 @@ void Slider::set_value(float v) {
   InvokeAsCurrent(onChange, current, *this);
 }
 
-float Slider::ValueAt(Vector2 screen) const {
+float Slider::NormalizedValueAt(Vector2 screen) const {
   Widget* track = Track();
   Ref<WidgetCamera> cam = UI::CameraOf(gameObject());
   if (!track || !cam) return value_;
@@ -69,22 +76,27 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::OnPress(bool down) {
-  if (down && thumbDraggable) set_value(ValueAt(UI::Pointer::position()));
+  if (down && thumbDraggable) set_normalizedValue(NormalizedValueAt(UI::Pointer::position()));
 }
 
 void Slider::OnDrag(Vector2) {
-  if (thumbDraggable) set_value(ValueAt(UI::Pointer::position()));
+  if (thumbDraggable) set_normalizedValue(NormalizedValueAt(UI::Pointer::position()));
 }
 
 void Slider::Fields(FieldVisitor& v) {
   Field(v, "foreground", foreground);
   Field(v, "thumb", thumb);
   Field(v, "direction", direction);
+  Field(v, "minValue", minValue);
+  Field(v, "maxValue", maxValue);
   Field(v, "numberOfSteps", numberOfSteps);
   Field(v, "thumbDraggable", thumbDraggable);
-  Field(v, "value", value_);
+  float shown = value();
+  Field(v, "value", shown);  // in the range, like the value the game sets
+  float range = maxValue - minValue;
+  float n = range != 0 ? (shown - minValue) / range : 0;
+  value_ = std::isnan(n) ? 0.0f : Mathf::Clamp01(n);
   Field(v, "onChange", onChange.handlers);
-  value_ = std::isnan(value_) ? 0.0f : Mathf::Clamp01(value_);
 }
 
 }  // namespace platform

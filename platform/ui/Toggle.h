@@ -26,6 +26,8 @@ class Toggle : public Behaviour, public WidgetListener {
 
   bool value() const { return value_; }
   void set_value(bool on);
+  bool isOn() const { return value_; }
+  void set_isOn(bool on) { set_value(on); }
 
   void Awake() override;
   void OnClick() override;
