@@ -73,8 +73,8 @@ void Pointer::MoveTo(Vector2 screen) {
   State& s = S();
   Vector2 delta = screen - s.position;
   s.position = screen;
-  std::optional<WidgetHit> hit = Raycast(screen);
   if (!s.pressed) {
+    std::optional<WidgetHit> hit = Raycast(screen);
     if (hit) s.world = hit->worldPoint;
     Hover(hit ? hit->widget->gameObject().self() : Ref<GameObject>());
     return;
