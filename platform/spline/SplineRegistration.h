@@ -1,0 +1,7 @@
+#pragma once
+// Registers SplinePath and SplineCart with the content loader.
+namespace platform {
+
+void RegisterSplineComponents();
+
+}  // namespace platform
