@@ -1,5 +1,6 @@
 #include "core/CloudSaving.h"
 
+#include "core/PersistentInstance.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -7,8 +8,6 @@
 #include "platform/app/Log.h"
 #include "platform/math/Random.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/World.h"
 
 namespace game {
 
@@ -41,12 +40,7 @@ void CloudSaving::DeliverCopies(int cashCopy, int diamondCopy, int premiumCopy, 
 
 void CloudSaving::Awake() {
   (void)kResetHook;
-  if (Instance && Instance.get() != this) {
-    Destroy(gameObject().self());
-  } else {
-    Instance = Ref<CloudSaving>(this);
-    DontDestroyOnLoad(gameObject());
-  }
+  ClaimPersistentInstance(Instance, *this);  // a duplicate removes its own object
   if (Saved::Has(keys::CurrentCloudUser)) {
     username = Saved::Get(keys::CurrentCloudUser);
   } else {

@@ -8,7 +8,7 @@ bool InterstitialGateOpen(int removeAds, float noAdTime, float thresholdSeconds)
 
 bool GarageEntryInterstitialWanted(int openedThisProcess, int removeAds, float noAdTime) {
   return openedThisProcess != 1 &&
-         InterstitialGateOpen(removeAds, noAdTime, kGarageEntryInterstitialSeconds);
+         InterstitialGateOpen(removeAds, noAdTime, advert_clock::kGarageEntrySeconds);
 }
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #pragma once
 // The test every scene makes before an interstitial: the player has not bought advert removal and
 // more than the caller's threshold of seconds passed since the last advert.
+#include "core/AdvertClock.h"
 #include "core/Prelude.h"
 
 namespace game {
-
-inline constexpr float kGarageEntryInterstitialSeconds = 60;
 
 bool InterstitialGateOpen(int removeAds, float noAdTime, float thresholdSeconds);
 
