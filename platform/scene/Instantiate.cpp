@@ -90,10 +90,12 @@ std::unique_ptr<GameObject> CopyTree(const GameObject& original, IdMap& remap,
     }
     std::unique_ptr<Component> fresh = component->NewSame();
     CopyFields(*component, *fresh);
-    if (auto* from = dynamic_cast<Behaviour*>(component.get()))
-      static_cast<Behaviour&>(*fresh).set_enabled(from->enabled());
     remap[component->id()] = fresh->id();
-    copies.push_back(&copy->AttachComponent(std::move(fresh)));
+    Component& attached = copy->AttachComponent(std::move(fresh));
+    // The copy is detached, so this sets the flag without callbacks.
+    if (auto* from = dynamic_cast<Behaviour*>(component.get()))
+      static_cast<Behaviour&>(attached).set_enabled(from->enabled());
+    copies.push_back(&attached);
   }
   for (const auto& child : original.children()) copy->AddChildDetached(CopyTree(*child, remap, copies));
   return copy;

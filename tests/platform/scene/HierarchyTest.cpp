@@ -133,3 +133,15 @@ TEST_F(HierarchyTest, KeptObjectsSurviveASceneUnload) {
   EXPECT_TRUE(kept);
   EXPECT_FALSE(gone);
 }
+
+TEST_F(HierarchyTest, InstantiateKeepsDisabledBehavioursDisabledWithoutCallbacks) {
+  Ref<GameObject> original = GameObject::Create("panel");
+  Ref<Holder> holder = original->AddComponent<Holder>();
+  holder->set_enabled(false);
+  Ref<GameObject> copy = Instantiate(original);
+  ASSERT_TRUE(copy);
+  Ref<Holder> copied = copy->GetComponent<Holder>();
+  ASSERT_TRUE(copied);
+  EXPECT_FALSE(copied->enabled());
+  EXPECT_TRUE(copied->awoken());  // Awake runs on active objects even when the behaviour is off
+}
