@@ -15,6 +15,9 @@
 namespace platform {
 
 struct SplineWaypoint {
+  SplineWaypoint() = default;
+  SplineWaypoint(Vector3 position, Vector3 tangent = {}, float roll = 0) : position(position), tangent(tangent), roll(roll) {}
+
   Vector3 position;
   Vector3 tangent;
   float roll = 0;  // degrees about the path's direction
