@@ -22,7 +22,7 @@ bool Component::CompareTag(std::string_view tag) const { return owner_->CompareT
 void Behaviour::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  Lifecycle::EnabledChanged(*this);
+  if (attached()) Lifecycle::EnabledChanged(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }

@@ -55,6 +55,8 @@ class Component : public Object {
 
   // Lifecycle state, kept by the engine.
   bool awoken() const { return awoken_; }
+  // False only between construction and being attached to an object.
+  bool attached() const { return owner_ != nullptr; }
 
  protected:
   virtual void Awake() {}
