@@ -18,6 +18,12 @@ float TheManager::stockCarViewDistance() {
   return stock ? stock->stockCarViewDistance : 0;
 }
 
+void TheManager::EnableCarSounds(bool enabledSources) {
+  if (!carObject) return;
+  for (const Ref<AudioSource>& source : carObject->GetComponentsInChildren<AudioSource>())
+    source->set_enabled(enabledSources);
+}
+
 void TheManager::UpdateGameHour(float timeMinutes) {
   theGameHour += timeMinutes / 60;
   if (theGameHour >= 24) theGameHour -= 24;

@@ -169,6 +169,8 @@ struct TheManager {
   static int currentGearShiftingType();  // stored "CurrentGearShiftingType": 0 auto, 1 manual
   // Base third-person camera distance of the car in carObject (0 without one).
   static float stockCarViewDistance();
+  // Enables or disables every audio source on the active objects of carObject and below.
+  static void EnableCarSounds(bool enabledSources);
   // theGameHour += minutes / 60, less 24 once when it reaches 24.
   static void UpdateGameHour(float timeMinutes);
   // More than 1800 s of game time since lastWatchedRewarded.

@@ -10,6 +10,7 @@
 #include "core/Prelude.h"
 #include "driving/CarCollision.h"
 #include "driving/MenuController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -24,7 +25,6 @@ namespace platform {
 // Their modules are not part of the build yet; the hub only holds handles to them.
 class VehicleController;
 class FollowCamera;
-class AudioSource;
 }  // namespace platform
 
 namespace game {

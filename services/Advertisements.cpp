@@ -3,6 +3,7 @@
 #include "core/PersistentInstance.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
+#include "platform/audio/AudioListener.h"
 #include "services/AnalyticsManager.h"
 
 namespace game {
@@ -48,17 +49,24 @@ void Advertisements::ShowInterstitial(bool online) {
   Log::Info("ShowInterstitial");
   rewarded = false;
   if (!service_->IsInterstitialReady(interstitialUnit_)) {
-    LoadInterstitial();
+    service_->RequestInterstitial(interstitialUnit_);
     return;
   }
   service_->ShowInterstitial(interstitialUnit_);
+  AudioListener::set_volume(0);  // silent until the next request
   if (AnalyticsManager::Instance) AnalyticsManager::Instance->InterstitialShow();
   Log::Info("IsInterstitialReady");
   watchingInterstitial = true;
 }
 
-void Advertisements::LoadInterstitial() { service_->RequestInterstitial(interstitialUnit_); }
+void Advertisements::LoadInterstitial() {
+  AudioListener::set_volume(1);
+  service_->RequestInterstitial(interstitialUnit_);
+}
 
-void Advertisements::LoadRewardedAd() { service_->RequestRewardedVideo(rewardedUnit_); }
+void Advertisements::LoadRewardedAd() {
+  AudioListener::set_volume(1);
+  service_->RequestRewardedVideo(rewardedUnit_);
+}
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/Saved.h"
 #include "core/StockCarProperties.h"
 #include "core/TheManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -93,6 +94,21 @@ TEST_F(TheManagerTest, StockCarViewDistanceComesFromTheCarObject) {
   EXPECT_EQ(TheManager::stockCarViewDistance(), 0);  // a car without its properties
   car->AddComponent<StockCarProperties>()->stockCarViewDistance = 5.5f;
   EXPECT_FLOAT_EQ(TheManager::stockCarViewDistance(), 5.5f);
+}
+
+TEST_F(TheManagerTest, CarSoundsSwitchOnActiveObjectsOnly) {
+  TheManager::EnableCarSounds(false);  // no car: nothing to do
+  auto car = GameObject::Create("Car");
+  auto engine = car->AddComponent<AudioSource>();
+  auto hidden = GameObject::Create("Hidden", car->transform());
+  auto skid = hidden->AddComponent<AudioSource>();
+  hidden->SetActive(false);
+  TheManager::carObject = car;
+  TheManager::EnableCarSounds(false);
+  EXPECT_FALSE(engine->enabled());
+  EXPECT_TRUE(skid->enabled());
+  TheManager::EnableCarSounds(true);
+  EXPECT_TRUE(engine->enabled());
 }
 
 TEST_F(TheManagerTest, EventParentComesFromItsTemplateAtTheOrigin) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/runtime/Runtime.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
@@ -54,6 +55,7 @@ TEST_F(AdvertisementsTest, ShownInterstitialIsReportedAndReplacedAfterItCloses) 
   analytics->services().journal->Clear();
   ads->ShowInterstitial(false);
   EXPECT_TRUE(ads->watchingInterstitial);
+  EXPECT_EQ(AudioListener::volume(), 0);  // the game is silent while the advert shows
   bool reported = false;
   for (const AnalyticsRecord& r : analytics->services().journal->Records())
     reported |= r.event == "InterstitialShow";
@@ -61,6 +63,7 @@ TEST_F(AdvertisementsTest, ShownInterstitialIsReportedAndReplacedAfterItCloses) 
   Runtime::RunFrames(6);
   EXPECT_FALSE(ads->watchingInterstitial);
   EXPECT_TRUE(Log::Contains("Interstitial dismissed"));
+  EXPECT_EQ(AudioListener::volume(), 1);
   EXPECT_TRUE(ads->IsInterstitialRedy());
 }
 
