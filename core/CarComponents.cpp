@@ -3,6 +3,7 @@
 #include "core/CarKeeper.h"
 #include "core/CarTemplateExtras.h"
 #include "core/FrontLens.h"
+#include "core/HandIK.h"
 #include "core/LayerEditor.h"
 #include "core/LensFlaresArray.h"
 #include "core/MeshShadowEditor.h"
@@ -35,6 +36,7 @@ void RegisterCarComponents() {
   REGISTER_COMPONENT(CarCollision);
   REGISTER_COMPONENT(FrontLens);
   REGISTER_COMPONENT(RearLensFlare);
+  REGISTER_COMPONENT(HandIK);
   REGISTER_COMPONENT(LayerEditor);
   REGISTER_COMPONENT(MeshShadowEditor);
   REGISTER_COMPONENT(RotateObject);

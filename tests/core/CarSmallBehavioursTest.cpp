@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/FrontLens.h"
+#include "core/HandIK.h"
 #include "core/LayerEditor.h"
 #include "core/MeshShadowEditor.h"
 #include "core/RearLensFlare.h"
@@ -120,6 +121,31 @@ TEST_F(CarSmallBehavioursTest, FlareBrightnessCurve) {
   EXPECT_NEAR(FlareBrightness(1, std::sqrt(70.0f)), 0, 1e-5f);
   EXPECT_FLOAT_EQ(FlareBrightness(1, 9), 0);
   EXPECT_NEAR(FlareBrightness(2, std::sqrt(140.0f)), 0, 1e-5f) << "dark from sqrt(70 sb)";
+}
+
+TEST_F(CarSmallBehavioursTest, HandIKAimsBothHandsAtTheirTargetsAtFullWeight) {
+  Ref<GameObject> wheel = GameObject::Create("SteeringWheel");
+  Ref<GameObject> left = GameObject::Create("Left", wheel->transform());
+  Ref<GameObject> right = GameObject::Create("Right", wheel->transform());
+  wheel->transform().set_position({0, 1, 0.5f});
+  wheel->transform().set_rotation(Quaternion::Euler(0, 0, 30));
+  left->transform().set_localPosition({-0.2f, 0, 0});
+  right->transform().set_localPosition({0.2f, 0, 0});
+
+  Ref<GameObject> driver = GameObject::Create("Driver");
+  auto animator = driver->AddComponent<Animator>();
+  auto hands = driver->AddComponent<HandIK>();
+  hands->leftHandTarget = Ref<Transform>(left->transform());
+  hands->rightHandTarget = Ref<Transform>(right->transform());
+  hands->leftHandOffset = {0, 0.05f, 0};
+  Runtime::Step(0.02f);
+
+  EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(IKGoal::LeftHand), 1);
+  EXPECT_FLOAT_EQ(animator->GetIKRotationWeight(IKGoal::RightHand), 1);
+  EXPECT_NEAR(Vector3::Distance(animator->GetIKPosition(IKGoal::LeftHand),
+                                left->transform().position() + Vector3(0, 0.05f, 0)), 0, 1e-5f);
+  EXPECT_NEAR(Vector3::Distance(animator->GetIKPosition(IKGoal::RightHand), right->transform().position()), 0, 1e-5f);
+  EXPECT_NEAR(Quaternion::Angle(animator->GetIKRotation(IKGoal::RightHand), right->transform().rotation()), 0, 0.01f);
 }
 
 // A flare on a car, a camera and the car's pivots.
