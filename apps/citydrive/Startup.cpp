@@ -4,6 +4,7 @@
 #include "platform/app/Paths.h"
 #include "platform/app/Settings.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/ScreenCapture.h"
 
 namespace citydrive {
 
@@ -12,6 +13,7 @@ using namespace platform;
 StartupResult OpenPlayerData(const Options& options) {
   Paths::DirectoryResult dir = Paths::ResolveDataDirectory(options.dataDir);
   if (!dir.ok()) return {"cannot use the data directory: " + dir.error};
+  ScreenCapture::SetDirectory(dir.path);
   PrefsStatus opened = Prefs::Open(dir.path);
   // A store that cannot open runs in memory and says so; the game still starts.
   if (!opened.ok()) Log::Error("the save could not be opened, progress will not be kept: " + opened.error);

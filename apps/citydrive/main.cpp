@@ -10,7 +10,12 @@
 #include "platform/app/Application.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/app/Log.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/math/Random.h"
+#include "platform/modules/PlatformComponents.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Object.h"
@@ -39,6 +44,20 @@ int main(int argc, char** argv) {
     std::fputs(citydrive::FormatPrefsListing().c_str(), stdout);
     Prefs::Close();
     return 0;
+  }
+  if (!o.scriptPath.empty()) {
+    InputScriptLoad script = LoadInputScript(o.scriptPath);
+    if (!script.script) {
+      std::fprintf(stderr, "citydrive: the input script %s cannot be played: %s\n", o.scriptPath.c_str(),
+                   script.error.c_str());
+      return 2;
+    }
+    InputScriptPlayer::Play(std::move(*script.script));
+  }
+  RegisterPlatformComponents();
+  if (!SceneManager::LoadFirstScene()) {
+    std::fprintf(stderr, "citydrive: the first scene could not be loaded (see the log above)\n");
+    return 1;
   }
 
   const float frameTime = 1.0f / o.fps;
