@@ -1,5 +1,7 @@
 #include "platform/physics/Physics.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,7 +60,10 @@ btVector3 WorldNormal(const btCollisionObject* o, const btVector3& n, bool inWor
 class RayCollector final : public btCollisionWorld::RayResultCallback {
  public:
   RayCollector(const PhysicsWorld& world, QueryFilter filter, bool all, btVector3 from, btVector3 to)
-      : world_(world), filter_(filter), all_(all), from_(from), to_(to) {}
+      : world_(world), filter_(filter), all_(all), from_(from), to_(to) {
+    // The default convex ray test drifts by centimetres on large boxes; wheels feel that.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     ColliderEntry* c = filter_.Accept(world_, r.m_collisionObject, ChildOf(r.m_localShapeInfo));

@@ -1,0 +1,90 @@
+#include "platform/vehicle/TireModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::tire {
+
+float SlipLine::U(float F) const {
+  int i = 0;
+  if (pieces > 1) i = F < bound[0] ? 0 : F <= bound[1] ? 1 : 2;
+  return A[i] - k[i] * F;
+}
+
+float SlipLine::ForceAt(float u) const {
+  int i = 0;
+  if (pieces > 1) i = u >= U(bound[0]) ? 0 : u >= U(bound[1]) ? 1 : 2;
+  return (A[i] - u) / k[i];
+}
+
+float Grip::Slip(float u) const { return angle ? std::atan(u / vref) : u / vref; }
+
+float Grip::VelocityAt(float slip) const {
+  return angle ? vref * std::tan(std::min(slip, 1.55f)) : slip * vref;
+}
+
+float Grip::Force(float u) const {
+  const float f = curve->Evaluate(Slip(u)) * scale;
+  return u >= 0 ? f : -f;
+}
+
+float SolveForce(const SlipLine& line, const Grip& grip) {
+  const float f0 = line.ForceAt(0);  // the force that would leave the wheel rolling
+  if (!(std::fabs(f0) > 0) || !std::isfinite(f0) || grip.scale <= 0) return 0;
+  const float s = f0 > 0 ? 1.0f : -1.0f;
+  // phi > 0 at f0 and <= 0 at F = 0; its roots are the consistent forces.
+  auto phi = [&](float F) { return s * (F - grip.Force(line.U(F))); };
+  auto within = [&](float F) { return s > 0 ? std::clamp(F, 0.0f, f0) : std::clamp(F, f0, 0.0f); };
+  auto bisect = [&](float near, float far) {
+    for (int i = 0; i < 24; ++i) {
+      const float mid = 0.5f * (near + far);
+      (phi(mid) > 0 ? near : far) = mid;
+    }
+    return 0.5f * (near + far);
+  };
+  // Up to the peak the curve rises, so the root there (if any) is the only one.
+  const float atPeak = within(line.ForceAt(s * grip.VelocityAt(grip.curve->extremumSlip)));
+  if (phi(atPeak) <= 0) return bisect(f0, atPeak);
+  // Past the peak grip falls off: take the first root met on the way out.
+  const float atTail = within(line.ForceAt(s * grip.VelocityAt(std::max(grip.curve->asymptoteSlip, 0.0f))));
+  float previous = atPeak;
+  for (int i = 1; i <= 8; ++i) {
+    const float F = atPeak + (atTail - atPeak) * float(i) / 8;
+    if (phi(F) <= 0) return bisect(previous, F);
+    previous = F;
+  }
+  return bisect(atTail, 0);
+}
+
+float Spin::After(float F) const {
+  const float x = omega + dt / inertia * (drive - F * radius);
+  const float hold = dt * std::max(brake, 0.0f) / inertia;
+  return x > hold ? x - hold : x < -hold ? x + hold : 0;
+}
+
+SlipLine LongitudinalLine(const Spin& w, float roadSpeed, float mass) {
+  // Spin before the brake: c0 - c1·F. The brake holds it at 0 while |c0 - c1·F| <= hold.
+  const float c0 = w.omega + w.dt * w.drive / w.inertia;
+  const float c1 = w.dt * w.radius / w.inertia;
+  const float hold = w.dt * std::max(w.brake, 0.0f) / w.inertia;
+  const float body = w.dt / mass;
+  SlipLine line;
+  line.pieces = 3;
+  line.bound[0] = (c0 - hold) / c1;
+  line.bound[1] = (c0 + hold) / c1;
+  line.A[0] = w.radius * (c0 - hold) - roadSpeed;
+  line.A[1] = -roadSpeed;
+  line.A[2] = w.radius * (c0 + hold) - roadSpeed;
+  line.k[0] = line.k[2] = w.radius * c1 + body;
+  line.k[1] = body;
+  return line;
+}
+
+SlipLine LateralLine(float lateralSpeed, float mass, float dt) {
+  SlipLine line;
+  line.A[0] = -lateralSpeed;
+  line.k[0] = dt / mass;
+  return line;
+}
+
+}  // namespace platform::tire

@@ -1,0 +1,184 @@
+#include "platform/vehicle/WheelCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/vehicle/TireModel.h"
+#include "platform/vehicle/VehicleSystem.h"
+
+namespace platform {
+namespace {
+
+// Below this road speed slip is measured against it, so a creeping car has finite slip.
+constexpr float kSlowestReference = 1.0f;
+// How much of the compression speed the bump stop takes away in one step, and how hard it pushes
+// a wheel back out of the stop (fraction of the overlap per step).
+constexpr float kStopDamping = 0.8f;
+constexpr float kStopPush = 0.2f;
+
+constexpr float kRadiansToRpm = 60.0f / (2 * Mathf::PI);
+
+}  // namespace
+
+void WheelCollider::Fields(FieldVisitor& v) {
+  Field(v, "radius", radius);
+  Field(v, "mass", mass);
+  Field(v, "suspensionDistance", suspensionDistance);
+  Field(v, "suspensionSpring", suspensionSpring);
+  Field(v, "wheelDampingRate", wheelDampingRate);
+  Field(v, "forceAppPointDistance", forceAppPointDistance);
+  Field(v, "forwardFriction", forwardFriction);
+  Field(v, "sidewaysFriction", sidewaysFriction);
+  Field(v, "motorTorque", motorTorque);
+  Field(v, "brakeTorque", brakeTorque);
+  Field(v, "steerAngle", steerAngle);
+  Field(v, "camber", camber);
+  Field(v, "center", center);
+}
+
+void WheelCollider::OnEnable() { VehicleSystem::Add(*this); }
+
+void WheelCollider::OnDisable() {
+  VehicleSystem::Remove(*this);
+  Lift();
+}
+
+float WheelCollider::rpm() const { return omega_ * kRadiansToRpm; }
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+  if (!grounded_) return false;
+  hit = hit_;
+  return true;
+}
+
+Ref<RigidBody> WheelCollider::attachedRigidbody() const {
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    if (Ref<RigidBody> rb = o->GetComponent<RigidBody>(); rb && rb->inWorld()) return rb;
+  return {};
+}
+
+Vector3 WheelCollider::LocalHub(const RigidBody& body) const {
+  return Quaternion::Inverse(body.rotation()) * (transform().TransformPoint(center) - body.position());
+}
+
+void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+  const Transform& t = transform();
+  const float travel = std::max(suspensionDistance, 0.0f);
+  position = grounded_ ? hubWorld_ : t.TransformPoint(center) - t.up() * travel;
+  rotation = t.rotation() * Quaternion::Euler(0, steerAngle, 0) * Quaternion::Euler(0, 0, camber) *
+             Quaternion::Euler(spinAngle_, 0, 0);
+}
+
+void WheelCollider::Lift() {
+  grounded_ = false;
+  compression_ = 0;
+  hit_ = WheelHit{};
+  groundBody_ = nullptr;
+}
+
+void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt) {
+  const Transform& t = transform();
+  const Vector3 up = t.up();
+  const Vector3 top = t.TransformPoint(center);  // the hub at full compression
+  const float r = std::max(radius, 0.01f);
+  const float travel = std::max(suspensionDistance, 0.0f);
+  upWorld_ = up;
+  sprungMass_ = sprungMass;
+  // From a radius above the top, so a wheel pressed into the road still finds it.
+  RaycastHit ray;
+  if (!Physics::RaycastIgnoring(&body, top + up * r, -up, ray, travel + 2 * r, layerMask)) {
+    Lift();
+    hubWorld_ = top - up * travel;
+    return;
+  }
+  grounded_ = true;
+  const float extension = ray.distance - 2 * r;  // top to hub
+  const float beyond = std::max(0.0f, -extension);
+  compression_ = std::clamp(travel - extension, 0.0f, travel);
+  hubWorld_ = top - up * std::clamp(extension, 0.0f, travel);
+  groundBody_ = ray.rigidbody;
+
+  Vector3 relative = body.GetPointVelocity(ray.point);
+  if (RigidBody* ground = groundBody_.get()) relative -= ground->GetPointVelocity(ray.point);
+  const float rate = -Vector3::Dot(relative, up);  // positive while compressing
+
+  const SuspensionSpring& s = suspensionSpring;
+  const float rest = (1 - Mathf::Clamp01(s.targetPosition)) * travel;
+  const float weight = body.useGravity ? sprungMass * Physics::gravity().magnitude() : 0;
+  const float carried = rest > 0 ? weight * std::min(compression_ / rest, 1.0f) : weight;
+  float force = std::max(0.0f, carried + s.spring * (compression_ - rest) + s.damper * rate);
+  if (beyond > 0) force += sprungMass * (kStopDamping * std::max(rate, 0.0f) / dt + kStopPush * beyond / (dt * dt));
+
+  hit_ = WheelHit{};
+  hit_.point = ray.point;
+  hit_.normal = ray.normal;
+  hit_.collider = ray.collider;
+  hit_.force = force * std::max(0.0f, Vector3::Dot(up, ray.normal));
+  body.AddForceAtPosition(up * force, ray.point);
+  if (RigidBody* ground = groundBody_.get()) ground->AddForceAtPosition(-up * force, ray.point);
+}
+
+void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
+  const float r = std::max(radius, 0.01f);
+  const float inertia = std::max(0.5f * mass * r * r, 1e-3f);
+  omega_ /= 1 + dt * std::max(wheelDampingRate, 0.0f) / inertia;
+  tire::Spin spin{omega_, r, inertia, motorTorque, std::max(brakeTorque, 0.0f), dt};
+  if (!grounded_ || loadShare <= 0) {
+    omega_ = spin.After(0);
+    spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
+    return;
+  }
+  // The wheel's heading on the road plane, and across it to the right.
+  const Vector3 n = hit_.normal;
+  const Vector3 heading = Quaternion::AngleAxis(steerAngle, upWorld_) * transform().forward();
+  Vector3 forward = (heading - n * Vector3::Dot(heading, n)).normalized();
+  if (forward.sqrMagnitude() == 0) forward = Vector3::Cross(transform().right(), n).normalized();
+  const Vector3 side = Vector3::Cross(n, forward);
+  hit_.forwardDir = forward;
+  hit_.sidewaysDir = side;
+
+  Vector3 velocity = body.GetPointVelocity(hit_.point);
+  RigidBody* ground = groundBody_.get();
+  if (ground) velocity -= ground->GetPointVelocity(hit_.point);
+  if (body.isKinematic) {
+    omega_ = Vector3::Dot(velocity, forward) / r;  // carried along: it just rolls
+    spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
+    return;
+  }
+  if (body.useGravity) velocity += Physics::gravity() * dt;  // what gravity adds along the road this step
+  const float vLong = Vector3::Dot(velocity, forward);
+  const float vLat = Vector3::Dot(velocity, side);
+  const float reference = std::max(std::fabs(vLong), kSlowestReference);
+  const float load = hit_.force;
+  const tire::Grip longGrip{&forwardFriction, std::max(forwardFriction.stiffness, 0.0f) * load, reference, false};
+  const tire::Grip latGrip{&sidewaysFriction, std::max(sidewaysFriction.stiffness, 0.0f) * load, reference, true};
+  const tire::SlipLine longLine = tire::LongitudinalLine(spin, vLong, body.EffectiveMassAt(hit_.point, forward) * loadShare);
+  const tire::SlipLine latLine = tire::LateralLine(vLat, body.EffectiveMassAt(hit_.point, side) * loadShare, dt);
+  float fLong = tire::SolveForce(longLine, longGrip);
+  float fLat = tire::SolveForce(latLine, latGrip);
+
+  // Past the peak in one direction the tyre has less to give in the other.
+  const float sx = longGrip.Slip(longLine.U(fLong)) / std::max(forwardFriction.extremumSlip, 1e-4f);
+  const float sy = latGrip.Slip(latLine.U(fLat)) / std::max(sidewaysFriction.extremumSlip, 1e-4f);
+  const float combined = std::hypot(sx, sy);
+  if (combined > 1) {
+    fLong *= std::fabs(sx) / combined;
+    fLat *= std::fabs(sy) / combined;
+  }
+  omega_ = spin.After(fLong);
+  spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
+  hit_.forwardSlip = longGrip.Slip(longLine.U(fLong));
+  hit_.sidewaysSlip = -latGrip.Slip(latLine.U(fLat));
+
+  const Vector3 force = forward * fLong + side * fLat;
+  const Vector3 at = hit_.point + upWorld_ * forceAppPointDistance;
+  body.AddForceAtPosition(force, at);
+  if (ground) ground->AddForceAtPosition(-force, at);
+}
+
+}  // namespace platform

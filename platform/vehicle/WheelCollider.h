@@ -1,0 +1,91 @@
+#pragma once
+// A wheel of our own on a Bullet ray cast. It hangs from its object's position (+ center), which
+// is the wheel's centre at full compression, and travels suspensionDistance down its object's -y.
+// The spring carries the wheel's share of the body's weight at the target position and adds
+// spring × (compression − rest); past full compression a stop holds the body up. Grip is
+// curve(slip) × stiffness × load along the wheel's heading and across it. Forces go to the
+// RigidBody on this object or a parent; the ground body (if any) gets the reaction.
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/vehicle/WheelFrictionCurve.h"
+
+namespace platform {
+
+class Collider;
+class RigidBody;
+
+struct SuspensionSpring {
+  float spring = 35000;      // N/m
+  float damper = 4500;       // N·s/m
+  float targetPosition = 0.5f;  // rest point along the travel: 1 fully extended, 0 fully compressed
+  void Fields(FieldVisitor& v) {
+    Field(v, "spring", spring);
+    Field(v, "damper", damper);
+    Field(v, "targetPosition", targetPosition);
+  }
+};
+
+struct WheelHit {
+  Vector3 point;
+  Vector3 normal;
+  Vector3 forwardDir;
+  Vector3 sidewaysDir;
+  float force = 0;          // the suspension's load on the ground, N
+  float forwardSlip = 0;    // slip ratio, positive while the tyre spins faster than the road
+  float sidewaysSlip = 0;   // slip angle in radians, positive while the contact slides to the right
+  Ref<Collider> collider;
+};
+
+class WheelCollider final : public Behaviour {
+  COMPONENT(WheelCollider)
+ public:
+  float radius = 0.5f;
+  float mass = 20;
+  float suspensionDistance = 0.3f;
+  SuspensionSpring suspensionSpring;
+  float wheelDampingRate = 0.25f;
+  float forceAppPointDistance = 0;  // friction acts this far above the contact
+  WheelFrictionCurve forwardFriction{0.4f, 1, 0.8f, 0.5f, 1};
+  WheelFrictionCurve sidewaysFriction{0.2f, 1, 0.5f, 0.75f, 1};
+  float motorTorque = 0;  // N·m, signed
+  float brakeTorque = 0;  // N·m, resists rotation either way
+  float steerAngle = 0;   // degrees about the wheel's up, positive to the right
+  float camber = 0;       // degrees, for the pose only
+  Vector3 center;
+
+  void Fields(FieldVisitor& v) override;
+
+  float rpm() const;  // signed by rolling direction: positive rolling forwards
+  bool isGrounded() const { return grounded_; }
+  bool GetGroundHit(WheelHit& hit) const;
+  void GetWorldPose(Vector3& position, Quaternion& rotation) const;
+  float sprungMass() const { return sprungMass_; }
+  float compression() const { return compression_; }  // metres along the travel
+  Ref<RigidBody> attachedRigidbody() const;
+
+  // Called by the vehicle step for every wheel of one body: first the suspension of all, then
+  // their grip (which shares the body's mass by load). layerMask: what the body collides with.
+  void StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt);
+  void StepGrip(RigidBody& body, float loadShare, float dt);
+  void Lift();  // off the ground and still (no body to ride on)
+  // The wheel's hub in the body's object frame (for the weight shares).
+  Vector3 LocalHub(const RigidBody& body) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float omega_ = 0;  // rad/s
+  float spinAngle_ = 0;  // degrees
+  bool grounded_ = false;
+  float compression_ = 0;
+  float sprungMass_ = 0;
+  WheelHit hit_;
+  Ref<RigidBody> groundBody_;
+  Vector3 hubWorld_;
+  Vector3 upWorld_;
+};
+
+}  // namespace platform
