@@ -4,6 +4,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WheelCollider.h"
 
 namespace platform {
@@ -49,6 +50,16 @@ CarParts BuildCar(const CarSpec& spec) {
   body->automaticCenterOfMass = false;
   body->centerOfMass = {0, spec.centerOfMassHeight, 0};
   parts.body = body;
+  if (spec.controller) {
+    Ref<VehicleController> c = root->AddComponent<VehicleController>();
+    std::array<VehicleWheel*, 4> corners = c->wheels();
+    for (int i = 0; i < 4; ++i) {
+      corners[i]->collider = parts.wheels[i];
+      corners[i]->leftSide = i % 2 == 0;
+    }
+    c->chassis = chassis;
+    parts.controller = c;
+  }
   root->SetActive(true);
   return parts;
 }

@@ -14,6 +14,7 @@ namespace platform {
 class GameObject;
 class RigidBody;
 class WheelCollider;
+class VehicleController;
 
 struct CarSpec {
   std::string name = "Car";
@@ -43,6 +44,7 @@ struct CarParts {
   Ref<GameObject> chassis;
   Ref<RigidBody> body;
   std::array<Ref<WheelCollider>, 4> wheels;  // FL, FR, RL, RR
+  Ref<VehicleController> controller;        // null when the spec asks for none
 };
 
 CarParts BuildCar(const CarSpec& spec);

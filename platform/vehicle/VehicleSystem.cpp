@@ -7,6 +7,9 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/vehicle/VehicleAI.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleSettings.h"
 #include "platform/vehicle/WheelCollider.h"
 
 namespace platform {
@@ -14,6 +17,8 @@ namespace {
 
 struct Lists {
   std::vector<Ref<WheelCollider>> wheels;
+  std::vector<Ref<VehicleController>> controllers;
+  std::vector<Ref<VehicleAI>> drivers;
 };
 
 Lists& L() {
@@ -28,6 +33,7 @@ void Install() {
   Physics::AddStepHook("vehicles", 0, [](float dt) { VehicleSystem::Step(dt); });
   Runtime::AddResetHook("vehicles", [] {
     L() = Lists{};
+    VehicleSettings::Reset();
   });
 }
 
@@ -95,9 +101,17 @@ void StepWheels(float dt) {
 
 void VehicleSystem::Add(WheelCollider& wheel) { AddTo(L().wheels, wheel); }
 void VehicleSystem::Remove(WheelCollider& wheel) { RemoveFrom(L().wheels, wheel); }
+void VehicleSystem::Add(VehicleController& controller) { AddTo(L().controllers, controller); }
+void VehicleSystem::Remove(VehicleController& controller) { RemoveFrom(L().controllers, controller); }
+void VehicleSystem::Add(VehicleAI& driver) { AddTo(L().drivers, driver); }
+void VehicleSystem::Remove(VehicleAI& driver) { RemoveFrom(L().drivers, driver); }
 
 void VehicleSystem::Step(float dt) {
+  for (VehicleAI* d : Running(L().drivers)) d->Drive(dt);
+  std::vector<VehicleController*> controllers = Running(L().controllers);
+  for (VehicleController* c : controllers) c->BeforeWheels(dt);
   StepWheels(dt);
+  for (VehicleController* c : controllers) c->AfterWheels(dt);
 }
 
 std::vector<float> VehicleSystem::WeightShares(const std::vector<Vector3>& hubs) {

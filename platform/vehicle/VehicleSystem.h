@@ -9,11 +9,17 @@
 namespace platform {
 
 class WheelCollider;
+class VehicleController;
+class VehicleAI;
 
 class VehicleSystem {
  public:
   static void Add(WheelCollider& wheel);
   static void Remove(WheelCollider& wheel);
+  static void Add(VehicleController& controller);
+  static void Remove(VehicleController& controller);
+  static void Add(VehicleAI& driver);
+  static void Remove(VehicleAI& driver);
   static void Step(float dt);
 
   // Shares of a body's weight carried by wheels at these hubs (body frame, centre of mass at 0),

@@ -38,6 +38,7 @@ void WheelCollider::Fields(FieldVisitor& v) {
   Field(v, "brakeTorque", brakeTorque);
   Field(v, "steerAngle", steerAngle);
   Field(v, "camber", camber);
+  Field(v, "drivetrainInertia", drivetrainInertia);
   Field(v, "center", center);
 }
 
@@ -125,7 +126,7 @@ void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerM
 
 void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
   const float r = std::max(radius, 0.01f);
-  const float inertia = std::max(0.5f * mass * r * r, 1e-3f);
+  const float inertia = std::max(0.5f * mass * r * r, 1e-3f) + std::max(drivetrainInertia, 0.0f);
   omega_ /= 1 + dt * std::max(wheelDampingRate, 0.0f) / inertia;
   tire::Spin spin{omega_, r, inertia, motorTorque, std::max(brakeTorque, 0.0f), dt};
   if (!grounded_ || loadShare <= 0) {

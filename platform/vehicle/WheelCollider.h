@@ -52,6 +52,7 @@ class WheelCollider final : public Behaviour {
   float brakeTorque = 0;  // N·m, resists rotation either way
   float steerAngle = 0;   // degrees about the wheel's up, positive to the right
   float camber = 0;       // degrees, for the pose only
+  float drivetrainInertia = 0;  // kg·m² turning with the wheel (an engine in gear); set by its controller
   Vector3 center;
 
   void Fields(FieldVisitor& v) override;

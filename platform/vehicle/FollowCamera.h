@@ -1,0 +1,49 @@
+#pragma once
+// The chase camera of a car. In third person it hangs `distance` behind and `height` above the
+// car, turning and rising after it with damping, looking at a point heightOffset above it, and
+// widening its field of view with speed. In first person the game parents it to a mount and it
+// leaves itself alone; ChangeCamera(ThirdPerson) takes it back to the chase.
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class Transform;
+class GameObject;
+
+enum class CameraMode { ThirdPerson, FirstPerson };
+
+class FollowCamera final : public Behaviour {
+  COMPONENT(FollowCamera)
+ public:
+  Ref<Transform> playerCar;  // what it follows
+  float distance = 6;
+  float height = 2;
+  float heightOffset = 1;
+  float heightDamping = 2;
+  float rotationDamping = 3;
+  float minimumFOV = 55;
+  float maximumFOV = 70;
+  float fovAtSpeed = 150;  // km/h at which the view is widest
+  CameraMode cameraMode = CameraMode::ThirdPerson;
+  bool isGrounded = true;  // the game tells it; in the air it stops turning after the car
+  Ref<Behaviour> shakeTween;   // the camera-shake tween, switched by SetShake
+  Ref<GameObject> cameraObject;  // the camera itself, a child at rest
+
+  void Fields(FieldVisitor& v) override;
+
+  float fieldOfView() const { return fov_; }
+  void SetShake(bool on);
+  // Third person: back under no parent, the camera child at rest, placed behind the car at once.
+  void ChangeCamera(CameraMode mode);
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  void Follow(float dt, bool snap);
+  float yaw_ = 0, height_ = 0, fov_ = 55;
+};
+
+}  // namespace platform

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleSettings.h"
+#include "tests/platform/vehicle/TestScene.h"
+
+namespace vehicle_test {
+namespace {
+
+class Shifter : public Behaviour {
+  COMPONENT(Shifter)
+ public:
+  Ref<VehicleController> car;
+  void Shift(int gear) { StartCoroutine(car->ChangeGear(gear)); }
+};
+
+class VehicleControllerTest : public VehicleTest {
+ protected:
+  CarParts car;
+  VehicleController* c = nullptr;
+  void SetUp() override {
+    VehicleTest::SetUp();
+    BuildTestScene(60, -40);  // the ramp out of the way ahead, the wall behind the left
+    car = PlaceCar(15, -150);
+    c = car.controller.get();
+    c->maxSpeed = 80;
+  }
+  float RearSlip() const {
+    float slip = 0;
+    for (int i = 2; i < 4; ++i) {
+      WheelHit hit;
+      if (car.wheels[i]->GetGroundHit(hit)) slip = std::max(slip, std::fabs(hit.sidewaysSlip));
+    }
+    return slip;
+  }
+  void RunUpTo(float kmh) {
+    c->throttleInput = 1;
+    for (int i = 0; i < 1500 && c->speed() < kmh; ++i) Steps(1);
+    ASSERT_GE(c->speed(), kmh);
+  }
+};
+
+TEST_F(VehicleControllerTest, AcceleratesLevelsOffNearTopSpeedAndStopsUnderBraking) {
+  c->throttleInput = 1;
+  Seconds(2);
+  const float early = c->speed();
+  EXPECT_GT(early, 20);
+  Seconds(10);
+  EXPECT_NEAR(c->speed(), 80, 4);
+  EXPECT_GT(c->currentGear(), 1);
+  EXPECT_GT(c->engineRPM(), c->minEngineRPM);
+  EXPECT_LE(c->engineRPM(), c->maxEngineRPM * 1.05f);
+  Seconds(2);
+  EXPECT_NEAR(c->speed(), 80, 4);  // it stays there
+
+  c->throttleInput = 0;
+  c->brakeInput = 1;
+  float slowest = 1e9f;
+  const float startZ = car.root->transform().position().z;
+  for (int i = 0; i < 250 && slowest > 0.5f; ++i) {
+    Steps(1);
+    slowest = std::min(slowest, c->speed());
+  }
+  EXPECT_LT(slowest, 0.5f);
+  EXPECT_LT(car.root->transform().position().z - startZ, 45);  // ABS keeps it near the grip limit
+  EXPECT_EQ(c->direction(), 1);
+}
+
+TEST_F(VehicleControllerTest, HeldAtRestItStaysStillAndALaunchStaysBounded) {
+  c->brakeInput = 1;
+  c->handbrakeInput = 1;
+  Seconds(0.5f);
+  float worst = 0;
+  for (int i = 0; i < 250; ++i) {  // 5 s
+    Steps(1);
+    worst = std::max(worst, Speed(car) + car.body->angularVelocity().magnitude());
+  }
+  EXPECT_LT(worst, 0.05f);
+  EXPECT_EQ(c->direction(), 1);  // the handbrake keeps reverse from engaging
+
+  c->brakeInput = c->handbrakeInput = 0;
+  c->TCS = false;
+  c->engineTorque = 900;
+  c->throttleInput = 1;
+  float pitch = 0;
+  for (int i = 0; i < 100; ++i) {
+    Steps(1);
+    pitch = std::max(pitch, Vector3::Angle(car.root->transform().up(), Vector3::up));
+  }
+  EXPECT_LT(pitch, 6);
+  EXPECT_GT(c->speed(), 10);
+  EXPECT_TRUE(c->allWheelsGrounded());
+  // The spinning tyres hit the limiter instead of running away.
+  const float firstGearTop = 80 / 3.6f * 0.8f / 2.6f;
+  EXPECT_LT(car.wheels[2]->rpm() * 2 * Mathf::PI / 60 * 0.34f, firstGearTop * 1.25f);
+}
+
+TEST_F(VehicleControllerTest, WithoutControlTheCarIsHeldAndIgnoresInputs) {
+  c->canControl = false;
+  c->throttleInput = 1;
+  c->steerInput = 1;
+  Seconds(2);
+  EXPECT_LT(Speed(car), 0.05f);
+  EXPECT_EQ(car.wheels[0]->steerAngle, 0);
+  c->canControl = true;
+  c->StopEngine();
+  Seconds(1);
+  EXPECT_LT(Speed(car), 0.5f);
+  EXPECT_FALSE(c->engineRunning());
+  EXPECT_EQ(c->engineSoundVolume(), 0);
+  c->StartEngine();
+  Seconds(1);
+  EXPECT_GT(c->speed(), 5);
+}
+
+TEST_F(VehicleControllerTest, PositiveSteeringTurnsTowardsPlusX) {
+  RunUpTo(30);
+  c->throttleInput = 0.3f;
+  c->steerInput = 0.5f;
+  const float x0 = car.root->transform().position().x;
+  Seconds(2);
+  EXPECT_GT(car.root->transform().position().x - x0, 3);
+  EXPECT_GT(car.body->angularVelocity().y, 0.1f);
+  c->steerInput = 3;  // tilt may pass more: the wheels stop at full lock
+  Seconds(0.5f);
+  const float lock = Mathf::Lerp(c->maxSteerAngle, c->highSpeedSteerAngle, c->speed() / c->highSpeedSteerAngleAtSpeed);
+  EXPECT_NEAR(car.wheels[0]->steerAngle, lock, 1);
+}
+
+TEST_F(VehicleControllerTest, HandbrakeInDriftModeDriftsAndGripModeRecovers) {
+  RunUpTo(65);
+  c->driftMode = true;
+  c->RefreshFriction();
+  c->steerInput = 0.5f;
+  c->handbrakeInput = 1;
+  bool drifted = false;
+  float slip = 0;
+  for (int i = 0; i < 60; ++i) {
+    Steps(1);
+    drifted = drifted || c->isDrifting();
+    slip = std::max(slip, RearSlip());
+  }
+  EXPECT_TRUE(drifted);
+  EXPECT_GT(slip, 0.25f);
+
+  c->handbrakeInput = 0;
+  c->steerInput = 0;
+  c->throttleInput = 0.2f;
+  c->driftMode = false;
+  c->RefreshFriction();
+  Seconds(3);
+  EXPECT_FALSE(c->isDrifting());
+  EXPECT_LT(RearSlip(), 0.1f);
+  EXPECT_LT(std::fabs(car.body->angularVelocity().y), 0.2f);
+}
+
+TEST_F(VehicleControllerTest, FrictionFollowsTheHandlingSwitches) {
+  const WheelFrictionCurve rearSide = car.wheels[2]->sidewaysFriction;
+  const WheelFrictionCurve frontSide = car.wheels[0]->sidewaysFriction;
+  struct Case {
+    bool drift, extreme, burned;
+    float rearSideStiffness, rearForwardStiffness, frontSideStiffness;
+  } cases[] = {
+      {false, false, false, 1, 1, 1},
+      {true, false, false, 0.55f, 0.9f, 1},
+      {true, true, false, 0.45f, 0.85f, 1.1f},
+      {false, false, true, 0.5f, 0.5f, 1},
+      {true, false, true, 0.5f, 0.5f, 1},  // burned caps the drift values too
+  };
+  for (const Case& k : cases) {
+    c->driftMode = k.drift;
+    c->driftExtremeMode = k.extreme;
+    c->burnedTires = k.burned;
+    c->RefreshFriction();
+    EXPECT_NEAR(car.wheels[3]->sidewaysFriction.stiffness, rearSide.stiffness * k.rearSideStiffness, 1e-5f);
+    EXPECT_NEAR(car.wheels[2]->forwardFriction.stiffness, k.rearForwardStiffness, 1e-5f);
+    EXPECT_NEAR(car.wheels[1]->sidewaysFriction.stiffness, frontSide.stiffness * k.frontSideStiffness, 1e-5f);
+  }
+  // Grip again gives back exactly the curves the wheels had.
+  c->driftMode = c->driftExtremeMode = c->burnedTires = false;
+  c->RefreshFriction();
+  EXPECT_EQ(car.wheels[2]->sidewaysFriction, rearSide);
+}
+
+TEST_F(VehicleControllerTest, ManualGearsChangeOnlyWhenAskedAfterTheDelay) {
+  VehicleSettings::automaticGear = false;
+  Ref<Shifter> shifter = car.root->AddComponent<Shifter>();
+  shifter->car = car.controller;
+  c->throttleInput = 1;
+  Seconds(3);
+  EXPECT_EQ(c->currentGear(), 0);
+  const float firstGearTop = c->speed();
+  c->gearShiftingDelay = 0.3f;
+  shifter->Shift(1);
+  EXPECT_TRUE(c->changingGear());
+  Seconds(0.2f);
+  EXPECT_EQ(c->currentGear(), 0);
+  Seconds(0.2f);
+  EXPECT_EQ(c->currentGear(), 1);
+  EXPECT_FALSE(c->changingGear());
+  Seconds(2);
+  EXPECT_GT(c->speed(), firstGearTop + 5);
+
+  c->gearShiftingDelay = -0.5f;  // counts as none
+  shifter->Shift(4);
+  Steps(1);
+  EXPECT_EQ(c->currentGear(), 4);
+  shifter->Shift(99);
+  Steps(1);
+  EXPECT_EQ(c->currentGear(), c->totalGears() - 1);
+  // A shift whose routine is stopped still completes.
+  c->gearShiftingDelay = 0.1f;
+  shifter->Shift(2);
+  shifter->StopAllCoroutines();
+  Seconds(0.2f);
+  EXPECT_EQ(c->currentGear(), 2);
+  EXPECT_FALSE(c->changingGear());
+}
+
+TEST_F(VehicleControllerTest, BrakeAtAStandstillReversesAndThrottleGoesForwardAgain) {
+  c->brakeInput = 1;
+  Seconds(1);
+  EXPECT_EQ(c->direction(), -1);
+  Seconds(2);
+  EXPECT_LT(Vector3::Dot(car.body->velocity(), car.root->transform().forward()), -2);
+  EXPECT_LE(c->speed(), 80 * 0.3f + 1);
+  for (const auto& w : car.wheels) EXPECT_LT(w->rpm(), 0);
+  c->brakeInput = 0;
+  c->throttleInput = 1;
+  Seconds(2);
+  EXPECT_EQ(c->direction(), 1);
+  EXPECT_GT(Vector3::Dot(car.body->velocity(), car.root->transform().forward()), 0);
+}
+
+TEST_F(VehicleControllerTest, NitroBurnsAtItsRateAndPullsHarder) {
+  CarParts plain = PlaceCar(25, -150);
+  plain.controller->maxSpeed = 80;
+  plain.controller->throttleInput = 1;
+  Ref<GameObject> flames = GameObject::Create("Flames", car.root->transform());
+  flames->SetActive(false);
+  c->nitroEffect = flames;
+  c->useNitro = true;
+  c->nitroCap = 100;
+  c->nitroAmount = 500;  // more than the tank holds
+  c->boostInput = 2;
+  c->throttleInput = 1;
+  Steps(1);
+  EXPECT_LE(c->nitroAmount, 100);
+  EXPECT_TRUE(c->isBoosting());
+  EXPECT_TRUE(flames->activeSelf());
+  Seconds(2);
+  EXPECT_NEAR(c->nitroAmount, 100 - 25 * (2 + kStep), 0.6f);
+  EXPECT_GT(c->speed(), plain.controller->speed() + 5);
+  c->nitroAmount = 0;
+  Steps(2);
+  EXPECT_FALSE(c->isBoosting());
+  EXPECT_FALSE(flames->activeSelf());
+}
+
+TEST_F(VehicleControllerTest, DownforcePullsAnAirborneCarDown) {
+  CarParts other = PlaceCar(25, -150);
+  for (const CarParts* p : {&car, &other}) p->root->transform().set_position(p->root->transform().position() + Vector3{0, 20, 0});
+  other.controller->applyDownforce = false;
+  Steps(10);
+  ASSERT_TRUE(NoneGrounded(car));
+  const float extra = car.body->velocity().y - other.body->velocity().y;
+  // 600 kg more weight on 1,500 kg for 10 steps (air drag is the same for both).
+  EXPECT_NEAR(extra, -9.81f * 600 / 1500 * 10 * kStep, 0.05f);
+}
+
+TEST_F(VehicleControllerTest, OffroadGroundSlowsByAbilityAndShowsItsEffects) {
+  Ref<GameObject> field = GameObject::Create("Field");
+  field->set_tag("Offroad");
+  field->transform().set_position({20, -0.49f, 0});
+  field->AddComponent<BoxCollider>()->size = {20, 1, 400};
+  Ref<GameObject> dust = GameObject::Create("Dust");
+  dust->SetActive(false);
+  c->offroadParticles = dust;
+  int changes = 0;
+  c->onOffroadChanged = [&](bool) { ++changes; };
+  CarParts tough = PlaceCar(22, -150);
+  tough.controller->maxSpeed = 80;
+  tough.controller->offroadAbility = 4;
+  c->offroadAbility = 0.5f;
+  c->throttleInput = tough.controller->throttleInput = 1;
+  Seconds(4);
+  EXPECT_TRUE(c->isOffroad());
+  EXPECT_TRUE(dust->activeSelf());
+  EXPECT_EQ(changes, 1);
+  EXPECT_GT(tough.controller->speed(), c->speed() + 5);
+}
+
+TEST_F(VehicleControllerTest, RepairRequestIsServedOnce) {
+  int repairs = 0;
+  c->onRepair = [&] { ++repairs; };
+  c->repairNow = true;
+  Steps(3);
+  EXPECT_EQ(repairs, 1);
+  EXPECT_FALSE(c->repairNow);
+}
+
+TEST_F(VehicleControllerTest, NeedlesAndWheelModelsFollowTheCar) {
+  Ref<GameObject> needle = GameObject::Create("Needle");
+  c->speedNeedle = Ref<Transform>(&needle->transform());
+  Ref<GameObject> rim = GameObject::Create("Rim");
+  c->FrontLeftWheel.model = Ref<Transform>(&rim->transform());
+  RunUpTo(40);
+  Steps(1);
+  EXPECT_NEAR(Mathf::DeltaAngle(0, needle->transform().localEulerAngles().z), -c->speed() / 280 * 270, 1);
+  Vector3 p;
+  Quaternion q;
+  car.wheels[0]->GetWorldPose(p, q);
+  EXPECT_NEAR((rim->transform().position() - p).magnitude(), 0, 1e-4f);
+}
+
+// The run used for the determinism check: a drive with steering, a drift and the ramp.
+std::uint64_t ScriptedRun() {
+  BuildTestScene(60, 400);
+  CarParts car = PlaceCar(0, 0);
+  VehicleController& c = *car.controller;
+  c.throttleInput = 1;
+  Seconds(3);
+  c.steerInput = 0.4f;
+  c.handbrakeInput = 1;
+  c.driftMode = true;
+  c.RefreshFriction();
+  Seconds(1);
+  c.handbrakeInput = 0;
+  c.steerInput = -0.2f;
+  Seconds(2);
+  return StateHash(car);
+}
+
+TEST_F(VehicleTest, SameInputsEndInTheSameState) {
+  const std::uint64_t first = ScriptedRun();
+  Runtime::Reset();
+  EXPECT_EQ(ScriptedRun(), first);
+}
+
+}  // namespace
+}  // namespace vehicle_test
