@@ -81,7 +81,7 @@ void VehicleAI::Drive(float dt) {
     car->handbrakeInput = 1;
   } else {
     throttle_ = speed < wanted ? Mathf::Clamp01((wanted - speed) / 8) : 0;
-    brake_ = speed > wanted + 8 ? 1.0f : 0.0f;
+    brake_ = speed > wanted + (wanted < 1 ? 0 : 8) ? 1.0f : 0.0f;  // to a stop it brakes all the way
     car->handbrakeInput = 0;
   }
   if (car->direction() < 0) brake_ = 0;  // a reversing car is brought back by the throttle
