@@ -8,6 +8,14 @@
 
 namespace game {
 
+void TheManager::RefillNOSTank() {
+  if (vehicleController) vehicleController->nitroAmount = maxNosTank;
+}
+
+void TheManager::RepairCarBody() {
+  if (vehicleController) vehicleController->repairNow = true;
+}
+
 int TheManager::currentGraphicsLevel() { return Saved::Get(keys::CurrentGraphicsLevel); }
 
 int TheManager::currentGearShiftingType() { return Saved::Get(keys::CurrentGearShiftingType); }

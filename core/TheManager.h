@@ -165,6 +165,10 @@ struct TheManager {
   static constexpr float maxEngineTorque = 5050;
 
   // ---- Small state operations ----------------------------------------------------------------
+  // The vehicle controller's nitro amount = maxNosTank (0 before the performance set-up ran).
+  static void RefillNOSTank();
+  // Raises the vehicle controller's repair request, which restores its body damage.
+  static void RepairCarBody();
   static int currentGraphicsLevel();     // stored "CurrentGraphicsLevel": 0 low, 1 medium, 2 high
   static int currentGearShiftingType();  // stored "CurrentGearShiftingType": 0 auto, 1 manual
   // Base third-person camera distance of the car in carObject (0 without one).

@@ -18,14 +18,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "platform/vehicle/VehicleController.h"
 #include "services/IAPManager.h"
 #include "services/ShopManager.h"
-
-namespace platform {
-// Their modules are not part of the build yet; the hub only holds handles to them.
-class VehicleController;
-class FollowCamera;
-}  // namespace platform
 
 namespace game {
 

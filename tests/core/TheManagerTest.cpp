@@ -34,6 +34,8 @@ TEST_F(TheManagerTest, InitialValuesThatCallersRelyOn) {
   EXPECT_EQ(TheManager::noAdTime, 0);
   EXPECT_FALSE(TheManager::onlineMode);
   EXPECT_FALSE(TheManager::carObject);
+  EXPECT_FALSE(TheManager::vehicleController);
+  EXPECT_FALSE(TheManager::vehicleCamera);
 }
 
 TEST_F(TheManagerTest, ResetRestoresEveryChangedField) {
@@ -94,6 +96,21 @@ TEST_F(TheManagerTest, StockCarViewDistanceComesFromTheCarObject) {
   EXPECT_EQ(TheManager::stockCarViewDistance(), 0);  // a car without its properties
   car->AddComponent<StockCarProperties>()->stockCarViewDistance = 5.5f;
   EXPECT_FLOAT_EQ(TheManager::stockCarViewDistance(), 5.5f);
+}
+
+TEST_F(TheManagerTest, NitroRefillAndRepairReachTheDrivenCar) {
+  TheManager::RefillNOSTank();  // no car yet: nothing happens
+  TheManager::RepairCarBody();
+  auto controller = GameObject::Create("Car")->AddComponent<VehicleController>();
+  controller->nitroAmount = 40;
+  TheManager::vehicleController = controller;
+  TheManager::RefillNOSTank();
+  EXPECT_EQ(controller->nitroAmount, 0);  // before the performance set-up the tank is 0
+  TheManager::maxNosTank = 200;
+  TheManager::RefillNOSTank();
+  EXPECT_EQ(controller->nitroAmount, 200);
+  TheManager::RepairCarBody();
+  EXPECT_TRUE(controller->repairNow);
 }
 
 TEST_F(TheManagerTest, CarSoundsSwitchOnActiveObjectsOnly) {
