@@ -2,6 +2,7 @@
 
 #include "core/CarKeeper.h"
 #include "core/CarTemplateExtras.h"
+#include "core/ExhaustParticleSpawner.h"
 #include "core/FrontLens.h"
 #include "core/HandIK.h"
 #include "core/LayerEditor.h"
@@ -37,6 +38,7 @@ void RegisterCarComponents() {
   REGISTER_COMPONENT(FrontLens);
   REGISTER_COMPONENT(RearLensFlare);
   REGISTER_COMPONENT(HandIK);
+  REGISTER_COMPONENT(ExhaustParticleSpawner);
   REGISTER_COMPONENT(LayerEditor);
   REGISTER_COMPONENT(MeshShadowEditor);
   REGISTER_COMPONENT(RotateObject);

@@ -67,7 +67,8 @@ struct TheManager {
   static inline Ref<GameObject>& headLensFlares = state_.headLensFlares;
   static inline Ref<GameObject>& headLightsParent = state_.headLightsParent;
   static inline Ref<Light>& headLight = state_.headLight;
-  static inline Ref<GameObject>& cinematicCameraPositionsParent = state_.cinematicCameraPositionsParent;
+  static inline Ref<GameObject>& cinematicCameraPositionsParent =
+      state_.cinematicCameraPositionsParent;
   static inline Ref<GameObject>& nosLightEffectParent = state_.nosLightEffectParent;
   static inline std::vector<Ref<ParticleSystem>>& nosLights = state_.nosLights;
   static inline std::vector<Ref<GameObject>>& rims = state_.rims;
@@ -152,7 +153,7 @@ struct TheManager {
 
   // ---- Tables and constants ------------------------------------------------------------------
   static constexpr std::array<std::string_view, 11> leagues = {
-      "UNRANKED", "NOVICE", "ROOKIE",   "COMPETITOR", "CHALLENGER", "RACER",
+      "UNRANKED", "NOVICE",   "ROOKIE", "COMPETITOR", "CHALLENGER", "RACER",
       "PRO",      "SUPERIOR", "MASTER", "CHAMPION",   "LEGEND"};
   // Cups needed for the league of the same index.
   static constexpr std::array<int, 11> requiredCups = {0,    5,    50,   200,  500, 1200,
@@ -221,6 +222,37 @@ struct TheManager {
   static void ColorTweener(const Ref<GameObject>& objectToTween);
   // Routine: raises the effect's blur size from 0 to blurSize over `time` real seconds.
   static Routine IncreaseBlur(float blurSize, float time, Ref<BlurEffect> blurEffect);
+
+  // ---- Car builders (core/CarBuilder.cpp, CarBodyParts.cpp, CarPaint.cpp, CarPerformance.cpp) --
+  static void CreateCarForGamePlay(Transform& carPrefabPosition);
+  static void CreateCarForMenu(Transform& carPartsPosition, bool getCar);
+  static void GetMaterials();
+  static void GetCurrentCarValues(bool getRealCarValues);
+  static void InstantiateCarCamera();
+  static void InstantiateCarPrefab(Transform& carPosition);
+  static void RegisterNewCar(Transform& carPosition, GameObject& carPrefab);
+
+  static void InstantiateBodyParts(bool menu);
+  static void InstantiateCarPartsSimple(Transform& simplePartPosition);
+  static float CurrentRimSize(std::string_view tireSizeID);
+  static void SpawnRimsAndTires(PartKeeperSimple& myPartKeeperSimple, const std::string& rimID,
+                                const std::string& tireID);
+  static void ShowLedForCustomization(int enableLed, CarKeeper& myCarKeeper);
+
+  static void SetPartColors();
+  static void SetBrakeMaterial(float emmissive);
+  static void SetActiveLensFlares(bool active);
+
+  static void GetCurrentPerformanceValues();
+  static void GetStockPerformanceValues();
+  static void GetPerformanceValues();
+  static void SetCarPerformance();
+  static void GetNormalizedPerformanceValues(bool getRealStockValues);
+  static std::string defaultDrivelineTransmission();
+  static void SetSuspension(float camberValue, float heightValue);
+  static void SetStockPositionsOffer(VehicleController& controller);
+  static void SetSuspensionOffer(VehicleController& controller, float camberValue,
+                                 float heightValue);
 
   // Back to the initial values (tests only: the game never resets the hub).
   static void ResetForTests() { state_ = TheManagerState{}; }
