@@ -84,7 +84,8 @@ void SphereCollider::ShapeKey(std::vector<float>& key) const {
   key.push_back(radius);
 }
 
-std::unique_ptr<ShapeData> SphereCollider::BuildShape(const Vector3& scale, std::string& error) const {
+std::unique_ptr<ShapeData> SphereCollider::BuildShape(const Vector3& scale,
+                                                      std::string& error) const {
   return WithShape(std::make_unique<btSphereShape>(std::fabs(radius) * MaxOf(Abs(scale))));
 }
 
@@ -109,22 +110,29 @@ void CapsuleCollider::ShapeKey(std::vector<float>& key) const {
 
 namespace {
 // Radius and cylinder length of a capsule at a scale.
-std::pair<float, float> CapsuleSize(float radius, float height, int direction, const Vector3& scale) {
+std::pair<float, float> CapsuleSize(float radius, float height, int direction,
+                                    const Vector3& scale) {
   const Vector3 s = Abs(scale);
   const int axis = std::clamp(direction, 0, 2);
   const float along = axis == 0 ? s.x : axis == 1 ? s.y : s.z;
-  const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+  const float across = axis == 0   ? std::max(s.y, s.z)
+                       : axis == 1 ? std::max(s.x, s.z)
+                                   : std::max(s.x, s.y);
   const float r = std::fabs(radius) * across;
   return {r, std::max(0.0f, std::fabs(height) * along - 2 * r)};
 }
 }  // namespace
 
-std::unique_ptr<ShapeData> CapsuleCollider::BuildShape(const Vector3& scale, std::string& error) const {
+std::unique_ptr<ShapeData> CapsuleCollider::BuildShape(const Vector3& scale,
+                                                       std::string& error) const {
   auto [r, length] = CapsuleSize(radius, height, direction, scale);
   switch (std::clamp(direction, 0, 2)) {
-    case 0: return WithShape(std::make_unique<btCapsuleShapeX>(r, length));
-    case 2: return WithShape(std::make_unique<btCapsuleShapeZ>(r, length));
-    default: return WithShape(std::make_unique<btCapsuleShape>(r, length));
+    case 0:
+      return WithShape(std::make_unique<btCapsuleShapeX>(r, length));
+    case 2:
+      return WithShape(std::make_unique<btCapsuleShapeZ>(r, length));
+    default:
+      return WithShape(std::make_unique<btCapsuleShape>(r, length));
   }
 }
 
@@ -146,9 +154,11 @@ void MeshCollider::ShapeKey(std::vector<float>& key) const {
   key.insert(key.end(), {float(vertices.size()), float(indices.size())});
 }
 
-std::unique_ptr<ShapeData> MeshCollider::BuildShape(const Vector3& scale, std::string& error) const {
+std::unique_ptr<ShapeData> MeshCollider::BuildShape(const Vector3& scale,
+                                                    std::string& error) const {
   const int count = int(vertices.size());
-  const bool indicesFit = std::all_of(indices.begin(), indices.end(), [&](int i) { return i >= 0 && i < count; });
+  const bool indicesFit =
+      std::all_of(indices.begin(), indices.end(), [&](int i) { return i >= 0 && i < count; });
   if (indices.empty() || indices.size() % 3 != 0 || !indicesFit) {
     error = "indices must be whole triangles of known vertices";
     return nullptr;
@@ -160,9 +170,9 @@ std::unique_ptr<ShapeData> MeshCollider::BuildShape(const Vector3& scale, std::s
     const Vector3 s = Vector3::Scale(p, scale);
     data->vertices.insert(data->vertices.end(), {s.x, s.y, s.z});
   }
-  data->mesh = std::make_unique<btTriangleIndexVertexArray>(int(indices.size() / 3), data->indices.data(),
-                                                            int(3 * sizeof(int)), count, data->vertices.data(),
-                                                            int(3 * sizeof(btScalar)));
+  data->mesh = std::make_unique<btTriangleIndexVertexArray>(
+      int(indices.size() / 3), data->indices.data(), int(3 * sizeof(int)), count,
+      data->vertices.data(), int(3 * sizeof(btScalar)));
   data->shape = std::make_unique<btBvhTriangleMeshShape>(data->mesh.get(), true);
   return data;
 }
@@ -179,7 +189,8 @@ void TerrainCollider::Fields(FieldVisitor& v) {
 
 void TerrainCollider::ShapeKey(std::vector<float>& key) const {
   Collider::ShapeKey(key);
-  key.insert(key.end(), {float(resolutionX), float(resolutionZ), float(heights.size()), size.x, size.y, size.z});
+  key.insert(key.end(), {float(resolutionX), float(resolutionZ), float(heights.size()), size.x,
+                         size.y, size.z});
 }
 
 float TerrainCollider::SampleHeight(int x, int z) const {
@@ -188,8 +199,10 @@ float TerrainCollider::SampleHeight(int x, int z) const {
   return i < heights.size() ? heights[i] : 0;
 }
 
-std::unique_ptr<ShapeData> TerrainCollider::BuildShape(const Vector3& scale, std::string& error) const {
-  if (resolutionX < 2 || resolutionZ < 2 || heights.size() != std::size_t(resolutionX) * resolutionZ) {
+std::unique_ptr<ShapeData> TerrainCollider::BuildShape(const Vector3& scale,
+                                                       std::string& error) const {
+  if (resolutionX < 2 || resolutionZ < 2 ||
+      heights.size() != std::size_t(resolutionX) * resolutionZ) {
     error = "needs resolutionX × resolutionZ heights, both at least 2";
     return nullptr;
   }
@@ -199,8 +212,8 @@ std::unique_ptr<ShapeData> TerrainCollider::BuildShape(const Vector3& scale, std
   for (float h : heights) data->heights.push_back(h * s.y);
   const auto [lo, hi] = std::minmax_element(data->heights.begin(), data->heights.end());
   const float minH = *lo, maxH = std::max(*hi, *lo + 1e-3f);
-  auto shape = std::make_unique<btHeightfieldTerrainShape>(resolutionX, resolutionZ, data->heights.data(), minH,
-                                                           maxH, 1, false);
+  auto shape = std::make_unique<btHeightfieldTerrainShape>(
+      resolutionX, resolutionZ, data->heights.data(), minH, maxH, 1, false);
   shape->setLocalScaling(btVector3(s.x / (resolutionX - 1), 1, s.z / (resolutionZ - 1)));
   // Bullet centres the field on its bounds; ours starts at the corner.
   data->offset.setOrigin(btVector3(s.x * 0.5f, (minH + maxH) * 0.5f, s.z * 0.5f));

@@ -23,9 +23,8 @@ struct ShapeData;
 class Collider : public Behaviour {
  public:
   bool isTrigger = false;
-  Vector3 center;  // in the collider's own object space
+  Vector3 center;                // in the collider's own object space
   Ref<PhysicMaterial> material;  // null: friction 0.6, bounciness 0
-
 
   void Fields(FieldVisitor& v) override;
 
@@ -38,8 +37,10 @@ class Collider : public Behaviour {
   float bounciness() const { return material ? material->bounciness : 0.0f; }
 
   // Internal: the Bullet shape for the collider at this world scale (null with `error` set when
-  // the data cannot make one), and a summary of the values it was built from (a change rebuilds it).
-  virtual std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale, std::string& error) const = 0;
+  // the data cannot make one), and a summary of the values it was built from (a change rebuilds
+  // it).
+  virtual std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale,
+                                                                std::string& error) const = 0;
   virtual void ShapeKey(std::vector<float>& key) const;
   // Volume for the automatic centre of mass (0: does not count).
   virtual float Volume(const Vector3& scale) const { return 0; }
@@ -66,7 +67,8 @@ class BoxCollider final : public Collider {
  public:
   Vector3 size = Vector3::one;
   void Fields(FieldVisitor& v) override;
-  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale, std::string& error) const override;
+  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale,
+                                                        std::string& error) const override;
   void ShapeKey(std::vector<float>& key) const override;
   float Volume(const Vector3& scale) const override;
 };
@@ -76,7 +78,8 @@ class SphereCollider final : public Collider {
  public:
   float radius = 0.5f;
   void Fields(FieldVisitor& v) override;
-  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale, std::string& error) const override;
+  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale,
+                                                        std::string& error) const override;
   void ShapeKey(std::vector<float>& key) const override;
   float Volume(const Vector3& scale) const override;
 };
@@ -88,7 +91,8 @@ class CapsuleCollider final : public Collider {
   float height = 2.0f;  // end to end, caps included
   int direction = 1;    // axis: 0 x, 1 y, 2 z
   void Fields(FieldVisitor& v) override;
-  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale, std::string& error) const override;
+  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale,
+                                                        std::string& error) const override;
   void ShapeKey(std::vector<float>& key) const override;
   float Volume(const Vector3& scale) const override;
 };
@@ -100,7 +104,8 @@ class MeshCollider final : public Collider {
   std::vector<Vector3> vertices;
   std::vector<int> indices;  // three per triangle
   void Fields(FieldVisitor& v) override;
-  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale, std::string& error) const override;
+  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale,
+                                                        std::string& error) const override;
   void ShapeKey(std::vector<float>& key) const override;
 };
 
@@ -114,7 +119,8 @@ class TerrainCollider final : public Collider {
   std::vector<float> heights;
   Vector3 size{100, 10, 100};
   void Fields(FieldVisitor& v) override;
-  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale, std::string& error) const override;
+  std::unique_ptr<physics_detail::ShapeData> BuildShape(const Vector3& scale,
+                                                        std::string& error) const override;
   void ShapeKey(std::vector<float>& key) const override;
   // Height at a grid sample, 0 outside the data.
   float SampleHeight(int x, int z) const;

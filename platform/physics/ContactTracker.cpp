@@ -16,7 +16,9 @@ namespace {
 constexpr float kTouchDistance = 0.01f;
 constexpr std::size_t kMaxContactsPerPair = 8;
 
-bool IdLess(ObjectId a, ObjectId b) { return std::tie(a.index, a.generation) < std::tie(b.index, b.generation); }
+bool IdLess(ObjectId a, ObjectId b) {
+  return std::tie(a.index, a.generation) < std::tie(b.index, b.generation);
+}
 
 bool Eligible(const ColliderEntry& a, const ColliderEntry& b, bool trigger) {
   if (a.host && a.host == b.host) return false;  // parts of one body never meet
@@ -29,7 +31,8 @@ bool Eligible(const ColliderEntry& a, const ColliderEntry& b, bool trigger) {
 Vector3 PointVelocity(const ColliderEntry& e, const btVector3& point) {
   if (!e.host || !e.host->rb) return {};
   const BodyEntry& b = *e.host;
-  return FromBt(b.velocityBeforeStep + b.spinBeforeStep.cross(point - b.rb->getCenterOfMassPosition()));
+  return FromBt(b.velocityBeforeStep +
+                b.spinBeforeStep.cross(point - b.rb->getCenterOfMassPosition()));
 }
 
 // The other side of a contact, as the receiver sees it.
@@ -37,7 +40,8 @@ void DescribeOther(Collision& c, const ColliderEntry& other) {
   c.collider = other.collider;
   c.rigidbody = other.host ? other.host->body : Ref<RigidBody>();
   c.gameObject = other.raw->gameObject().self();
-  c.transform = other.host ? Ref<Transform>(&other.host->raw->transform()) : Ref<Transform>(&other.raw->transform());
+  c.transform = other.host ? Ref<Transform>(&other.host->raw->transform())
+                           : Ref<Transform>(&other.raw->transform());
 }
 
 }  // namespace
@@ -180,12 +184,24 @@ void ContactTracker::Deliver(const Event& e) {
       other = e.other.get();
       if (!b || !other) continue;
       switch (e.kind) {
-        case Kind::TriggerEnter: b->OnTriggerEnter(*other); break;
-        case Kind::TriggerStay: b->OnTriggerStay(*other); break;
-        case Kind::TriggerExit: b->OnTriggerExit(*other); break;
-        case Kind::CollisionEnter: b->OnCollisionEnter(e.collision); break;
-        case Kind::CollisionStay: b->OnCollisionStay(e.collision); break;
-        case Kind::CollisionExit: b->OnCollisionExit(e.collision); break;
+        case Kind::TriggerEnter:
+          b->OnTriggerEnter(*other);
+          break;
+        case Kind::TriggerStay:
+          b->OnTriggerStay(*other);
+          break;
+        case Kind::TriggerExit:
+          b->OnTriggerExit(*other);
+          break;
+        case Kind::CollisionEnter:
+          b->OnCollisionEnter(e.collision);
+          break;
+        case Kind::CollisionStay:
+          b->OnCollisionStay(e.collision);
+          break;
+        case Kind::CollisionExit:
+          b->OnCollisionExit(e.collision);
+          break;
       }
     }
   }

@@ -31,7 +31,14 @@ class ContactTracker {
   int pairCount() const { return int(pairs_.size()); }
 
  private:
-  enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+  enum class Kind {
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit
+  };
   struct Key {
     ObjectId a, b;
     bool operator<(const Key& o) const;

@@ -35,7 +35,8 @@ struct QueryFilter {
   }
 };
 
-RaycastHit MakeHit(const ColliderEntry& c, const Vector3& point, const Vector3& normal, float distance) {
+RaycastHit MakeHit(const ColliderEntry& c, const Vector3& point, const Vector3& normal,
+                   float distance) {
   RaycastHit hit;
   hit.point = point;
   hit.normal = normal.normalized();
@@ -52,38 +53,100 @@ RaycastHit MakeHit(const ColliderEntry& c, const Vector3& point, const Vector3& 
 }
 
 // Which child of a compound a hit is on, and the hit normal in world axes.
-int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+int ChildOf(const btCollisionWorld::LocalShapeInfo* info) {
+  return info ? info->m_triangleIndex : -1;
+}
 btVector3 WorldNormal(const btCollisionObject* o, const btVector3& n, bool inWorldSpace) {
   return inWorldSpace ? n : o->getWorldTransform().getBasis() * n;
 }
 
 class RayCollector final : public btCollisionWorld::RayResultCallback {
  public:
-  RayCollector(const PhysicsWorld& world, QueryFilter filter, bool all, btVector3 from, btVector3 to)
+  RayCollector(const PhysicsWorld& world, QueryFilter filter, bool all, btVector3 from,
+               btVector3 to)
       : world_(world), filter_(filter), all_(all), from_(from), to_(to) {
     // The default convex ray test drifts by centimetres on large boxes; wheels feel that.
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
 
+  // Boxes (and bodies made of boxes) are answered here exactly and cheaply; the rest goes to
+  // Bullet.
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!RayResultCallback::needsCollision(proxy)) return false;
+    return !const_cast<RayCollector*>(this)->CastOnBoxes(
+        static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    ColliderEntry* c = filter_.Accept(world_, r.m_collisionObject, ChildOf(r.m_localShapeInfo));
-    if (!c) return m_closestHitFraction;
-    const btVector3 n = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
-    const float length = float((to_ - from_).length());
-    RaycastHit hit = MakeHit(*c, FromBt(from_.lerp(to_, r.m_hitFraction)), FromBt(n), float(r.m_hitFraction) * length);
-    m_collisionObject = r.m_collisionObject;
-    if (all_) {
-      hits.push_back(hit);
-      return m_closestHitFraction;
-    }
-    hits.assign(1, hit);
-    m_closestHitFraction = r.m_hitFraction;
-    return r.m_hitFraction;
+    Record(r.m_collisionObject, ChildOf(r.m_localShapeInfo), r.m_hitFraction,
+           WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace));
+    return m_closestHitFraction;
   }
 
   std::vector<RaycastHit> hits;
 
  private:
+  void Record(const btCollisionObject* o, int child, btScalar fraction, const btVector3& normal) {
+    ColliderEntry* c = filter_.Accept(world_, o, child);
+    if (!c || (!all_ && fraction > m_closestHitFraction)) return;
+    const float length = float((to_ - from_).length());
+    RaycastHit hit =
+        MakeHit(*c, FromBt(from_.lerp(to_, fraction)), FromBt(normal), float(fraction) * length);
+    m_collisionObject = o;
+    if (all_) {
+      hits.push_back(hit);
+      return;
+    }
+    hits.assign(1, hit);
+    m_closestHitFraction = fraction;
+  }
+
+  bool CastOnBoxes(const btCollisionObject* o) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    const btTransform& frame = o->getWorldTransform();
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      CastOnBox(o, frame, static_cast<const btBoxShape&>(*shape), -1);
+      return true;
+    }
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
+    const auto& compound = static_cast<const btCompoundShape&>(*shape);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+      if (compound.getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+      CastOnBox(o, frame * compound.getChildTransform(i),
+                static_cast<const btBoxShape&>(*compound.getChildShape(i)), i);
+    return true;
+  }
+
+  // The slab test in the box's frame; a ray that starts inside does not hit.
+  void CastOnBox(const btCollisionObject* o, const btTransform& frame, const btBoxShape& box,
+                 int child) {
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 a = frame.invXform(from_), d = frame.invXform(to_) - a;
+    btScalar enter = 0, leave = all_ ? btScalar(1) : m_closestHitFraction;
+    int face = -1;
+    btScalar faceSign = 1;
+    for (int k = 0; k < 3; ++k) {
+      if (btFabs(d[k]) < btScalar(1e-9)) {
+        if (btFabs(a[k]) > half[k]) return;
+        continue;
+      }
+      const btScalar near = (-btScalar(d[k] > 0 ? 1 : -1) * half[k] - a[k]) / d[k];
+      const btScalar far = (btScalar(d[k] > 0 ? 1 : -1) * half[k] - a[k]) / d[k];
+      if (near > enter) {
+        enter = near;
+        face = k;
+        faceSign = d[k] > 0 ? -1 : 1;
+      }
+      leave = std::min(leave, far);
+      if (enter > leave) return;
+    }
+    if (face < 0) return;
+    btVector3 normal(0, 0, 0);
+    normal[face] = faceSign;
+    Record(o, child, enter, frame.getBasis() * normal);
+  }
+
   const PhysicsWorld& world_;
   QueryFilter filter_;
   bool all_;
@@ -95,7 +158,8 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
   SweepCollector(const PhysicsWorld& world, QueryFilter filter, float length)
       : world_(world), filter_(filter), length_(length) {}
 
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                           bool normalInWorldSpace) override {
     ColliderEntry* c = filter_.Accept(world_, r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
     if (!c) return m_closestHitFraction;
     const btVector3 n = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
@@ -120,8 +184,8 @@ bool WantsTriggers(QueryTriggers triggers) {
 }
 
 // Runs a ray query; false for a zero direction or a negative distance.
-bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, QueryFilter filter, bool all,
-             std::vector<RaycastHit>& out) {
+bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, QueryFilter filter,
+             bool all, std::vector<RaycastHit>& out) {
   PhysicsWorld* world = PhysicsWorld::IfExists();
   const Vector3 dir = direction.normalized();
   if (!world || dir.sqrMagnitude() == 0 || !(maxDistance >= 0)) return false;
@@ -156,36 +220,42 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-  if (layer1 < 0 || layer1 >= Layers::kCount || layer2 < 0 || layer2 >= Layers::kCount) return false;
+  if (layer1 < 0 || layer1 >= Layers::kCount || layer2 < 0 || layer2 >= Layers::kCount)
+    return false;
   return !PhysicsSettings::Get().Collides(layer1, layer2);
 }
 
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-                      int layerMask, QueryTriggers triggers) {
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                      float maxDistance, int layerMask, QueryTriggers triggers) {
   std::vector<RaycastHit> hits;
-  if (!CastRay(origin, direction, maxDistance, {layerMask, WantsTriggers(triggers), nullptr}, false, hits))
+  if (!CastRay(origin, direction, maxDistance, {layerMask, WantsTriggers(triggers), nullptr}, false,
+               hits))
     return false;
   hit = hits.front();
   return true;
 }
 
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                      QueryTriggers triggers) {
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                      int layerMask, QueryTriggers triggers) {
   RaycastHit hit;
   return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggers triggers) {
   std::vector<RaycastHit> hits;
-  CastRay(origin, direction, maxDistance, {layerMask, WantsTriggers(triggers), nullptr}, true, hits);
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  CastRay(origin, direction, maxDistance, {layerMask, WantsTriggers(triggers), nullptr}, true,
+          hits);
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
   return hits;
 }
 
-bool Physics::RaycastIgnoring(const RigidBody* ignore, const Vector3& origin, const Vector3& direction,
-                              RaycastHit& hit, float maxDistance, int layerMask) {
+bool Physics::RaycastIgnoring(const RigidBody* ignore, const Vector3& origin,
+                              const Vector3& direction, RaycastHit& hit, float maxDistance,
+                              int layerMask) {
   std::vector<RaycastHit> hits;
   QueryFilter filter{layerMask, false, ignore ? ignore->entry() : nullptr};
   if (!CastRay(origin, direction, maxDistance, filter, false, hits)) return false;
@@ -193,8 +263,9 @@ bool Physics::RaycastIgnoring(const RigidBody* ignore, const Vector3& origin, co
   return true;
 }
 
-bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                         float maxDistance, int layerMask, QueryTriggers triggers) {
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                         RaycastHit& hit, float maxDistance, int layerMask,
+                         QueryTriggers triggers) {
   PhysicsWorld* world = PhysicsWorld::IfExists();
   const Vector3 dir = direction.normalized();
   if (!world || dir.sqrMagnitude() == 0 || !(maxDistance >= 0) || !(radius > 0)) return false;
@@ -212,7 +283,8 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 void Physics::AddStepHook(std::string name, int order, std::function<void(float)> hook) {
   std::vector<StepHook>& hooks = PhysicsSettings::Get().hooks;
   std::erase_if(hooks, [&](const StepHook& h) { return h.name == name; });
-  auto at = std::find_if(hooks.begin(), hooks.end(), [&](const StepHook& h) { return h.order > order; });
+  auto at =
+      std::find_if(hooks.begin(), hooks.end(), [&](const StepHook& h) { return h.order > order; });
   hooks.insert(at, StepHook{std::move(name), order, std::move(hook)});
 }
 

@@ -39,12 +39,14 @@ class Physics {
                                             int layerMask = Layers::kDefaultRaycast,
                                             QueryTriggers triggers = QueryTriggers::UseGlobal);
   // A sphere swept along the ray; hit.point is where it first touches.
-  static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
-                         float maxDistance = Mathf::Infinity, int layerMask = Layers::kDefaultRaycast,
+  static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                         RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                         int layerMask = Layers::kDefaultRaycast,
                          QueryTriggers triggers = QueryTriggers::UseGlobal);
   // The nearest solid hit that is not part of `ignore` (wheels and sensors of a body).
-  static bool RaycastIgnoring(const RigidBody* ignore, const Vector3& origin, const Vector3& direction,
-                              RaycastHit& hit, float maxDistance, int layerMask);
+  static bool RaycastIgnoring(const RigidBody* ignore, const Vector3& origin,
+                              const Vector3& direction, RaycastHit& hit, float maxDistance,
+                              int layerMask);
 
   // Work that must run inside each step, after transforms are pushed into the world and before
   // it integrates (wheels, vehicle controllers). Lower order runs first; a name replaces.

@@ -41,7 +41,8 @@ class LayerDispatcher final : public btCollisionDispatcher {
  private:
   static const void* HostOf(const btCollisionObject* o) {
     if (o->getUserIndex() == kBodyObject) return o->getUserPointer();
-    if (o->getUserIndex() == kStandaloneObject) return static_cast<const ColliderEntry*>(o->getUserPointer())->host;
+    if (o->getUserIndex() == kStandaloneObject)
+      return static_cast<const ColliderEntry*>(o->getUserPointer())->host;
     return nullptr;
   }
 };
@@ -53,7 +54,9 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
   return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
 }
 
-btTransform Translation(const Vector3& v) { return btTransform(btQuaternion::getIdentity(), ToBt(v)); }
+btTransform Translation(const Vector3& v) {
+  return btTransform(btQuaternion::getIdentity(), ToBt(v));
+}
 
 void InstallFrameHooks() {
   static bool installed = false;
@@ -105,7 +108,9 @@ Vector3& BodyEntry::PendingAngularVelocity(RigidBody& b) { return b.pendingAngul
 void JointEntry::Link(FixedJoint& j, JointEntry* e) { j.entry_ = e; }
 void JointEntry::SetBroken(FixedJoint& j, bool broken) { j.broken_ = broken; }
 
-btTransform PoseOf(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
+btTransform PoseOf(const Transform& t) {
+  return btTransform(ToBt(t.rotation()), ToBt(t.position()));
+}
 
 btTransform ShapeFrameOf(const Collider& c, const ShapeData& shape) {
   const Transform& t = c.transform();
@@ -132,8 +137,8 @@ PhysicsWorld::PhysicsWorld() {
   dispatcher_ = std::make_unique<LayerDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                     config_.get());
+  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                     solver_.get(), config_.get());
   world_->setGravity(btVector3(0, 0, 0));  // bodies get theirs one by one (useGravity)
   gCalculateCombinedFrictionCallback = AverageFriction;
   gCalculateCombinedRestitutionCallback = AverageRestitution;
@@ -189,7 +194,9 @@ void PhysicsWorld::Host(ColliderEntry& entry) {
   for (GameObject* o = &c.gameObject(); o && !host; o = o->parent())
     if (Ref<RigidBody> rb = o->GetComponent<RigidBody>(); rb && rb->entry()) host = rb->entry();
   entry.host = host;
-  if (host) entry.localToHostObject = PoseOf(host->raw->transform()).inverse() * ShapeFrameOf(c, *entry.shape);
+  if (host)
+    entry.localToHostObject =
+        PoseOf(host->raw->transform()).inverse() * ShapeFrameOf(c, *entry.shape);
   if (host && !entry.trigger)
     AddChild(*host, entry);
   else
@@ -211,7 +218,8 @@ void PhysicsWorld::Unhost(ColliderEntry& entry) {
 void PhysicsWorld::AddChild(BodyEntry& body, ColliderEntry& entry) {
   entry.childIndex = int(body.children.size());
   body.children.push_back(&entry);
-  body.compound->addChildShape(Translation(-body.com) * entry.localToHostObject, entry.shape->shape.get());
+  body.compound->addChildShape(Translation(-body.com) * entry.localToHostObject,
+                               entry.shape->shape.get());
   if (body.children.size() == 1) ApplyMaterial(*body.rb, *entry.raw);
   world_->updateSingleAabb(body.rb.get());
   body.massDirty = true;
@@ -255,8 +263,9 @@ void PhysicsWorld::AddStandalone(ColliderEntry& entry) {
   }
   object->setCollisionFlags(flags);
   const bool moving = entry.host != nullptr;
-  world_->addCollisionObject(object.get(), moving ? kMovingGroup : kStaticGroup,
-                             moving ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter ^ kStaticGroup);
+  world_->addCollisionObject(
+      object.get(), moving ? kMovingGroup : kStaticGroup,
+      moving ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter ^ kStaticGroup);
   entry.object = std::move(object);
 }
 
@@ -324,7 +333,8 @@ void PhysicsWorld::RehostUnder(RigidBody& b) {
     // Only colliders whose nearest body in the world is this one move over.
     BodyEntry* nearest = nullptr;
     for (GameObject* o = &ref->gameObject(); o && !nearest; o = o->parent())
-      if (Ref<RigidBody> rb = o->GetComponent<RigidBody>(); rb && rb->entry()) nearest = rb->entry();
+      if (Ref<RigidBody> rb = o->GetComponent<RigidBody>(); rb && rb->entry())
+        nearest = rb->entry();
     if (nearest != b.entry()) continue;
     Unhost(*c);
     Host(*c);
@@ -362,7 +372,8 @@ void PhysicsWorld::UpdateMass(BodyEntry& body) {
   if (!(com == body.com)) {
     const btTransform object = rb.getWorldTransform() * Translation(-body.com);
     for (std::size_t i = 0; i < body.children.size(); ++i)
-      body.compound->updateChildTransform(int(i), Translation(-com) * body.children[i]->localToHostObject, false);
+      body.compound->updateChildTransform(
+          int(i), Translation(-com) * body.children[i]->localToHostObject, false);
     body.compound->recalculateLocalAabb();
     rb.setWorldTransform(object * Translation(com));
     rb.setInterpolationWorldTransform(rb.getWorldTransform());
@@ -397,8 +408,10 @@ void PhysicsWorld::SyncBody(BodyEntry& body, float dt) {
   if (body.massDirty || b.mass != body.mass || comChanged) UpdateMass(body);
   if (b.constraints != body.constraints) {
     const int k = b.constraints;
-    rb.setLinearFactor(btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1, k & FreezePositionZ ? 0 : 1));
-    rb.setAngularFactor(btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1, k & FreezeRotationZ ? 0 : 1));
+    rb.setLinearFactor(btVector3(k & FreezePositionX ? 0 : 1, k & FreezePositionY ? 0 : 1,
+                                 k & FreezePositionZ ? 0 : 1));
+    rb.setAngularFactor(btVector3(k & FreezeRotationX ? 0 : 1, k & FreezeRotationY ? 0 : 1,
+                                  k & FreezeRotationZ ? 0 : 1));
     body.constraints = k;
   }
   const Vector3 g = b.useGravity ? PhysicsSettings::Get().gravity : Vector3{};
@@ -447,7 +460,8 @@ void PhysicsWorld::SyncBody(BodyEntry& body, float dt) {
   }
 }
 
-void PhysicsWorld::CheckChildPose(BodyEntry& body, ColliderEntry& entry, const btTransform& objectPose) {
+void PhysicsWorld::CheckChildPose(BodyEntry& body, ColliderEntry& entry,
+                                  const btTransform& objectPose) {
   // A child collider moved on its body (or the body's object was moved with its children).
   const btTransform local = objectPose.inverse() * ShapeFrameOf(*entry.raw, *entry.shape);
   if (Near(local, entry.localToHostObject)) return;
@@ -465,7 +479,8 @@ void PhysicsWorld::SyncStandalone(ColliderEntry& entry) {
     o.setUserIndex2(layer);
   }
   if (entry.host) {
-    o.setWorldTransform(entry.host->rb->getWorldTransform() * Translation(-entry.host->com) * entry.localToHostObject);
+    o.setWorldTransform(entry.host->rb->getWorldTransform() * Translation(-entry.host->com) *
+                        entry.localToHostObject);
     world_->updateSingleAabb(&o);
     return;
   }
@@ -487,7 +502,8 @@ void PhysicsWorld::WriteBack(BodyEntry& body) {
   t.SetPositionAndRotation(FromBt(object.getOrigin()), FromBt(object.getRotation()));
   body.lastPos = t.position();
   body.lastRot = t.rotation();
-  for (ColliderEntry* trigger : body.triggers) trigger->object->setWorldTransform(object * trigger->localToHostObject);
+  for (ColliderEntry* trigger : body.triggers)
+    trigger->object->setWorldTransform(object * trigger->localToHostObject);
 }
 
 // --- joints ---------------------------------------------------------------------------------
@@ -522,7 +538,8 @@ void PhysicsWorld::SyncJoint(JointEntry& joint) {
   Ref<RigidBody> own = fj.GetComponent<RigidBody>();
   BodyEntry* a = own ? own->entry() : nullptr;
   BodyEntry* b = fj.connectedBody ? fj.connectedBody->entry() : nullptr;
-  const bool wantsBody = !(fj.connectedBody.id() == ObjectId{});  // a destroyed body does not mean the world
+  const bool wantsBody =
+      !(fj.connectedBody.id() == ObjectId{});  // a destroyed body does not mean the world
   const bool usable = a && !fj.broken() && (!wantsBody || b) && a != b;
   btRigidBody* ra = a ? a->rb.get() : nullptr;
   btRigidBody* rb = b ? b->rb.get() : nullptr;
@@ -530,16 +547,20 @@ void PhysicsWorld::SyncJoint(JointEntry& joint) {
     DropJoint(joint);
     return;
   }
-  const bool same = joint.boundA == ra && joint.boundB == rb && joint.enableCollision == fj.enableCollision &&
-                    (joint.breakForce == fj.breakForce || (std::isnan(joint.breakForce) && std::isnan(fj.breakForce)));
+  const bool same = joint.boundA == ra && joint.boundB == rb &&
+                    joint.enableCollision == fj.enableCollision &&
+                    (joint.breakForce == fj.breakForce ||
+                     (std::isnan(joint.breakForce) && std::isnan(fj.breakForce)));
   if (joint.constraint && same) return;
   DropJoint(joint);
   // Frames in each body's centre-of-mass frame.
   const btTransform frameA = Translation(fj.anchor - a->com);
   const btTransform worldA = ra->getWorldTransform() * frameA;
   btTransform frameB = rb ? rb->getWorldTransform().inverse() * worldA : worldA;
-  if (!fj.autoConfigureConnectedAnchor) frameB.setOrigin(ToBt(rb ? fj.connectedAnchor - b->com : fj.connectedAnchor));
-  else fj.connectedAnchor = FromBt(frameB.getOrigin()) + (rb ? b->com : Vector3{});
+  if (!fj.autoConfigureConnectedAnchor)
+    frameB.setOrigin(ToBt(rb ? fj.connectedAnchor - b->com : fj.connectedAnchor));
+  else
+    fj.connectedAnchor = FromBt(frameB.getOrigin()) + (rb ? b->com : Vector3{});
   std::unique_ptr<btGeneric6DofSpring2Constraint> c;
   if (rb) {
     c = std::make_unique<btGeneric6DofSpring2Constraint>(*rb, *ra, frameB, frameA);
@@ -547,7 +568,8 @@ void PhysicsWorld::SyncJoint(JointEntry& joint) {
     c = std::make_unique<btGeneric6DofSpring2Constraint>(*ra, frameA);
   }
   for (int axis = 0; axis < 6; ++axis) c->setLimit(axis, 0, 0);
-  if (std::isfinite(fj.breakForce)) c->setBreakingImpulseThreshold(std::max(fj.breakForce, 0.0f) * Time::fixedDeltaTime());
+  if (std::isfinite(fj.breakForce))
+    c->setBreakingImpulseThreshold(std::max(fj.breakForce, 0.0f) * Time::fixedDeltaTime());
   world_->addConstraint(c.get(), !fj.enableCollision);
   joint.constraint = std::move(c);
   joint.boundA = ra;
@@ -595,7 +617,8 @@ void PhysicsWorld::Step(float dt) {
 
 ColliderEntry* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) const {
   if (!object) return nullptr;
-  if (object->getUserIndex() == kStandaloneObject) return static_cast<ColliderEntry*>(object->getUserPointer());
+  if (object->getUserIndex() == kStandaloneObject)
+    return static_cast<ColliderEntry*>(object->getUserPointer());
   if (object->getUserIndex() != kBodyObject) return nullptr;
   const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
   if (childIndex >= 0 && childIndex < int(body->children.size())) return body->children[childIndex];
@@ -603,7 +626,8 @@ ColliderEntry* PhysicsWorld::ColliderOf(const btCollisionObject* object, int chi
 }
 
 BodyEntry* PhysicsWorld::BodyOf(const btCollisionObject* object) const {
-  if (object && object->getUserIndex() == kBodyObject) return static_cast<BodyEntry*>(object->getUserPointer());
+  if (object && object->getUserIndex() == kBodyObject)
+    return static_cast<BodyEntry*>(object->getUserPointer());
   return nullptr;
 }
 

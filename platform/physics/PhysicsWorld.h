@@ -35,7 +35,7 @@ struct ShapeData {
   std::vector<btScalar> vertices;
   std::vector<int> indices;
   std::unique_ptr<btTriangleIndexVertexArray> mesh;
-  std::unique_ptr<btCollisionShape> shape;  // declared last: destroyed before what it reads
+  std::unique_ptr<btCollisionShape> shape;          // declared last: destroyed before what it reads
   btTransform offset = btTransform::getIdentity();  // shape frame in the collider's centre frame
 };
 
@@ -52,7 +52,8 @@ struct ColliderEntry {
   int layer = 0;
   BodyEntry* host = nullptr;  // compound holding it (solid) or body it follows (trigger)
   int childIndex = -1;        // in host's compound
-  btTransform localToHostObject = btTransform::getIdentity();  // shape frame in the host object's frame
+  btTransform localToHostObject =
+      btTransform::getIdentity();             // shape frame in the host object's frame
   std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
   float volume = 0;
   bool errorReported = false;  // a shape that cannot be built is logged once per change
@@ -77,7 +78,8 @@ struct BodyEntry {
   int constraints = -1;
   int layer = 0;
   Vector3 gravityApplied{0, 1e9f, 0};
-  btVector3 velocityBeforeStep{0, 0, 0}, spinBeforeStep{0, 0, 0};  // contacts report the impact speed
+  btVector3 velocityBeforeStep{0, 0, 0},
+      spinBeforeStep{0, 0, 0};  // contacts report the impact speed
   // The object's pose as last written or read.
   Vector3 lastPos;
   Quaternion lastRot;
@@ -111,7 +113,7 @@ struct StepHook {
 struct PhysicsSettings {
   Vector3 gravity{0, -9.81f, 0};
   bool queriesHitTriggers = true;
-  unsigned ignore[32] = {};  // bit j of ignore[i]: layers i and j do not collide
+  unsigned ignore[32] = {};     // bit j of ignore[i]: layers i and j do not collide
   std::vector<StepHook> hooks;  // kept across resets: modules install them once
   bool Collides(int a, int b) const { return !(ignore[a & 31] & (1u << (b & 31))); }
   static PhysicsSettings& Get();

@@ -15,7 +15,7 @@ struct RaycastHit {
   Vector3 normal;
   float distance = 0;
   Ref<Collider> collider;
-  Ref<RigidBody> rigidbody;  // the collider's body, null for static colliders
+  Ref<RigidBody> rigidbody;    // the collider's body, null for static colliders
   Ref<GameObject> gameObject;  // the collider's object
   Ref<Transform> transform;    // the body's transform, or the collider's when static
 };

@@ -36,7 +36,9 @@ void RigidBody::OnDisable() {
   if (entry_) physics_detail::PhysicsWorld::Get().RemoveBody(*this);
 }
 
-Vector3 RigidBody::velocity() const { return entry_ ? FromBt(entry_->rb->getLinearVelocity()) : pendingVelocity_; }
+Vector3 RigidBody::velocity() const {
+  return entry_ ? FromBt(entry_->rb->getLinearVelocity()) : pendingVelocity_;
+}
 
 void RigidBody::set_velocity(const Vector3& v) {
   if (!entry_) {
@@ -85,37 +87,56 @@ void RigidBody::AddForce(const Vector3& force, ForceMode mode) {
   if (!rb) return;
   const btVector3 f = ToBt(force);
   switch (mode) {
-    case ForceMode::Force: rb->applyCentralForce(f); break;
-    case ForceMode::Acceleration: rb->applyCentralForce(f / rb->getInvMass()); break;
-    case ForceMode::Impulse: rb->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: rb->setLinearVelocity(rb->getLinearVelocity() + f * rb->getLinearFactor()); break;
+    case ForceMode::Force:
+      rb->applyCentralForce(f);
+      break;
+    case ForceMode::Acceleration:
+      rb->applyCentralForce(f / rb->getInvMass());
+      break;
+    case ForceMode::Impulse:
+      rb->applyCentralImpulse(f);
+      break;
+    case ForceMode::VelocityChange:
+      rb->setLinearVelocity(rb->getLinearVelocity() + f * rb->getLinearFactor());
+      break;
   }
   rb->activate(true);
 }
 
-void RigidBody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
+void RigidBody::AddRelativeForce(const Vector3& force, ForceMode mode) {
+  AddForce(rotation() * force, mode);
+}
 
 void RigidBody::AddTorque(const Vector3& torque, ForceMode mode) {
   btRigidBody* rb = Dynamic(*this);
   if (!rb) return;
   const btVector3 t = ToBt(torque);
   switch (mode) {
-    case ForceMode::Force: rb->applyTorque(t); break;
+    case ForceMode::Force:
+      rb->applyTorque(t);
+      break;
     case ForceMode::Acceleration: {
       // Torque = I × α, with the world inertia built from the body's principal values.
       const btMatrix3x3& r = rb->getWorldTransform().getBasis();
       const btVector3 local = r.transpose() * t;
       const btVector3 inertia = rb->getLocalInertia();
-      rb->applyTorque(r * btVector3(local.x() * inertia.x(), local.y() * inertia.y(), local.z() * inertia.z()));
+      rb->applyTorque(
+          r * btVector3(local.x() * inertia.x(), local.y() * inertia.y(), local.z() * inertia.z()));
       break;
     }
-    case ForceMode::Impulse: rb->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor()); break;
+    case ForceMode::Impulse:
+      rb->applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      rb->setAngularVelocity(rb->getAngularVelocity() + t * rb->getAngularFactor());
+      break;
   }
   rb->activate(true);
 }
 
-void RigidBody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
+void RigidBody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
+  AddTorque(rotation() * torque, mode);
+}
 
 void RigidBody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
   btRigidBody* rb = Dynamic(*this);
@@ -130,8 +151,8 @@ void RigidBody::AddForceAtPosition(const Vector3& force, const Vector3& position
   rb->activate(true);
 }
 
-void RigidBody::AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier,
-                                  ForceMode mode) {
+void RigidBody::AddExplosionForce(float force, const Vector3& position, float radius,
+                                  float upwardsModifier, ForceMode mode) {
   const Vector3 com = worldCenterOfMass();
   const Vector3 blast = position - Vector3::up * upwardsModifier;
   const Vector3 away = com - blast;
@@ -161,7 +182,8 @@ void RigidBody::MoveRotation(const Quaternion& q) {
 }
 
 Vector3 RigidBody::GetPointVelocity(const Vector3& p) const {
-  if (!entry_) return pendingVelocity_ + Vector3::Cross(pendingAngularVelocity_, p - worldCenterOfMass());
+  if (!entry_)
+    return pendingVelocity_ + Vector3::Cross(pendingAngularVelocity_, p - worldCenterOfMass());
   const btRigidBody& rb = *entry_->rb;
   return FromBt(rb.getVelocityInLocalPoint(ToBt(p) - rb.getCenterOfMassPosition()));
 }

@@ -45,11 +45,12 @@ class RigidBody final : public Behaviour {
   void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
-  void AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode = ForceMode::Force);
+  void AddForceAtPosition(const Vector3& force, const Vector3& position,
+                          ForceMode mode = ForceMode::Force);
   // A push away from `position` that falls off linearly to 0 at `radius` (radius 0: no falloff);
   // upwardsModifier lowers the centre of the blast so the body is also lifted.
-  void AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier = 0,
-                         ForceMode mode = ForceMode::Force);
+  void AddExplosionForce(float force, const Vector3& position, float radius,
+                         float upwardsModifier = 0, ForceMode mode = ForceMode::Force);
   // Kinematic bodies travel there during the next step (pushing what they meet); dynamic bodies
   // are placed there before it.
   void MovePosition(const Vector3& position);

@@ -24,9 +24,9 @@ struct CarSpec {
   Vector3 chassisSize{1.8f, 0.7f, 4.3f};
   float wheelRadius = 0.34f;
   float wheelMass = 20;
-  float track = 1.6f;       // distance between left and right hubs
-  float wheelBase = 2.6f;   // distance between front and rear hubs
-  float hubHeight = 0.0f;   // hub at full compression, above the root
+  float track = 1.6f;      // distance between left and right hubs
+  float wheelBase = 2.6f;  // distance between front and rear hubs
+  float hubHeight = 0.0f;  // hub at full compression, above the root
   float suspensionDistance = 0.2f;
   float spring = 35000;
   float damper = 3000;
@@ -44,7 +44,7 @@ struct CarParts {
   Ref<GameObject> chassis;
   Ref<RigidBody> body;
   std::array<Ref<WheelCollider>, 4> wheels;  // FL, FR, RL, RR
-  Ref<VehicleController> controller;        // null when the spec asks for none
+  Ref<VehicleController> controller;         // null when the spec asks for none
 };
 
 CarParts BuildCar(const CarSpec& spec);

@@ -26,8 +26,8 @@ class FollowCamera final : public Behaviour {
   float maximumFOV = 70;
   float fovAtSpeed = 150;  // km/h at which the view is widest
   CameraMode cameraMode = CameraMode::ThirdPerson;
-  bool isGrounded = true;  // the game tells it; in the air it stops turning after the car
-  Ref<Behaviour> shakeTween;   // the camera-shake tween, switched by SetShake
+  bool isGrounded = true;        // the game tells it; in the air it stops turning after the car
+  Ref<Behaviour> shakeTween;     // the camera-shake tween, switched by SetShake
   Ref<GameObject> cameraObject;  // the camera itself, a child at rest
 
   void Fields(FieldVisitor& v) override;

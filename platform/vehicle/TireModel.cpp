@@ -35,10 +35,24 @@ float SolveForce(const SlipLine& line, const Grip& grip) {
   // phi > 0 at f0 and <= 0 at F = 0; its roots are the consistent forces.
   auto phi = [&](float F) { return s * (F - grip.Force(line.U(F))); };
   auto within = [&](float F) { return s > 0 ? std::clamp(F, 0.0f, f0) : std::clamp(F, f0, 0.0f); };
+  // False position with the Illinois fix: phi(near) > 0 >= phi(far), the bracket always shrinks.
+  const float tolerance = 1e-4f * std::max(std::fabs(f0), grip.scale);
   auto bisect = [&](float near, float far) {
-    for (int i = 0; i < 24; ++i) {
-      const float mid = 0.5f * (near + far);
-      (phi(mid) > 0 ? near : far) = mid;
+    float pn = phi(near), pf = phi(far);
+    int kept = 0;
+    for (int i = 0; i < 30 && std::fabs(far - near) > tolerance; ++i) {
+      const float mid = pn - pf > 0 ? (near * -pf + far * pn) / (pn - pf) : 0.5f * (near + far);
+      const float pm = phi(mid);
+      if (std::fabs(pm) < tolerance) return mid;
+      if (pm > 0) {
+        near = mid, pn = pm;
+        if (kept == 1) pf *= 0.5f;
+        kept = 1;
+      } else {
+        far = mid, pf = pm;
+        if (kept == -1) pn *= 0.5f;
+        kept = -1;
+      }
     }
     return 0.5f * (near + far);
   };
@@ -46,7 +60,8 @@ float SolveForce(const SlipLine& line, const Grip& grip) {
   const float atPeak = within(line.ForceAt(s * grip.VelocityAt(grip.curve->extremumSlip)));
   if (phi(atPeak) <= 0) return bisect(f0, atPeak);
   // Past the peak grip falls off: take the first root met on the way out.
-  const float atTail = within(line.ForceAt(s * grip.VelocityAt(std::max(grip.curve->asymptoteSlip, 0.0f))));
+  const float atTail =
+      within(line.ForceAt(s * grip.VelocityAt(std::max(grip.curve->asymptoteSlip, 0.0f))));
   float previous = atPeak;
   for (int i = 1; i <= 8; ++i) {
     const float F = atPeak + (atTail - atPeak) * float(i) / 8;

@@ -33,7 +33,7 @@ float SolveForce(const SlipLine& line, const Grip& grip);
 
 // The wheel's spin against the road: drive and brake torques, the tyre force F acting back on it.
 struct Spin {
-  float omega = 0;    // rad/s, positive rolling forwards
+  float omega = 0;  // rad/s, positive rolling forwards
   float radius = 0.5f;
   float inertia = 1;  // kg·m²
   float drive = 0;    // N·m
@@ -42,7 +42,8 @@ struct Spin {
   float After(float F) const;  // the spin after the step
 };
 
-// Slip velocity of a wheel rolling on a road whose speed under it (after F) is roadSpeed + F·dt/mass.
+// Slip velocity of a wheel rolling on a road whose speed under it (after F) is roadSpeed +
+// F·dt/mass.
 SlipLine LongitudinalLine(const Spin& spin, float roadSpeed, float mass);
 // Slip velocity of a contact sliding sideways at lateralSpeed (after F: lateralSpeed + F·dt/mass).
 SlipLine LateralLine(float lateralSpeed, float mass, float dt);

@@ -67,7 +67,8 @@ void VehicleAI::Drive(float dt) {
     const Vector3 aim = target ? target->position() : targetPoint;
     const Vector3 to = Vector3::ProjectOnPlane(aim - position, up);
     offAngle = to.sqrMagnitude() > 1e-6f ? Vector3::SignedAngle(forward, to, up) : 0;
-    steer_ = avoiding_ ? avoidanceSteer_ : std::clamp(offAngle / std::max(fullLockAngle, 1.0f), -1.0f, 1.0f);
+    steer_ = avoiding_ ? avoidanceSteer_
+                       : std::clamp(offAngle / std::max(fullLockAngle, 1.0f), -1.0f, 1.0f);
     car->steerInput = steer_;
   }
 
@@ -81,7 +82,8 @@ void VehicleAI::Drive(float dt) {
     car->handbrakeInput = 1;
   } else {
     throttle_ = speed < wanted ? Mathf::Clamp01((wanted - speed) / 8) : 0;
-    brake_ = speed > wanted + (wanted < 1 ? 0 : 8) ? 1.0f : 0.0f;  // to a stop it brakes all the way
+    brake_ =
+        speed > wanted + (wanted < 1 ? 0 : 8) ? 1.0f : 0.0f;  // to a stop it brakes all the way
     car->handbrakeInput = 0;
   }
   if (car->direction() < 0) brake_ = 0;  // a reversing car is brought back by the throttle

@@ -23,7 +23,7 @@ class VehicleAI final : public Behaviour {
   bool useObstacleAvoidance = true;
   float avoidanceDistance = 15;  // metres
   int obstacleLayers = Layers::kDefaultRaycast;
-  float fullLockAngle = 35;      // degrees off the target for full steering
+  float fullLockAngle = 35;        // degrees off the target for full steering
   float cornerSpeedFactor = 0.5f;  // of the speed kept when the target is 90 degrees off
 
   void Fields(FieldVisitor& v) override;

@@ -18,7 +18,7 @@ namespace {
 constexpr float kMsToKmh = 3.6f;
 constexpr float kRpmToRadians = 2 * Mathf::PI / 60;
 // The car counts as drifting above this speed while a rear tyre slides beyond this angle.
-constexpr float kDriftSpeed = 15;     // km/h
+constexpr float kDriftSpeed = 15;         // km/h
 constexpr float kDriftSlipAngle = 0.25f;  // radians, about 14 degrees
 // Automatic gears: up near the top of a gear; down when low in it, to the highest gear that
 // leaves room below its top (well apart, so a shift never undoes itself).
@@ -136,13 +136,15 @@ bool VehicleController::allWheelsGrounded() const {
 }
 
 float VehicleController::engineSoundPitch() const {
-  const float fraction = Mathf::Clamp01((engineRPM_ - minEngineRPM) / std::max(maxEngineRPM - minEngineRPM, 1.0f));
+  const float fraction =
+      Mathf::Clamp01((engineRPM_ - minEngineRPM) / std::max(maxEngineRPM - minEngineRPM, 1.0f));
   return Mathf::Lerp(0.7f, maxEngineSoundPitch, fraction);
 }
 
 float VehicleController::engineSoundVolume() const {
   if (!engineRunning_) return 0;
-  return maxEngineSoundVolume * (0.35f + 0.65f * Mathf::Clamp01(direction_ > 0 ? throttleInput : brakeInput));
+  return maxEngineSoundVolume *
+         (0.35f + 0.65f * Mathf::Clamp01(direction_ > 0 ? throttleInput : brakeInput));
 }
 
 // --- gears ----------------------------------------------------------------------------------
@@ -210,7 +212,8 @@ void VehicleController::BeforeWheels(float dt) {
   }
   // Reverse: the brake held at a standstill; forwards again with the throttle.
   if (canControl) {
-    const bool stillOnBrake = brakeInput > 0.1f && throttleInput < 0.1f && handbrakeInput < 0.1f && forwardSpeed < 0.3f;
+    const bool stillOnBrake =
+        brakeInput > 0.1f && throttleInput < 0.1f && handbrakeInput < 0.1f && forwardSpeed < 0.3f;
     stillOnBrake_ = direction_ > 0 && stillOnBrake ? stillOnBrake_ + dt : 0;
     if (stillOnBrake_ >= kReverseAfter) {
       direction_ = -1;
@@ -226,7 +229,8 @@ void VehicleController::BeforeWheels(float dt) {
 
 void VehicleController::Steer(float dt) {
   const float input = canControl ? std::clamp(steerInput, -1.0f, 1.0f) : 0;
-  const float lock = Mathf::Lerp(maxSteerAngle, highSpeedSteerAngle, speed_ / std::max(highSpeedSteerAngleAtSpeed, 1.0f));
+  const float lock = Mathf::Lerp(maxSteerAngle, highSpeedSteerAngle,
+                                 speed_ / std::max(highSpeedSteerAngleAtSpeed, 1.0f));
   steerAngle_ = Mathf::MoveTowards(steerAngle_, input * lock, std::max(steeringSpeed, 0.0f) * dt);
   for (VehicleWheel* w : {&FrontLeftWheel, &FrontRightWheel})
     if (WheelCollider* c = w->collider.get()) c->steerAngle = steerAngle_;
@@ -234,7 +238,8 @@ void VehicleController::Steer(float dt) {
 
 void VehicleController::DriveWheels(float dt, float forwardSpeed) {
   const float throttle = canControl ? Mathf::Clamp01(throttleInput) : 0;
-  const float brake = canControl ? Mathf::Clamp01(brakeInput) : 1;  // without control the car is held
+  const float brake =
+      canControl ? Mathf::Clamp01(brakeInput) : 1;  // without control the car is held
   const float handbrake = canControl ? Mathf::Clamp01(handbrakeInput) : 0;
   // In reverse the pedals swap: the brake drives backwards, the throttle stops.
   float drive = direction_ > 0 ? throttle : brake;
@@ -252,27 +257,34 @@ void VehicleController::DriveWheels(float dt, float forwardSpeed) {
   if (drivenCount) wheelSpeed /= float(drivenCount);
   // The engine turns with the wheels (a spinning tyre revs it); shifts go by the road speed.
   const float fraction = wheelSpeed / GearTopSpeed(currentGear_);
-  if (VehicleSettings::automaticGear) AutomaticGears(std::max(forwardSpeed, 0.0f) / GearTopSpeed(currentGear_));
+  if (VehicleSettings::automaticGear)
+    AutomaticGears(std::max(forwardSpeed, 0.0f) / GearTopSpeed(currentGear_));
 
   const float idle = minEngineRPM, range = std::max(maxEngineRPM - minEngineRPM, 1.0f);
-  const float targetRPM = !engineRunning_ ? 0 : changingGear_ ? idle + range * 0.5f * drive : idle + range * std::min(fraction, 1.05f);
+  const float targetRPM = !engineRunning_ ? 0
+                          : changingGear_ ? idle + range * 0.5f * drive
+                                          : idle + range * std::min(fraction, 1.05f);
   engineRPM_ += (targetRPM - engineRPM_) * std::min(1.0f, dt * 10);
 
   const float turboTarget = useTurbo ? drive * Mathf::Clamp01(fraction) : 0;
   turbo_ += (turboTarget - turbo_) * std::min(1.0f, dt * 2);
-  boosting_ = useNitro && boostInput > 1 && nitroAmount > 0 && drive > 0.1f && engineRunning_ && canControl &&
-              direction_ > 0;
+  boosting_ = useNitro && boostInput > 1 && nitroAmount > 0 && drive > 0.1f && engineRunning_ &&
+              canControl && direction_ > 0;
   if (boosting_) nitroAmount = std::max(0.0f, nitroAmount - std::max(nitroBurnRate, 0.0f) * dt);
-  const float top = direction_ > 0 ? maxSpeed * (boosting_ ? kNitroTopSpeed : 1) : maxSpeed * kReverseTopSpeed;
+  const float top =
+      direction_ > 0 ? maxSpeed * (boosting_ ? kNitroTopSpeed : 1) : maxSpeed * kReverseTopSpeed;
   const float limiter = Mathf::Clamp01((top - speed_) / 4);
-  const float ratio = gearRatios.empty() ? 1 : gearRatios[std::clamp(currentGear_, 0, totalGears() - 1)];
-  float total = engineTorque * TorqueCurve(fraction) * ratio * finalDriveRatio * drive * limiter * espThrottle_ *
-                (boosting_ ? boostInput : 1) * (1 + std::max(turboMultiplier, 0.0f) * turbo_) * float(direction_);
+  const float ratio =
+      gearRatios.empty() ? 1 : gearRatios[std::clamp(currentGear_, 0, totalGears() - 1)];
+  float total = engineTorque * TorqueCurve(fraction) * ratio * finalDriveRatio * drive * limiter *
+                espThrottle_ * (boosting_ ? boostInput : 1) *
+                (1 + std::max(turboMultiplier, 0.0f) * turbo_) * float(direction_);
   if (changingGear_) total = 0;
   // In gear the engine's inertia, geared up, spins with the driven wheels (so they cannot flare).
   const float geared = ratio * finalDriveRatio;
-  const float engineShare =
-      changingGear_ || !drivenCount ? 0 : std::max(engineInertia, 0.0f) * geared * geared / float(drivenCount);
+  const float engineShare = changingGear_ || !drivenCount ? 0
+                                                          : std::max(engineInertia, 0.0f) * geared *
+                                                                geared / float(drivenCount);
 
   for (int i = 0; i < 4; ++i) {
     WheelCollider* c = corners[i]->collider.get();
@@ -284,13 +296,15 @@ void VehicleController::DriveWheels(float dt, float forwardSpeed) {
     if (Driven(drivetrain, i) && drivenCount) {
       // Traction control eases off a spinning wheel and gives it back as it grips.
       const bool spinning = TCS && grounded && hit.forwardSlip * float(direction_) > 0.35f;
-      traction_[i] = spinning ? std::max(0.2f, traction_[i] - 0.15f) : std::min(1.0f, traction_[i] + 0.05f);
+      traction_[i] =
+          spinning ? std::max(0.2f, traction_[i] - 0.15f) : std::min(1.0f, traction_[i] + 0.05f);
       motor = total / float(drivenCount) * traction_[i];
     }
     float brakeTorqueNow = std::max(brakeTorque, 0.0f) * stop;
     // ABS: never more brake than the tyre can turn into grip, so the wheel keeps turning.
     if (ABS && grounded) {
-      const float grip = c->forwardFriction.extremumValue * c->forwardFriction.stiffness * hit.force * c->radius;
+      const float grip =
+          c->forwardFriction.extremumValue * c->forwardFriction.stiffness * hit.force * c->radius;
       brakeTorqueNow = std::min(brakeTorqueNow, grip);
     }
     if (i >= 2) brakeTorqueNow += std::max(handbrakeTorque, 0.0f) * handbrake;
@@ -328,7 +342,8 @@ void VehicleController::Assist(RigidBody& body, float dt) {
   Vector3 velocity = body.velocity();
   if (all && haveYaw_ && steerHelperStrength > 0) {
     const float turned = Mathf::DeltaAngle(lastYaw_, yaw);
-    if (std::fabs(turned) < 10) velocity = Quaternion::AngleAxis(turned * Mathf::Clamp01(steerHelperStrength), up) * velocity;
+    if (std::fabs(turned) < 10)
+      velocity = Quaternion::AngleAxis(turned * Mathf::Clamp01(steerHelperStrength), up) * velocity;
     body.set_velocity(velocity);
   }
   lastYaw_ = yaw;
@@ -343,13 +358,15 @@ void VehicleController::Assist(RigidBody& body, float dt) {
     spin -= up * (yawRate * damp);
     body.set_angularVelocity(spin);
   }
-  // Stability control: turns the car back towards the yaw the steering asks for, easing the throttle.
+  // Stability control: turns the car back towards the yaw the steering asks for, easing the
+  // throttle.
   espThrottle_ = 1;
   if (ESP && all && !sliding && rearSlip > 0.12f) {
     const float front = FrontLeftWheel.collider ? FrontLeftWheel.collider->LocalHub(body).z : 1.3f;
     const float rear = RearLeftWheel.collider ? RearLeftWheel.collider->LocalHub(body).z : -1.3f;
     const float wheelBase = std::max(front - rear, 0.5f);
-    const float wanted = Vector3::Dot(velocity, forward) * std::tan(steerAngle_ * Mathf::Deg2Rad) / wheelBase;
+    const float wanted =
+        Vector3::Dot(velocity, forward) * std::tan(steerAngle_ * Mathf::Deg2Rad) / wheelBase;
     const float error = yawRate - wanted;
     if (std::fabs(error) > 0.1f) {
       body.AddTorque(up * (-4 * error), ForceMode::Acceleration);
@@ -361,7 +378,8 @@ void VehicleController::Assist(RigidBody& body, float dt) {
   const float v = velocity.magnitude();
   if (v > 1e-3f) {
     float resist = kAirDrag * v * v;
-    if (any) resist += kRolling * body.mass * Physics::gravity().magnitude() * std::min(v / 0.5f, 1.0f);
+    if (any)
+      resist += kRolling * body.mass * Physics::gravity().magnitude() * std::min(v / 0.5f, 1.0f);
     body.AddForce(velocity * (-resist / v));
   }
   if (boosting_ && any) body.AddForce(forward * (body.mass * kNitroThrust * (boostInput - 1)));
@@ -372,10 +390,13 @@ void VehicleController::Assist(RigidBody& body, float dt) {
     WheelHit hit;
     if (!w->collider || !w->collider->GetGroundHit(hit) || !hit.collider) continue;
     Collider* ground = hit.collider.get();
-    if (dynamic_cast<TerrainCollider*>(ground) || (!offroadTag.empty() && ground->CompareTag(offroadTag))) offroad = true;
+    if (dynamic_cast<TerrainCollider*>(ground) ||
+        (!offroadTag.empty() && ground->CompareTag(offroadTag)))
+      offroad = true;
   }
   if (offroad && v > 1e-3f)
-    body.AddForce(velocity * (-body.mass * kOffroadDrag * std::min(v / 5, 1.0f) / std::max(offroadAbility, 0.2f) / v));
+    body.AddForce(velocity * (-body.mass * kOffroadDrag * std::min(v / 5, 1.0f) /
+                              std::max(offroadAbility, 0.2f) / v));
   if (offroad != offroad_) {
     offroad_ = offroad;
     if (onOffroadChanged) onOffroadChanged(offroad);
@@ -403,7 +424,8 @@ void VehicleController::ReadBack() {
 const VehicleController::Baseline& VehicleController::BaselineOf(int corner) {
   Baseline& b = baseline_[corner];
   const Ref<WheelCollider>& wheel = wheels()[corner]->collider;
-  if (!(b.wheel == wheel) && wheel) b = Baseline{wheel, wheel->forwardFriction, wheel->sidewaysFriction};
+  if (!(b.wheel == wheel) && wheel)
+    b = Baseline{wheel, wheel->forwardFriction, wheel->sidewaysFriction};
   return b;
 }
 
@@ -451,13 +473,16 @@ void VehicleController::Update() {
     c->GetWorldPose(position, rotation);
     if (Transform* model = w->model.get()) model->SetPositionAndRotation(position, rotation);
     if (Transform* caliper = w->caliper.get(); caliper && w->hasCaliper)
-      caliper->SetPositionAndRotation(position, c->transform().rotation() * Quaternion::Euler(0, c->steerAngle, 0));
+      caliper->SetPositionAndRotation(
+          position, c->transform().rotation() * Quaternion::Euler(0, c->steerAngle, 0));
   }
   const float sweep = needleSweep;
   if (Transform* n = speedNeedle.get())
-    n->set_localEulerAngles({0, 0, -Mathf::Clamp01(speed_ / std::max(needleMaxSpeed, 1.0f)) * sweep});
+    n->set_localEulerAngles(
+        {0, 0, -Mathf::Clamp01(speed_ / std::max(needleMaxSpeed, 1.0f)) * sweep});
   if (Transform* n = rpmNeedle.get())
-    n->set_localEulerAngles({0, 0, -Mathf::Clamp01(engineRPM_ / std::max(maxEngineRPM, 1.0f)) * sweep});
+    n->set_localEulerAngles(
+        {0, 0, -Mathf::Clamp01(engineRPM_ / std::max(maxEngineRPM, 1.0f)) * sweep});
 }
 
 }  // namespace platform

@@ -35,9 +35,9 @@ class VehicleController final : public Behaviour {
   COMPONENT(VehicleController)
  public:
   // Inputs, written by the controls or a driver every frame.
-  float throttleInput = 0;  // 0..1
-  float brakeInput = 0;     // 0..1; held at a standstill it selects reverse
-  float steerInput = 0;     // -1..1 (tilt may pass more; the wheels stop at full lock)
+  float throttleInput = 0;   // 0..1
+  float brakeInput = 0;      // 0..1; held at a standstill it selects reverse
+  float steerInput = 0;      // -1..1 (tilt may pass more; the wheels stop at full lock)
   float handbrakeInput = 0;  // 0..1
   float boostInput = 1;      // 1 means none; above 1 burns nitro
 
@@ -48,13 +48,13 @@ class VehicleController final : public Behaviour {
   float maxEngineRPM = 7000;
   std::vector<float> gearRatios{2.6f, 1.9f, 1.45f, 1.15f, 0.95f, 0.8f};
   float finalDriveRatio = 4.0f;
-  float engineInertia = 0.25f;  // kg·m²; in gear it turns with the driven wheels
+  float engineInertia = 0.25f;     // kg·m²; in gear it turns with the driven wheels
   float gearShiftingDelay = 0.3f;  // s; a negative value counts as 0
   float turboMultiplier = 0;
   bool useTurbo = false;
   bool useNitro = false;
-  float nitroAmount = 0;  // in the tank; the game may add to it
-  float nitroCap = 100;   // the tank's size
+  float nitroAmount = 0;     // in the tank; the game may add to it
+  float nitroCap = 100;      // the tank's size
   float nitroBurnRate = 25;  // units per second while boosting
   Drivetrain drivetrain = Drivetrain::RWD;
   // Brakes and steering.
@@ -63,9 +63,9 @@ class VehicleController final : public Behaviour {
   float maxSteerAngle = 40;      // degrees at a standstill
   float highSpeedSteerAngle = 15;
   float highSpeedSteerAngleAtSpeed = 120;  // km/h
-  float steeringSpeed = 240;  // degrees per second the front wheels turn
-  float steerHelperStrength = 0.1f;     // 0..1
-  float tractionHelperStrength = 0.1f;  // 0..1
+  float steeringSpeed = 240;               // degrees per second the front wheels turn
+  float steerHelperStrength = 0.1f;        // 0..1
+  float tractionHelperStrength = 0.1f;     // 0..1
   bool ABS = true, ESP = true, TCS = true;
   bool canControl = true;
   bool aiDriven = false;  // marked by the game for its computer cars
@@ -77,10 +77,10 @@ class VehicleController final : public Behaviour {
   // Sound and effects the game wires.
   float maxEngineSoundPitch = 1.5f;
   float maxEngineSoundVolume = 1;
-  float offroadAbility = 1;  // more: off-road slows the car less
+  float offroadAbility = 1;            // more: off-road slows the car less
   std::string offroadTag = "Offroad";  // ground with this tag (or a TerrainCollider) is off-road
-  std::string skidMaterial;  // the skid-mark material's name
-  Ref<GameObject> offroadParticles;  // shown while driving off-road
+  std::string skidMaterial;            // the skid-mark material's name
+  Ref<GameObject> offroadParticles;    // shown while driving off-road
   Ref<GameObject> offroadSound;
   Ref<GameObject> nitroEffect;  // shown while nitro burns
   std::function<void(bool offroad)> onOffroadChanged;
@@ -90,8 +90,8 @@ class VehicleController final : public Behaviour {
   VehicleWheel FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel;
   Ref<GameObject> chassis;
   Ref<Transform> speedNeedle, rpmNeedle;  // turned about their local z
-  float needleMaxSpeed = 280;  // km/h at the end of the dial
-  float needleSweep = 270;     // degrees of the dial
+  float needleMaxSpeed = 280;             // km/h at the end of the dial
+  float needleSweep = 270;                // degrees of the dial
 
   void Fields(FieldVisitor& v) override;
 
@@ -109,7 +109,9 @@ class VehicleController final : public Behaviour {
   bool allWheelsGrounded() const;
   float engineSoundPitch() const;
   float engineSoundVolume() const;
-  std::array<VehicleWheel*, 4> wheels() { return {&FrontLeftWheel, &FrontRightWheel, &RearLeftWheel, &RearRightWheel}; }
+  std::array<VehicleWheel*, 4> wheels() {
+    return {&FrontLeftWheel, &FrontRightWheel, &RearLeftWheel, &RearRightWheel};
+  }
 
   void StartEngine() { engineRunning_ = true; }
   void StopEngine() { engineRunning_ = false; }

@@ -72,7 +72,8 @@ void StepWheels(float dt) {
       w->Lift();
       continue;
     }
-    auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.body == body.get(); });
+    auto it = std::find_if(groups.begin(), groups.end(),
+                           [&](const Group& g) { return g.body == body.get(); });
     if (it == groups.end()) it = groups.insert(groups.end(), Group{body.get(), {}});
     it->wheels.push_back(w);
   }
@@ -80,7 +81,10 @@ void StepWheels(float dt) {
     RigidBody& body = *g.body;
     std::vector<Vector3> hubs;
     const Vector3 com = body.localCenterOfMass();
-    for (WheelCollider* w : g.wheels) hubs.push_back(w->LocalHub(body) - com);
+    for (WheelCollider* w : g.wheels) {
+      w->Prepare();
+      hubs.push_back(w->PreparedHub(body) - com);
+    }
     const std::vector<float> shares = VehicleSystem::WeightShares(hubs);
     const int mask = VehicleSystem::CollisionMask(body.gameObject().layer());
     float totalLoad = 0;
@@ -102,7 +106,9 @@ void StepWheels(float dt) {
 void VehicleSystem::Add(WheelCollider& wheel) { AddTo(L().wheels, wheel); }
 void VehicleSystem::Remove(WheelCollider& wheel) { RemoveFrom(L().wheels, wheel); }
 void VehicleSystem::Add(VehicleController& controller) { AddTo(L().controllers, controller); }
-void VehicleSystem::Remove(VehicleController& controller) { RemoveFrom(L().controllers, controller); }
+void VehicleSystem::Remove(VehicleController& controller) {
+  RemoveFrom(L().controllers, controller);
+}
 void VehicleSystem::Add(VehicleAI& driver) { AddTo(L().drivers, driver); }
 void VehicleSystem::Remove(VehicleAI& driver) { RemoveFrom(L().drivers, driver); }
 

@@ -64,7 +64,12 @@ Ref<RigidBody> WheelCollider::attachedRigidbody() const {
 }
 
 Vector3 WheelCollider::LocalHub(const RigidBody& body) const {
-  return Quaternion::Inverse(body.rotation()) * (transform().TransformPoint(center) - body.position());
+  return Quaternion::Inverse(body.rotation()) *
+         (transform().TransformPoint(center) - body.position());
+}
+
+Vector3 WheelCollider::PreparedHub(const RigidBody& body) const {
+  return Quaternion::Inverse(body.rotation()) * (top_ - body.position());
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
@@ -82,13 +87,19 @@ void WheelCollider::Lift() {
   groundBody_ = nullptr;
 }
 
-void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt) {
+void WheelCollider::Prepare() {
   const Transform& t = transform();
-  const Vector3 up = t.up();
-  const Vector3 top = t.TransformPoint(center);  // the hub at full compression
+  const Quaternion rotation = t.rotation();
+  top_ = t.TransformPoint(center);  // the hub at full compression
+  upWorld_ = rotation * Vector3::up;
+  forwardWorld_ = rotation * Vector3::forward;
+}
+
+void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt) {
+  const Vector3 up = upWorld_;
+  const Vector3 top = top_;
   const float r = std::max(radius, 0.01f);
   const float travel = std::max(suspensionDistance, 0.0f);
-  upWorld_ = up;
   sprungMass_ = sprungMass;
   // From a radius above the top, so a wheel pressed into the road still finds it.
   RaycastHit ray;
@@ -113,7 +124,9 @@ void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerM
   const float weight = body.useGravity ? sprungMass * Physics::gravity().magnitude() : 0;
   const float carried = rest > 0 ? weight * std::min(compression_ / rest, 1.0f) : weight;
   float force = std::max(0.0f, carried + s.spring * (compression_ - rest) + s.damper * rate);
-  if (beyond > 0) force += sprungMass * (kStopDamping * std::max(rate, 0.0f) / dt + kStopPush * beyond / (dt * dt));
+  if (beyond > 0)
+    force +=
+        sprungMass * (kStopDamping * std::max(rate, 0.0f) / dt + kStopPush * beyond / (dt * dt));
 
   hit_ = WheelHit{};
   hit_.point = ray.point;
@@ -136,9 +149,10 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
   }
   // The wheel's heading on the road plane, and across it to the right.
   const Vector3 n = hit_.normal;
-  const Vector3 heading = Quaternion::AngleAxis(steerAngle, upWorld_) * transform().forward();
+  const Vector3 heading = Quaternion::AngleAxis(steerAngle, upWorld_) * forwardWorld_;
   Vector3 forward = (heading - n * Vector3::Dot(heading, n)).normalized();
-  if (forward.sqrMagnitude() == 0) forward = Vector3::Cross(transform().right(), n).normalized();
+  if (forward.sqrMagnitude() == 0)
+    forward = Vector3::Cross(Vector3::Cross(upWorld_, forwardWorld_), n).normalized();
   const Vector3 side = Vector3::Cross(n, forward);
   hit_.forwardDir = forward;
   hit_.sidewaysDir = side;
@@ -151,15 +165,20 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
     spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
     return;
   }
-  if (body.useGravity) velocity += Physics::gravity() * dt;  // what gravity adds along the road this step
+  if (body.useGravity)
+    velocity += Physics::gravity() * dt;  // what gravity adds along the road this step
   const float vLong = Vector3::Dot(velocity, forward);
   const float vLat = Vector3::Dot(velocity, side);
   const float reference = std::max(std::fabs(vLong), kSlowestReference);
   const float load = hit_.force;
-  const tire::Grip longGrip{&forwardFriction, std::max(forwardFriction.stiffness, 0.0f) * load, reference, false};
-  const tire::Grip latGrip{&sidewaysFriction, std::max(sidewaysFriction.stiffness, 0.0f) * load, reference, true};
-  const tire::SlipLine longLine = tire::LongitudinalLine(spin, vLong, body.EffectiveMassAt(hit_.point, forward) * loadShare);
-  const tire::SlipLine latLine = tire::LateralLine(vLat, body.EffectiveMassAt(hit_.point, side) * loadShare, dt);
+  const tire::Grip longGrip{&forwardFriction, std::max(forwardFriction.stiffness, 0.0f) * load,
+                            reference, false};
+  const tire::Grip latGrip{&sidewaysFriction, std::max(sidewaysFriction.stiffness, 0.0f) * load,
+                           reference, true};
+  const tire::SlipLine longLine =
+      tire::LongitudinalLine(spin, vLong, body.EffectiveMassAt(hit_.point, forward) * loadShare);
+  const tire::SlipLine latLine =
+      tire::LateralLine(vLat, body.EffectiveMassAt(hit_.point, side) * loadShare, dt);
   float fLong = tire::SolveForce(longLine, longGrip);
   float fLat = tire::SolveForce(latLine, latGrip);
 

@@ -16,8 +16,8 @@ class Collider;
 class RigidBody;
 
 struct SuspensionSpring {
-  float spring = 35000;      // N/m
-  float damper = 4500;       // N·s/m
+  float spring = 35000;         // N/m
+  float damper = 4500;          // N·s/m
   float targetPosition = 0.5f;  // rest point along the travel: 1 fully extended, 0 fully compressed
   void Fields(FieldVisitor& v) {
     Field(v, "spring", spring);
@@ -31,9 +31,9 @@ struct WheelHit {
   Vector3 normal;
   Vector3 forwardDir;
   Vector3 sidewaysDir;
-  float force = 0;          // the suspension's load on the ground, N
-  float forwardSlip = 0;    // slip ratio, positive while the tyre spins faster than the road
-  float sidewaysSlip = 0;   // slip angle in radians, positive while the contact slides to the right
+  float force = 0;         // the suspension's load on the ground, N
+  float forwardSlip = 0;   // slip ratio, positive while the tyre spins faster than the road
+  float sidewaysSlip = 0;  // slip angle in radians, positive while the contact slides to the right
   Ref<Collider> collider;
 };
 
@@ -52,7 +52,8 @@ class WheelCollider final : public Behaviour {
   float brakeTorque = 0;  // N·m, resists rotation either way
   float steerAngle = 0;   // degrees about the wheel's up, positive to the right
   float camber = 0;       // degrees, for the pose only
-  float drivetrainInertia = 0;  // kg·m² turning with the wheel (an engine in gear); set by its controller
+  float drivetrainInertia =
+      0;  // kg·m² turning with the wheel (an engine in gear); set by its controller
   Vector3 center;
 
   void Fields(FieldVisitor& v) override;
@@ -67,18 +68,20 @@ class WheelCollider final : public Behaviour {
 
   // Called by the vehicle step for every wheel of one body: first the suspension of all, then
   // their grip (which shares the body's mass by load). layerMask: what the body collides with.
+  void Prepare();  // reads the wheel's place from its transform once for the step
   void StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt);
   void StepGrip(RigidBody& body, float loadShare, float dt);
   void Lift();  // off the ground and still (no body to ride on)
-  // The wheel's hub in the body's object frame (for the weight shares).
+  // The wheel's hub at full compression in the body's object frame (for the weight shares).
   Vector3 LocalHub(const RigidBody& body) const;
+  Vector3 PreparedHub(const RigidBody& body) const;  // the same, from the frame Prepare read
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  float omega_ = 0;  // rad/s
+  float omega_ = 0;      // rad/s
   float spinAngle_ = 0;  // degrees
   bool grounded_ = false;
   float compression_ = 0;
@@ -86,7 +89,7 @@ class WheelCollider final : public Behaviour {
   WheelHit hit_;
   Ref<RigidBody> groundBody_;
   Vector3 hubWorld_;
-  Vector3 upWorld_;
+  Vector3 top_, upWorld_, forwardWorld_;  // from Prepare
 };
 
 }  // namespace platform

@@ -18,7 +18,8 @@ TEST_F(FixedJointTest, HoldsAMountWhereItWasOnAMovingCar) {
   joint->connectedBody = car->GetComponent<RigidBody>();
   Steps(1);
   ASSERT_TRUE(joint->formed());
-  EXPECT_NEAR((joint->connectedAnchor - Vector3{0, 1, 1}).magnitude(), 0, 1e-3f);  // the mount's place on the car
+  EXPECT_NEAR((joint->connectedAnchor - Vector3{0, 1, 1}).magnitude(), 0,
+              1e-3f);  // the mount's place on the car
   car->GetComponent<RigidBody>()->set_velocity({0, 0, 8});
   Steps(50);
   const Vector3 offset = car->transform().InverseTransformPoint(mount->transform().position());

@@ -31,9 +31,12 @@ inline Ref<GameObject> Box(const std::string& name, Vector3 position, Vector3 si
   return go;
 }
 
-inline Ref<GameObject> Ground(int layer = 0) { return Box("ground", {0, -0.5f, 0}, {200, 1, 200}, 0, layer); }
+inline Ref<GameObject> Ground(int layer = 0) {
+  return Box("ground", {0, -0.5f, 0}, {200, 1, 200}, 0, layer);
+}
 
-inline Ref<GameObject> Ball(const std::string& name, Vector3 position, float radius = 0.5f, float mass = 1) {
+inline Ref<GameObject> Ball(const std::string& name, Vector3 position, float radius = 0.5f,
+                            float mass = 1) {
   Ref<GameObject> go = GameObject::Create(name);
   go->transform().set_position(position);
   go->AddComponent<SphereCollider>()->radius = radius;
@@ -65,7 +68,9 @@ class ContactLog : public Behaviour {
     Note("CollisionEnter", c.gameObject->name());
   }
   void OnCollisionStay(const Collision& c) override { Note("CollisionStay", c.gameObject->name()); }
-  void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c.gameObject ? c.gameObject->name() : "?"); }
+  void OnCollisionExit(const Collision& c) override {
+    Note("CollisionExit", c.gameObject ? c.gameObject->name() : "?");
+  }
 
  private:
   void Note(const char* kind, const std::string& other) {

@@ -18,7 +18,8 @@ class QueryTest : public PhysicsTest {
     sensor->GetComponent<BoxCollider>()->isTrigger = true;
     Steps(1);
   }
-  std::string FirstHit(int mask, QueryTriggers triggers = QueryTriggers::UseGlobal, float distance = 100) {
+  std::string FirstHit(int mask, QueryTriggers triggers = QueryTriggers::UseGlobal,
+                       float distance = 100) {
     RaycastHit hit;
     if (!Physics::Raycast({}, Vector3::forward, hit, distance, mask, triggers)) return "none";
     return hit.gameObject->name();
@@ -32,8 +33,10 @@ TEST_F(QueryTest, LayerMaskTable) {
     float distance;
     const char* expected;
   } cases[] = {
-      {Layers::kDefaultRaycast, QueryTriggers::UseGlobal, 100, "sensor"},  // triggers hit by default
-      {Layers::kDefaultRaycast, QueryTriggers::Ignore, 100, "default"},    // the ignore-raycast layer is skipped
+      {Layers::kDefaultRaycast, QueryTriggers::UseGlobal, 100,
+       "sensor"},  // triggers hit by default
+      {Layers::kDefaultRaycast, QueryTriggers::Ignore, 100,
+       "default"},  // the ignore-raycast layer is skipped
       {Layers::kAll, QueryTriggers::Ignore, 100, "ignored"},
       {1 << 8, QueryTriggers::Ignore, 100, "cars"},
       {1 << 8, QueryTriggers::Collide, 100, "sensor"},
@@ -43,14 +46,16 @@ TEST_F(QueryTest, LayerMaskTable) {
       {Layers::kDefaultRaycast, QueryTriggers::Ignore, 4.95f, "default"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FirstHit(c.mask, c.triggers, c.distance), c.expected) << c.mask << " " << int(c.triggers);
+    EXPECT_EQ(FirstHit(c.mask, c.triggers, c.distance), c.expected)
+        << c.mask << " " << int(c.triggers);
   Physics::set_queriesHitTriggers(false);
   EXPECT_EQ(FirstHit(Layers::kAll), "ignored");
 }
 
 TEST_F(QueryTest, HitDescribesPointNormalAndDistance) {
   RaycastHit hit;
-  ASSERT_TRUE(Physics::Raycast({0.5f, 0.2f, 0}, Vector3::forward, hit, 100, 1, QueryTriggers::Ignore));
+  ASSERT_TRUE(
+      Physics::Raycast({0.5f, 0.2f, 0}, Vector3::forward, hit, 100, 1, QueryTriggers::Ignore));
   EXPECT_NEAR(hit.distance, 4.9f, 1e-4f);
   EXPECT_NEAR((hit.point - Vector3{0.5f, 0.2f, 4.9f}).magnitude(), 0, 1e-4f);
   EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
@@ -61,7 +66,8 @@ TEST_F(QueryTest, HitDescribesPointNormalAndDistance) {
 }
 
 TEST_F(QueryTest, RaycastAllIsSortedByDistance) {
-  std::vector<RaycastHit> hits = Physics::RaycastAll({}, Vector3::forward, 100, Layers::kAll, QueryTriggers::Collide);
+  std::vector<RaycastHit> hits =
+      Physics::RaycastAll({}, Vector3::forward, 100, Layers::kAll, QueryTriggers::Collide);
   std::vector<std::string> names;
   for (const RaycastHit& h : hits) names.push_back(h.gameObject->name());
   EXPECT_EQ(names, (std::vector<std::string>{"sensor", "ignored", "default", "cars"}));
@@ -69,8 +75,10 @@ TEST_F(QueryTest, RaycastAllIsSortedByDistance) {
 
 TEST_F(QueryTest, SphereCastTouchesEarlierThanARay) {
   RaycastHit hit;
-  ASSERT_TRUE(Physics::SphereCast({1.4f, 0, 0}, 0.5f, Vector3::forward, hit, 100, 1, QueryTriggers::Ignore));
-  // A ray from x 1.4 passes beside the wall; the sphere meets its edge at x 1 when 0.3 short of z 4.9.
+  ASSERT_TRUE(Physics::SphereCast({1.4f, 0, 0}, 0.5f, Vector3::forward, hit, 100, 1,
+                                  QueryTriggers::Ignore));
+  // A ray from x 1.4 passes beside the wall; the sphere meets its edge at x 1 when 0.3 short of
+  // z 4.9.
   EXPECT_FALSE(Physics::Raycast({1.4f, 0, 0}, Vector3::forward, 100, 1, QueryTriggers::Ignore));
   EXPECT_EQ(hit.gameObject->name(), "default");
   EXPECT_NEAR(hit.distance, 4.6f, 0.02f);
@@ -92,8 +100,8 @@ TEST_F(QueryTest, ChildCollidersReportTheirBodyAndIgnoringSkipsIt) {
   // Per-collider layers count in queries: skipping layer 4 finds the body's own box.
   ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vector3::down, hit, 100, ~(1 << 4)));
   EXPECT_EQ(hit.gameObject->name(), "car");
-  EXPECT_FALSE(Physics::RaycastIgnoring(car->GetComponent<RigidBody>().get(), {0, 10, 0}, Vector3::down, hit, 100,
-                                        Layers::kAll));
+  EXPECT_FALSE(Physics::RaycastIgnoring(car->GetComponent<RigidBody>().get(), {0, 10, 0},
+                                        Vector3::down, hit, 100, Layers::kAll));
 }
 
 TEST_F(QueryTest, MeshAndTerrainAnswerRays) {

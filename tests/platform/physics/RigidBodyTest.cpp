@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/scene/Instantiate.h"
-
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace physics_test {
@@ -66,7 +65,8 @@ TEST_F(RigidBodyTest, ForceOffCentreSpinsAndPointVelocityFollows) {
   rb->AddForceAtPosition({0, 0, 10}, {1, 0, 0}, ForceMode::Impulse);
   EXPECT_GT(std::fabs(rb->angularVelocity().y), 0.1f);
   const Vector3 p{1, 0, 0};
-  const Vector3 expected = rb->velocity() + Vector3::Cross(rb->angularVelocity(), p - rb->worldCenterOfMass());
+  const Vector3 expected =
+      rb->velocity() + Vector3::Cross(rb->angularVelocity(), p - rb->worldCenterOfMass());
   EXPECT_NEAR((rb->GetPointVelocity(p) - expected).magnitude(), 0, 1e-4f);
   const float spin = rb->angularVelocity().y;
   rb->AddTorque({0, 5, 0}, ForceMode::VelocityChange);
@@ -79,7 +79,8 @@ TEST_F(RigidBodyTest, ExplosionPushesAwayAndFallsOffWithDistance) {
   Ref<RigidBody> farBody = Ball("far", {-6, 0, 0})->GetComponent<RigidBody>();
   Ref<RigidBody> outside = Ball("outside", {0, 0, 20})->GetComponent<RigidBody>();
   Steps(1);
-  for (Ref<RigidBody> rb : {nearBody, farBody, outside}) rb->AddExplosionForce(100, {}, 10, 0, ForceMode::Impulse);
+  for (Ref<RigidBody> rb : {nearBody, farBody, outside})
+    rb->AddExplosionForce(100, {}, 10, 0, ForceMode::Impulse);
   EXPECT_NEAR(nearBody->velocity().x, 100 * 0.8f, 1e-3f);
   EXPECT_NEAR(farBody->velocity().x, -100 * 0.4f, 1e-3f);
   EXPECT_EQ(outside->velocity().magnitude(), 0);
@@ -131,7 +132,7 @@ TEST_F(RigidBodyTest, KinematicBodyMovesWhereToldAndPushesDynamicOnes) {
   }
   EXPECT_NEAR(pusher->transform().position().x, 1.5f, 1e-4f);
   EXPECT_GT(box->transform().position().x, 2.4f);  // shoved ahead of the pusher
-  kin->AddForce({1000, 0, 0});                       // forces never move a kinematic body
+  kin->AddForce({1000, 0, 0});                     // forces never move a kinematic body
   Steps(1);
   EXPECT_NEAR(pusher->transform().position().x, 1.5f, 1e-4f);
 }
@@ -224,12 +225,13 @@ std::uint64_t PileHash() {
   Ground();
   std::vector<Ref<RigidBody>> bodies;
   for (int i = 0; i < 8; ++i)
-    bodies.push_back(Box("b", {0.1f * i, 0.6f + 1.05f * i, 0.05f * i}, {1, 1, 1}, 1 + i)->GetComponent<RigidBody>());
+    bodies.push_back(Box("b", {0.1f * i, 0.6f + 1.05f * i, 0.05f * i}, {1, 1, 1}, 1 + i)
+                         ->GetComponent<RigidBody>());
   Steps(120);
   std::uint64_t h = 1469598103934665603ull;
   for (const Ref<RigidBody>& b : bodies)
-    for (float f : {b->position().x, b->position().y, b->position().z, b->rotation().x, b->rotation().w,
-                    b->velocity().x, b->velocity().y}) {
+    for (float f : {b->position().x, b->position().y, b->position().z, b->rotation().x,
+                    b->rotation().w, b->velocity().x, b->velocity().y}) {
       std::uint32_t bits;
       std::memcpy(&bits, &f, 4);
       h = (h ^ bits) * 1099511628211ull;

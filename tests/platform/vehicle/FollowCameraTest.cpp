@@ -41,7 +41,8 @@ TEST_F(FollowCameraTest, ChasesBehindAndAboveAndWidensWithSpeed) {
   car.controller->throttleInput = 1;
   Seconds(8);
   EXPECT_GT(cam->fieldOfView(), 60);
-  EXPECT_NEAR((cam->transform().position() - car.root->transform().position()).magnitude(), 6.3f, 1.0f);
+  EXPECT_NEAR((cam->transform().position() - car.root->transform().position()).magnitude(), 6.3f,
+              1.0f);
 }
 
 TEST_F(FollowCameraTest, FirstPersonStaysOnItsMountAndThirdPersonTakesItBack) {

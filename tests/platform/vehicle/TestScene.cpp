@@ -18,8 +18,8 @@ TestScene BuildTestScene(float rampStart, float wallX) {
   const Vector3 lowEdge{0, 0, rampStart};
   const Vector3 along{0, std::sin(a), std::cos(a)};
   const Vector3 down{0, -std::cos(a), std::sin(a)};
-  scene.ramp->transform().SetPositionAndRotation(lowEdge + along * (length / 2) + down * (thickness / 2),
-                                                 Quaternion::Euler(-angle, 0, 0));
+  scene.ramp->transform().SetPositionAndRotation(
+      lowEdge + along * (length / 2) + down * (thickness / 2), Quaternion::Euler(-angle, 0, 0));
   scene.ramp->AddComponent<BoxCollider>()->size = {8, thickness, length};
 
   scene.wall = GameObject::Create("Wall");

@@ -38,6 +38,9 @@ bool NoneGrounded(const CarParts& car);
 // A hash of the car's pose, velocities and wheel spin, bit for bit.
 std::uint64_t StateHash(const CarParts& car);
 
+// A drive with steering and a drift (the same inputs every time); the car's state hash at the end.
+std::uint64_t ScriptedDrive(const CarParts& car);
+
 class VehicleTest : public testing_support::EngineTest {};
 
 }  // namespace vehicle_test

@@ -125,7 +125,8 @@ TEST_F(VehicleControllerTest, PositiveSteeringTurnsTowardsPlusX) {
   EXPECT_GT(car.body->angularVelocity().y, 0.1f);
   c->steerInput = 3;  // tilt may pass more: the wheels stop at full lock
   Seconds(0.5f);
-  const float lock = Mathf::Lerp(c->maxSteerAngle, c->highSpeedSteerAngle, c->speed() / c->highSpeedSteerAngleAtSpeed);
+  const float lock = Mathf::Lerp(c->maxSteerAngle, c->highSpeedSteerAngle,
+                                 c->speed() / c->highSpeedSteerAngleAtSpeed);
   EXPECT_NEAR(car.wheels[0]->steerAngle, lock, 1);
 }
 
@@ -163,10 +164,8 @@ TEST_F(VehicleControllerTest, FrictionFollowsTheHandlingSwitches) {
     bool drift, extreme, burned;
     float rearSideStiffness, rearForwardStiffness, frontSideStiffness;
   } cases[] = {
-      {false, false, false, 1, 1, 1},
-      {true, false, false, 0.55f, 0.9f, 1},
-      {true, true, false, 0.45f, 0.85f, 1.1f},
-      {false, false, true, 0.5f, 0.5f, 1},
+      {false, false, false, 1, 1, 1},          {true, false, false, 0.55f, 0.9f, 1},
+      {true, true, false, 0.45f, 0.85f, 1.1f}, {false, false, true, 0.5f, 0.5f, 1},
       {true, false, true, 0.5f, 0.5f, 1},  // burned caps the drift values too
   };
   for (const Case& k : cases) {
@@ -174,9 +173,11 @@ TEST_F(VehicleControllerTest, FrictionFollowsTheHandlingSwitches) {
     c->driftExtremeMode = k.extreme;
     c->burnedTires = k.burned;
     c->RefreshFriction();
-    EXPECT_NEAR(car.wheels[3]->sidewaysFriction.stiffness, rearSide.stiffness * k.rearSideStiffness, 1e-5f);
+    EXPECT_NEAR(car.wheels[3]->sidewaysFriction.stiffness, rearSide.stiffness * k.rearSideStiffness,
+                1e-5f);
     EXPECT_NEAR(car.wheels[2]->forwardFriction.stiffness, k.rearForwardStiffness, 1e-5f);
-    EXPECT_NEAR(car.wheels[1]->sidewaysFriction.stiffness, frontSide.stiffness * k.frontSideStiffness, 1e-5f);
+    EXPECT_NEAR(car.wheels[1]->sidewaysFriction.stiffness,
+                frontSide.stiffness * k.frontSideStiffness, 1e-5f);
   }
   // Grip again gives back exactly the curves the wheels had.
   c->driftMode = c->driftExtremeMode = c->burnedTires = false;
@@ -261,7 +262,8 @@ TEST_F(VehicleControllerTest, NitroBurnsAtItsRateAndPullsHarder) {
 
 TEST_F(VehicleControllerTest, DownforcePullsAnAirborneCarDown) {
   CarParts other = PlaceCar(25, -150);
-  for (const CarParts* p : {&car, &other}) p->root->transform().set_position(p->root->transform().position() + Vector3{0, 20, 0});
+  for (const CarParts* p : {&car, &other})
+    p->root->transform().set_position(p->root->transform().position() + Vector3{0, 20, 0});
   other.controller->applyDownforce = false;
   Steps(10);
   ASSERT_TRUE(NoneGrounded(car));
@@ -308,17 +310,17 @@ TEST_F(VehicleControllerTest, NeedlesAndWheelModelsFollowTheCar) {
   c->FrontLeftWheel.model = Ref<Transform>(&rim->transform());
   RunUpTo(40);
   Steps(1);
-  EXPECT_NEAR(Mathf::DeltaAngle(0, needle->transform().localEulerAngles().z), -c->speed() / 280 * 270, 1);
+  EXPECT_NEAR(Mathf::DeltaAngle(0, needle->transform().localEulerAngles().z),
+              -c->speed() / 280 * 270, 1);
   Vector3 p;
   Quaternion q;
   car.wheels[0]->GetWorldPose(p, q);
   EXPECT_NEAR((rim->transform().position() - p).magnitude(), 0, 1e-4f);
 }
 
-// The run used for the determinism check: a drive with steering, a drift and the ramp.
-std::uint64_t ScriptedRun() {
-  BuildTestScene(60, 400);
-  CarParts car = PlaceCar(0, 0);
+}  // namespace
+
+std::uint64_t ScriptedDrive(const CarParts& car) {
   VehicleController& c = *car.controller;
   c.throttleInput = 1;
   Seconds(3);
@@ -331,6 +333,13 @@ std::uint64_t ScriptedRun() {
   c.steerInput = -0.2f;
   Seconds(2);
   return StateHash(car);
+}
+
+namespace {
+
+std::uint64_t ScriptedRun() {
+  BuildTestScene(60, 400);
+  return ScriptedDrive(PlaceCar(0, 0));
 }
 
 TEST_F(VehicleTest, SameInputsEndInTheSameState) {

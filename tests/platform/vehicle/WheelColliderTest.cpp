@@ -33,10 +33,12 @@ class WheelColliderTest : public VehicleTest {
 };
 
 TEST_F(WheelColliderTest, WeightSharesBalanceTheBody) {
-  const std::vector<float> even = VehicleSystem::WeightShares({{-1, 0, 1}, {1, 0, 1}, {-1, 0, -1}, {1, 0, -1}});
+  const std::vector<float> even =
+      VehicleSystem::WeightShares({{-1, 0, 1}, {1, 0, 1}, {-1, 0, -1}, {1, 0, -1}});
   for (float w : even) EXPECT_NEAR(w, 0.25f, 1e-6f);
   // Centre of mass a quarter of the way to the front axle: the front carries 62.5 %.
-  const std::vector<float> front = VehicleSystem::WeightShares({{-1, 0, 0.5f}, {1, 0, 0.5f}, {-1, 0, -1.5f}, {1, 0, -1.5f}});
+  const std::vector<float> front =
+      VehicleSystem::WeightShares({{-1, 0, 0.5f}, {1, 0, 0.5f}, {-1, 0, -1.5f}, {1, 0, -1.5f}});
   EXPECT_NEAR(front[0] + front[1], 0.75f, 1e-5f);
   EXPECT_NEAR(front[0], front[1], 1e-6f);
   EXPECT_EQ(VehicleSystem::WeightShares({{0, 0, 1}, {0, 0, -1}}), (std::vector<float>{0.5f, 0.5f}));
@@ -82,7 +84,8 @@ TEST_F(WheelColliderTest, StiffShortTravelOfTheLapRaceCarStandsStill) {
   float worst = 0;
   for (int i = 0; i < 50; ++i) {
     Steps(1);
-    worst = std::max(worst, car.body->velocity().magnitude() + car.body->angularVelocity().magnitude());
+    worst =
+        std::max(worst, car.body->velocity().magnitude() + car.body->angularVelocity().magnitude());
   }
   EXPECT_TRUE(AllGrounded(car));
   EXPECT_LT(worst, 0.01f);
@@ -147,10 +150,12 @@ TEST_F(WheelColliderTest, PositiveSteeringTurnsTowardsPlusX) {
   car.wheels[0]->steerAngle = car.wheels[1]->steerAngle = 15;
   Seconds(4);
   EXPECT_GT(car.root->transform().position().x, 2);
-  EXPECT_GT(Vector3::SignedAngle(Vector3::forward, car.root->transform().forward(), Vector3::up), 20);
+  EXPECT_GT(Vector3::SignedAngle(Vector3::forward, car.root->transform().forward(), Vector3::up),
+            20);
   WheelHit hit;
   ASSERT_TRUE(car.wheels[0]->GetGroundHit(hit));
-  EXPECT_NEAR(Vector3::SignedAngle(car.root->transform().forward(), hit.forwardDir, Vector3::up), 15, 0.5f);
+  EXPECT_NEAR(Vector3::SignedAngle(car.root->transform().forward(), hit.forwardDir, Vector3::up),
+              15, 0.5f);
   Vector3 position;
   Quaternion rotation;
   car.wheels[0]->GetWorldPose(position, rotation);

@@ -1,0 +1,122 @@
+// One frame with one fixed step of a flat city block: 1 player car, 3 computer cars and 20
+// traffic cars among the block's buildings (goal: under 1 ms). Also the cost of ray casts.
+#include "platform/physics/Physics.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/app/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/vehicle/CarBuilder.h"
+#include "platform/vehicle/VehicleAI.h"
+#include "platform/vehicle/VehicleController.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+Ref<GameObject> StaticBox(const char* name, Vector3 at, Vector3 size) {
+  Ref<GameObject> go = GameObject::Create(name);
+  go->transform().set_position(at);
+  go->AddComponent<BoxCollider>()->size = size;
+  return go;
+}
+
+// A 3 × 3 grid of blocks, 40 m apart with 12 m streets; four buildings and a kerb line per block.
+void BuildCityBlock() {
+  StaticBox("Ground", {0, -0.5f, 0}, {1000, 1, 1000});
+  for (int bx = -1; bx <= 1; ++bx)
+    for (int bz = -1; bz <= 1; ++bz) {
+      const Vector3 c{bx * 40.0f + 20, 0, bz * 40.0f + 20};
+      for (int i = 0; i < 4; ++i) {
+        const float dx = i % 2 ? 7 : -7, dz = i < 2 ? 7 : -7;
+        StaticBox("Building", c + Vector3{dx, 6, dz}, {12, 12, 12});
+      }
+      StaticBox("Kerb", c + Vector3{0, 0.1f, 0}, {28, 0.2f, 28});
+    }
+}
+
+struct City {
+  std::vector<CarParts> cars;
+};
+
+// Cars drive along the streets at x = 0 and x = 40 (both ways) and along z = 0.
+City Populate() {
+  Runtime::Reset();
+  Log::SetEcho(false);
+  BuildCityBlock();
+  City city;
+  auto place = [&](float x, float z, float yaw) {
+    CarSpec spec;
+    spec.position = {x, spec.restHeight(), z};
+    spec.rotation = Quaternion::Euler(0, yaw, 0);
+    city.cars.push_back(BuildCar(spec));
+    return city.cars.back();
+  };
+  CarParts player = place(2, -150, 0);
+  player.controller->throttleInput = 0.8f;
+  player.controller->steerInput = 0.05f;
+  for (int i = 0; i < 3; ++i) {
+    CarParts bot = place(-2, -120 + i * 12.0f, 0);
+    Ref<VehicleAI> ai = bot.root->AddComponent<VehicleAI>();
+    ai->useTargetPoint = true;
+    ai->targetPoint = {-2, 0, 400};
+  }
+  for (int i = 0; i < 20; ++i) {
+    const bool north = i % 2 == 0;
+    const float x = (i % 4 < 2 ? 0.0f : 40.0f) + (north ? 2 : -2);
+    CarParts car =
+        place(x, (north ? -100 : 100) + (i / 4) * (north ? 14.0f : -14.0f), north ? 0 : 180);
+    Ref<VehicleAI> ai = car.root->AddComponent<VehicleAI>();
+    ai->limitSpeed = true;
+    ai->maximumSpeed = 40;
+    ai->useTargetPoint = true;
+    ai->targetPoint = {x, 0, north ? 400.0f : -400.0f};
+  }
+  Runtime::RunFrames(50, kStep);  // everyone under way
+  return city;
+}
+
+void BM_CityBlockFixedStep(benchmark::State& state) {
+  City city = Populate();
+  int frames = 0;
+  for (auto _ : state) {
+    Runtime::Step(kStep);       // exactly one fixed step, plus the frame around it
+    if (++frames % 400 == 0) {  // 8 s: start over before anyone leaves the block
+      state.PauseTiming();
+      city = Populate();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["cars"] = double(city.cars.size());
+  state.counters["bodies"] = Physics::BodyCount();
+  Runtime::Reset();
+}
+BENCHMARK(BM_CityBlockFixedStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+void BM_RaycastDown(benchmark::State& state) {
+  Runtime::Reset();
+  BuildCityBlock();
+  Runtime::RunFrames(1, kStep);
+  RaycastHit hit;
+  float x = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Physics::Raycast({x, 20, 3}, Vector3::down, hit, 40));
+    x = x > 100 ? -100 : x + 0.37f;
+  }
+  Runtime::Reset();
+}
+BENCHMARK(BM_RaycastDown)->Unit(benchmark::kNanosecond);
+
+}  // namespace
