@@ -2,9 +2,12 @@
 
 #include "platform/animation/AnimationRegistration.h"
 #include "platform/audio/AudioRegistration.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "platform/render/RenderRegistration.h"
+#include "platform/resources/AssetTypes.h"
 #include "platform/spline/SplineRegistration.h"
 #include "platform/ui/UiRegistration.h"
+#include "platform/vehicle/VehicleRegistration.h"
 
 namespace platform {
 
@@ -14,6 +17,8 @@ void RegisterPlatformComponents() {
   RegisterSplineComponents();
   RegisterAnimationComponents();
   RegisterUiComponents();
+  RegisterVehicleComponents();  // physics types too
+  AssetTypes::RegisterWithFields<PhysicMaterial>("PhysicMaterial");
 }
 
 }  // namespace platform
