@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/resources/ResourceFiles.h"
@@ -76,6 +77,7 @@ bool Apply(const std::string& name) {
   std::string from = World::ActiveScene().name();
   std::string to = name;
   S().beforeChange.Call(from, to);
+  Application::NotifySceneChange();  // the store saves here, so a kill after a scene change loses nothing
 
   Scene& next = World::CreateScene(name);
   next.set_buildIndex(SceneManager::BuildIndexOf(name));
