@@ -10,6 +10,7 @@
 #include "core/MeshShadowEditor.h"
 #include "core/PartKeeperSimple.h"
 #include "core/RearLensFlare.h"
+#include "core/RigidbodyRotator.h"
 #include "core/RotateObject.h"
 #include "core/SpeedometerKeeper.h"
 #include "core/StockCarProperties.h"
@@ -42,6 +43,7 @@ void RegisterCarComponents() {
   REGISTER_COMPONENT(LayerEditor);
   REGISTER_COMPONENT(MeshShadowEditor);
   REGISTER_COMPONENT(RotateObject);
+  REGISTER_COMPONENT(RigidbodyRotator);
   REGISTER_COMPONENT(TimedDestroyer);
   REGISTER_COMPONENT(TimedDestroyerMultiple);
 }

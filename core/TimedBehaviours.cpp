@@ -1,3 +1,4 @@
+#include "core/RigidbodyRotator.h"
 #include "core/RotateObject.h"
 #include "core/TimedDestroyer.h"
 #include "platform/runtime/Time.h"
@@ -19,6 +20,17 @@ void RotateObject::LateUpdate() {
   const float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   transform().Rotate(Vector3(rot_speed_x, rot_speed_y, rot_speed_z) * dt,
                      local ? Space::Self : Space::World);
+}
+
+void RigidbodyRotator::Fields(FieldVisitor& v) {
+  Field(v, "rb", rb);
+  Field(v, "velocity", velocity);
+  Field(v, "dr", dr);
+}
+
+void RigidbodyRotator::FixedUpdate() {
+  dr = Quaternion::Euler(velocity * 0.7f * Time::fixedDeltaTime());
+  if (rb) rb->MoveRotation(rb->rotation() * dr);
 }
 
 void TimedDestroyer::Fields(FieldVisitor& v) { Field(v, "time", time); }

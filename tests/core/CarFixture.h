@@ -2,7 +2,6 @@
 // A fresh engine and store with the game's content registered, for tests that load the car
 // templates from assets/Resources.
 #include "core/CarComponents.h"
-#include "platform/content/ComponentRegistry.h"
 #include "platform/modules/PlatformComponents.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FixedJoint.h"
@@ -16,13 +15,6 @@ namespace game::tests {
 
 inline void RegisterCarContent() {
   RegisterPlatformComponents();
-  // Physics and vehicle types the car templates carry (registering twice is harmless).
-  REGISTER_COMPONENT(RigidBody);
-  REGISTER_COMPONENT(BoxCollider);
-  REGISTER_COMPONENT(FixedJoint);
-  REGISTER_COMPONENT(WheelCollider);
-  REGISTER_COMPONENT(VehicleController);
-  REGISTER_COMPONENT(FollowCamera);
   RegisterCarComponents();
 }
 

@@ -9,10 +9,12 @@
 #include "core/LayerEditor.h"
 #include "core/MeshShadowEditor.h"
 #include "core/RearLensFlare.h"
+#include "core/RigidbodyRotator.h"
 #include "core/RotateObject.h"
 #include "core/StockCarProperties.h"
 #include "core/TheManager.h"
 #include "core/TimedDestroyer.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
@@ -57,6 +59,18 @@ TEST_F(CarSmallBehavioursTest, RotateObjectTurnsAboutOwnOrWorldAxes) {
                                       : Quaternion::Euler(0, 45, 0) * Quaternion::Euler(0, 0, 90);
     EXPECT_NEAR(Quaternion::Angle(go->transform().rotation(), expected), 0, 0.1f) << "local " << local;
   }
+}
+
+TEST_F(CarSmallBehavioursTest, RigidbodyRotatorTurnsAtSeventyPercentThroughThePhysics) {
+  Ref<GameObject> spinner = GameObject::Create("Turnstile");
+  auto body = spinner->AddComponent<RigidBody>();
+  body->isKinematic = true;
+  auto rotator = spinner->AddComponent<RigidbodyRotator>();
+  rotator->rb = body;
+  rotator->velocity = {0, 100, 0};
+  Runtime::RunFrames(50, 0.02f);  // one second of physics steps
+  EXPECT_NEAR(spinner->transform().eulerAngles().y, 70, 0.5f);
+  EXPECT_NEAR(Quaternion::Angle(rotator->dr, Quaternion::Euler(0, 1.4f, 0)), 0, 1e-3f);
 }
 
 TEST_F(CarSmallBehavioursTest, TimedDestroyerWithTimeZeroGoesAtTheEndOfItsFirstFrame) {
