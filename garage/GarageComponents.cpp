@@ -1,0 +1,34 @@
+#include "garage/GarageComponents.h"
+
+#include "core/CloudSaving.h"
+#include "core/SceneLoaderManager.h"
+#include "core/SceneOpenerButton.h"
+#include "garage/CarShopArrowsButton.h"
+#include "garage/MainGarageManager.h"
+#include "garage/SmallGarageWidgets.h"
+#include "online/OnlineSessionManager.h"
+#include "platform/content/ComponentRegistry.h"
+#include "services/Advertisements.h"
+#include "services/AnalyticsManager.h"
+
+namespace game {
+
+void RegisterGarageComponents() {
+  REGISTER_COMPONENT(SceneLoaderManager);
+  REGISTER_COMPONENT(SceneOpenerButton);
+  REGISTER_COMPONENT(CloudSaving);
+  REGISTER_COMPONENT(MainGarageManager);
+  REGISTER_COMPONENT(CarShopArrowsButton);
+  REGISTER_COMPONENT(QuestionMarkButton);
+  REGISTER_COMPONENT(DisableObjectButton);
+  REGISTER_COMPONENT(QuitGameButton);
+  REGISTER_COMPONENT(DestroyObjectButton);
+  REGISTER_COMPONENT(StartAlphaFaderUpdate);
+  REGISTER_COMPONENT(IgnoreUiRaycastWhenInactive);
+  // The services the garage scene brings along; each keeps its first copy across scene loads.
+  REGISTER_COMPONENT(AnalyticsManager);
+  REGISTER_COMPONENT(Advertisements);
+  REGISTER_COMPONENT(OnlineSessionManager);
+}
+
+}  // namespace game
