@@ -2,12 +2,31 @@
 // The garage scene's controller: references to every garage widget, camera object and showroom
 // car, the showroom state, the menu state and the operations of the garage. Reached through the
 // static Instance while "MainGarage" is loaded (a Ref, so it reads as null once the scene is gone).
+// Its operations are spread over the garage/MainGarage*.cpp files by concern.
 #include <string>
 #include <vector>
 
+#include "core/CarKeeper.h"
+#include "core/PartKeeperSimple.h"
 #include "core/Prelude.h"
+#include "core/StockCarProperties.h"
+#include "platform/ads/ConsentService.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraEffects.h"
+#include "platform/render/Light.h"
+#include "platform/render/Projector.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Sky.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetCamera.h"
 
 namespace game {
 
@@ -16,15 +35,212 @@ class MainGarageManager : public Behaviour {
   DECLARE_METHODS()
 
  public:
+  static constexpr std::string_view kSceneName = "MainGarage";
+  static constexpr float kMileMultiplier = 0.621371f;
+  static constexpr float kUnderGlowScale = 1.15f;  // the under-glow is this much wider than the shadow
+
+  // ---- Process-wide -----------------------------------------------------------------------------
   static inline Ref<MainGarageManager> Instance;
+  static inline bool hourSet = false;  // the first garage entry of the process set the sky hour
 
-  Ref<GameObject> careerLoadedParent;
-  Ref<GameObject> careerWillBeSavedParent;
+  // ---- Defaults of the customisation and upgrade menus -----------------------------------------
+  float dotDistance = 80;
+  int engineMaxLevel = 20, turboMaxLevel = 20, tiresMaxLevel = 20, transmissionMaxLevel = 20,
+      nitroMaxLevel = 20, suspensionMaxLevel = 20;
+  int enginePriceUnit = 400, turboPriceUnit = 300, tiresPriceUnit = 250,
+      transmissionPriceUnit = 300, nitroPriceUnit = 500, suspensionPriceUnit = 200;
 
-  void CareerWillBeSaved();
+  // ---- Showroom state ---------------------------------------------------------------------------
+  std::vector<Ref<GameObject>> cars;  // one built car per template, all hidden but the shown one
+  int currentCarNumber = 0;
+  std::string currentCarID;
+  Ref<StockCarProperties> scp;  // the car on show
+  int currentPrice = 0;
+  Ref<CarKeeper> carKeeper;
+  Ref<PartKeeperSimple> currentPartKeeper;
+  Ref<GameObject> partsPivot;
+  Ref<GameObject> currentPartsPosition;  // of the car being built
+  Ref<Projector> carLedProjector;        // under-glow of the car built last
+  Ref<Transform> offerPoint;
+  Ref<GameObject> showOfferBtnObj;
+  Ref<GameObject> carPosition;
+  bool garageLoaded = false;
+  int currentDirection = 0;
+  int i = 0;
+  bool realCarBuy = false;
+  Ref<GameObject> firstCarObject;  // InstantiateCurrentCar's car
+
+  // ---- Menu state and menu objects --------------------------------------------------------------
+  std::string currentMenu;
+  std::string currentAltMenu;
+  std::string lastAltMenu;
+  Ref<Label> mainTitleLabel;
+  Ref<GameObject> firstMenuParent, carsMenuParent, driveParent, onlineModeParent, settingsParent,
+      dailyRewardsParent, backButtonObject, topLeftButtonsParent, fadeClose, mainMenuParent,
+      uiRootObject;
+  std::vector<Ref<Label>> mapKMLabels;
+
+  // ---- Showroom widgets -------------------------------------------------------------------------
+  Ref<Button> rightArrowCars, leftArrowCars, rightArrow, leftArrow, openMapsButton;
+  Ref<GameObject> carLockedParent, carDashboardParent, customizationButtonsParent;
+  Ref<Label> totalDriveLabel, bestDriftLabel, bestJumpLabel;
+  Ref<GameObject> accelerationBar, handlingBar, offroadBar;
+  std::vector<Ref<GameObject>> buttonSprites;
+  int currentButtonNumber = 0;
+
+  // ---- Price badges of the car on show ----------------------------------------------------------
+  Ref<Label> priceLabel, diamondPriceLabel, realPriceLabel;
+  Ref<GameObject> cashPriceParent, diamondPriceParent, realPriceParent;
+
+  // ---- Purchase confirmation --------------------------------------------------------------------
+  Ref<GameObject> buyConfirmationParent, buyConfirmationPivot, cashPriceConfirmationParent,
+      diamondPriceConfirmationParent;
+  Ref<Label> buyPriceLabel, buyBankLabel;
+  Ref<AudioSource> effectAudioSource;
+
+  // ---- Camera and backdrop ----------------------------------------------------------------------
+  Ref<GameObject> myCamera;
+  Ref<Camera> mainCamera;
+  Ref<GameObject> cameraCenter, cameraAnimPivot, cameraRotatePivot;
+  Vector3 startedCameraCenterPos;
+  float cameraStartZ = 0;
+  Ref<BlurEffect> blurEffect;
+  Ref<GameObject> renderedTextureObject;
+  Ref<RenderTexture> renderTexture;
+  RoutineHandle freezeCo;
+
+  // ---- Settings ---------------------------------------------------------------------------------
+  Ref<Button> arrowsActivateButton, steeringactivateButton, tiltActivateButton, lowGraphicsButton,
+      mediumGraphicsButton, highGraphicsButton, kmButton, mileButton;
+  Color activeButtonColor = Color::white, deactiveButtonColor = Color::gray;
+  std::vector<Ref<Label>> KMLabels, KMHLabels;
+  float mileMultiplier = 1;
+
+  // ---- Premium, prompts and offers --------------------------------------------------------------
+  Ref<GameObject> premiumButtonMain, premiumEnabledMain, premiumButtonSettings,
+      premiumEnabledSettings, premiumCustomizationParent, normalCustomizationParent,
+      nitroLockedParent, nitroUnlockedParent;
+  Ref<GameObject> rewardedVideoButtonObject, askRewardedParent, askForEnyingParent,
+      askForEnyingPivot, bankAdvisorParent, askForPremiumParent, askforPremiumPivot,
+      instaFollowButton;
+  std::vector<Ref<GameObject>> premiumObjects;  // objects for players without premium
+  Ref<WidgetCamera> widgetCamera;
+
+  // ---- Entry only -------------------------------------------------------------------------------
+  Ref<GameObject> screenRatioPivot, fadeStart, fadeLoading, CloudSavingPanelForAndroid,
+      DEV_MODE_PANEL;
+  int currentGameStatus = 0;
+  Ref<AudioClip> intro, loop;
+  Ref<AudioSource> backgroundMusicSource;
+  Ref<Light> directionalLight;
+  Ref<Sky> skyController;
+  Ref<Transform> frontLensPivotRight, frontLensPivotLeft;
+  Ref<Label> cashLabel, diamondLabel;
+
+  // ---- Cloud profile ----------------------------------------------------------------------------
+  Ref<GameObject> careerLoadedParent, careerWillBeSavedParent, WarningCloudSaving;
+
+  // ---- Entry, frame and wallet (MainGarageManager.cpp) ------------------------------------------
   void UpdateMainLabels();
+
+  // ---- Showroom (MainGarageShowroom.cpp) --------------------------------------------------------
+  void UpdateShowingCar();
+  void SetActiveArrows();
+  void DisableArrows();
+  void SelectCarButton();
+  void OpenFirstMenu();
+
+  // ---- Car look (MainGarageCarLook.cpp) ---------------------------------------------------------
+  void InstantiateCurrentCar();
+  // The rims and tyres of showroom car `carNumber` from the hub's current rim and tyre size.
+  void InstantiateCurrentRims(int carNumber, StockCarProperties& carScp);
+
+  // ---- Purchase (MainGarageCarPrefs.cpp) --------------------------------------------------------
+  // Writes the stock configuration of currentCarID from scp.
+  void SetCarPrefs();
+
+  // ---- Settings (MainGarageSettings.cpp) --------------------------------------------------------
+  void UseKM();
+  void UseMile();
+  void SetGraphicsQuality();
+  void UpdateKMLabels();
+  struct DistanceUnit;  // one row of the kilometre and mile table
+
+  // ---- Backdrop (MainGarageBackdrop.cpp) --------------------------------------------------------
+  Routine FreezeFrame();
+  void DisableBlur();
+
+  // ---- Prompts and adverts (MainGaragePrompts.cpp) ----------------------------------------------
+  void AskRewarded();
+  void AskForPremium();
+  void ShowInstagramButton();
+  void DisableAllPremiumObjects();
+  void RewardedEnabled();
+  void OfferPosition();
+  void CloseMarket();
+  void OnCMComplete(ConsentAnswer answer);
+  void OnCMError(const ConsentError& error);
+
+  // The consent service of this garage visit: started and asked before the first frame.
+  ConsentService consent;
+
+  // ---- Cloud (MainGarageCloud.cpp) --------------------------------------------------------------
+  void CareerWillBeSaved();
   // Fades in the career-loaded notice (the cloud profile wrote a restore).
   void ShowCareerLoaded();
+
+  void Fields(FieldVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  // Entry steps.
+  void SetFirstTimeSettings();
+  void RunFirstTimeSetup();
+  void CountEntry();
+  void ApplyOptionButtonColors();
+  void ApplyPremiumState();
+  void RunPromptSchedule(int openedBefore);
+  void ShowCarStatistics();
+  void TryEntryInterstitial();
+  void StartConsent();
+  Routine PlayLoop();
+  Routine KeepCarSamePlace();
+
+  // Showroom.
+  void InstantiateCars();
+  void BuildShowroomCar(int index);
+  Ref<GameObject> CloneAtStand(const Ref<GameObject>& prototype);
+  bool DressShowroomCar(GameObject& car, bool showroomBuild);
+  void MakeUnderGlow(CarKeeper& keeper);
+  void MakeLensPivots(CarKeeper& keeper);
+  void TakeShownCar(GameObject& car);
+  void UpdatePerformanceBars();
+  void ShowStatistics(const std::string& carId, bool scaleAll);
+
+  // Car look.
+  void UpdateCarValues();
+  void UpdateMaterials();
+  void UpdateCarLeds();
+  void MountRims(PartKeeperSimple& parts, StockCarProperties& carScp);
+  void AddRimLodPlanes(PartKeeperSimple& parts, StockCarProperties& carScp);
+
+  // Settings.
+  void UseDistanceUnit(const DistanceUnit& unit, const Ref<Button>& chosen, const Ref<Button>& other);
+
+  // Cloud.
+  void UpdateToCloudM();
+  Routine CareerWillBeSavedCo();
+
+  int openedBefore_ = 0;  // stored "MainGarageOpenedNew" before this entry
+
+  // The consent callbacks registered at the pre-frame step.
+  HandlerId consentCompleteId_ = 0;
+  HandlerId consentErrorId_ = 0;
 };
 
 }  // namespace game

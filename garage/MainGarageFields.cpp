@@ -1,0 +1,129 @@
+// The garage controller's editor-set fields: every scene reference and the tuning defaults. The
+// showroom and menu state is the controller's own and is not read from content.
+#include "garage/MainGarageManager.h"
+
+namespace game {
+
+void MainGarageManager::Fields(FieldVisitor& v) {
+  Field(v, "dotDistance", dotDistance);
+  Field(v, "engineMaxLevel", engineMaxLevel);
+  Field(v, "turboMaxLevel", turboMaxLevel);
+  Field(v, "tiresMaxLevel", tiresMaxLevel);
+  Field(v, "transmissionMaxLevel", transmissionMaxLevel);
+  Field(v, "nitroMaxLevel", nitroMaxLevel);
+  Field(v, "suspensionMaxLevel", suspensionMaxLevel);
+  Field(v, "enginePriceUnit", enginePriceUnit);
+  Field(v, "turboPriceUnit", turboPriceUnit);
+  Field(v, "tiresPriceUnit", tiresPriceUnit);
+  Field(v, "transmissionPriceUnit", transmissionPriceUnit);
+  Field(v, "nitroPriceUnit", nitroPriceUnit);
+  Field(v, "suspensionPriceUnit", suspensionPriceUnit);
+
+  Field(v, "showOfferBtnObj", showOfferBtnObj);
+  Field(v, "carPosition", carPosition);
+
+  Field(v, "mainTitleLabel", mainTitleLabel);
+  Field(v, "firstMenuParent", firstMenuParent);
+  Field(v, "carsMenuParent", carsMenuParent);
+  Field(v, "driveParent", driveParent);
+  Field(v, "onlineModeParent", onlineModeParent);
+  Field(v, "settingsParent", settingsParent);
+  Field(v, "dailyRewardsParent", dailyRewardsParent);
+  Field(v, "backButtonObject", backButtonObject);
+  Field(v, "topLeftButtonsParent", topLeftButtonsParent);
+  Field(v, "fadeClose", fadeClose);
+  Field(v, "mainMenuParent", mainMenuParent);
+  Field(v, "uiRootObject", uiRootObject);
+  Field(v, "mapKMLabels", mapKMLabels);
+
+  Field(v, "rightArrowCars", rightArrowCars);
+  Field(v, "leftArrowCars", leftArrowCars);
+  Field(v, "rightArrow", rightArrow);
+  Field(v, "leftArrow", leftArrow);
+  Field(v, "openMapsButton", openMapsButton);
+  Field(v, "carLockedParent", carLockedParent);
+  Field(v, "carDashboardParent", carDashboardParent);
+  Field(v, "customizationButtonsParent", customizationButtonsParent);
+  Field(v, "totalDriveLabel", totalDriveLabel);
+  Field(v, "bestDriftLabel", bestDriftLabel);
+  Field(v, "bestJumpLabel", bestJumpLabel);
+  Field(v, "accelerationBar", accelerationBar);
+  Field(v, "handlingBar", handlingBar);
+  Field(v, "offroadBar", offroadBar);
+  Field(v, "buttonSprites", buttonSprites);
+
+  Field(v, "priceLabel", priceLabel);
+  Field(v, "diamondPriceLabel", diamondPriceLabel);
+  Field(v, "realPriceLabel", realPriceLabel);
+  Field(v, "cashPriceParent", cashPriceParent);
+  Field(v, "diamondPriceParent", diamondPriceParent);
+  Field(v, "realPriceParent", realPriceParent);
+
+  Field(v, "buyConfirmationParent", buyConfirmationParent);
+  Field(v, "buyConfirmationPivot", buyConfirmationPivot);
+  Field(v, "cashPriceConfirmationParent", cashPriceConfirmationParent);
+  Field(v, "diamondPriceConfirmationParent", diamondPriceConfirmationParent);
+  Field(v, "buyPriceLabel", buyPriceLabel);
+  Field(v, "buyBankLabel", buyBankLabel);
+  Field(v, "effectAudioSource", effectAudioSource);
+
+  Field(v, "myCamera", myCamera);
+  Field(v, "mainCamera", mainCamera);
+  Field(v, "cameraCenter", cameraCenter);
+  Field(v, "cameraAnimPivot", cameraAnimPivot);
+  Field(v, "cameraRotatePivot", cameraRotatePivot);
+  Field(v, "renderedTextureObject", renderedTextureObject);
+
+  Field(v, "arrowsActivateButton", arrowsActivateButton);
+  Field(v, "steeringactivateButton", steeringactivateButton);
+  Field(v, "tiltActivateButton", tiltActivateButton);
+  Field(v, "lowGraphicsButton", lowGraphicsButton);
+  Field(v, "mediumGraphicsButton", mediumGraphicsButton);
+  Field(v, "highGraphicsButton", highGraphicsButton);
+  Field(v, "kmButton", kmButton);
+  Field(v, "mileButton", mileButton);
+  Field(v, "activeButtonColor", activeButtonColor);
+  Field(v, "deactiveButtonColor", deactiveButtonColor);
+  Field(v, "KMLabels", KMLabels);
+  Field(v, "KMHLabels", KMHLabels);
+
+  Field(v, "premiumButtonMain", premiumButtonMain);
+  Field(v, "premiumEnabledMain", premiumEnabledMain);
+  Field(v, "premiumButtonSettings", premiumButtonSettings);
+  Field(v, "premiumEnabledSettings", premiumEnabledSettings);
+  Field(v, "premiumCustomizationParent", premiumCustomizationParent);
+  Field(v, "normalCustomizationParent", normalCustomizationParent);
+  Field(v, "nitroLockedParent", nitroLockedParent);
+  Field(v, "nitroUnlockedParent", nitroUnlockedParent);
+  Field(v, "rewardedVideoButtonObject", rewardedVideoButtonObject);
+  Field(v, "askRewardedParent", askRewardedParent);
+  Field(v, "askForEnyingParent", askForEnyingParent);
+  Field(v, "askForEnyingPivot", askForEnyingPivot);
+  Field(v, "bankAdvisorParent", bankAdvisorParent);
+  Field(v, "askForPremiumParent", askForPremiumParent);
+  Field(v, "askforPremiumPivot", askforPremiumPivot);
+  Field(v, "instaFollowButton", instaFollowButton);
+  Field(v, "premiumObjects", premiumObjects);
+  Field(v, "widgetCamera", widgetCamera);
+
+  Field(v, "screenRatioPivot", screenRatioPivot);
+  Field(v, "fadeStart", fadeStart);
+  Field(v, "fadeLoading", fadeLoading);
+  Field(v, "CloudSavingPanelForAndroid", CloudSavingPanelForAndroid);
+  Field(v, "DEV_MODE_PANEL", DEV_MODE_PANEL);
+  Field(v, "intro", intro);
+  Field(v, "loop", loop);
+  Field(v, "backgroundMusicSource", backgroundMusicSource);
+  Field(v, "directionalLight", directionalLight);
+  Field(v, "skyController", skyController);
+  Field(v, "frontLensPivotRight", frontLensPivotRight);
+  Field(v, "frontLensPivotLeft", frontLensPivotLeft);
+  Field(v, "cashLabel", cashLabel);
+  Field(v, "diamondLabel", diamondLabel);
+
+  Field(v, "careerLoadedParent", careerLoadedParent);
+  Field(v, "careerWillBeSavedParent", careerWillBeSavedParent);
+  Field(v, "WarningCloudSaving", WarningCloudSaving);
+}
+
+}  // namespace game

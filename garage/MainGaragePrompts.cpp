@@ -1,0 +1,77 @@
+// The garage's prompts and adverts that the entry opens: the rewarded-video offer, the premium
+// offer, the social-follow button, the premium clean-up, the offer button's place, the consent
+// answers and the bank's close.
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "core/TheManager.h"
+#include "garage/GarageWidgets.h"
+#include "garage/InSceneAds.h"
+#include "garage/MainGarageManager.h"
+#include "platform/app/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
+#include "platform/ui/WorldPlacement.h"
+#include "services/Advertisements.h"
+
+namespace game {
+
+void MainGarageManager::AskRewarded() {
+  auto ads = Advertisements::Instance.get();
+  if (!ads || !ads->IsRewardedRedy()) return;
+  ShowWithFade(askRewardedParent);
+}
+
+void MainGarageManager::AskForPremium() {
+  if (TheManager::premium) return;
+  ShowWithFade(askForPremiumParent);
+  TheManager::ScaleTweener(askforPremiumPivot);
+  Saved::Add(keys::AskedPremium, 1);
+}
+
+void MainGarageManager::ShowInstagramButton() {
+  if (!instaFollowButton) return;
+  TheManager::AlphaTweener(instaFollowButton);
+  instaFollowButton->SetActive(true);
+  TheManager::PositionTweener(instaFollowButton);
+}
+
+void MainGarageManager::DisableAllPremiumObjects() {
+  for (const Ref<GameObject>& object : premiumObjects)
+    if (object) Destroy(object);
+}
+
+void MainGarageManager::RewardedEnabled() { SetActive(rewardedVideoButtonObject, true); }
+
+void MainGarageManager::OfferPosition() {
+  if (!showOfferBtnObj || !showOfferBtnObj->activeSelf() || !offerPoint || !widgetCamera) return;
+  Ref<Camera> world = Camera::main();
+  if (!world) return;
+  Camera* camera = world.get();
+  PlaceOverWorldPoint(showOfferBtnObj->transform(), offerPoint->position(),
+                      [camera](const Vector3& p) { return camera->WorldToViewportPoint(p); }, *widgetCamera);
+}
+
+void MainGarageManager::CloseMarket() {
+  UpdateMainLabels();
+  SetActive(TheManager::marketParent, false);
+  DisableBlur();
+  SetActive(mainMenuParent, true);
+}
+
+void MainGarageManager::OnCMComplete(ConsentAnswer answer) {
+  Log::Info("Consent string: " + consent.ConsentString());
+  InSceneAds::Banners().SetConsentString(consent.ConsentString());
+  if (auto ads = Advertisements::Instance.get()) {
+    if (GivesConsent(answer)) ads->service().GrantConsent();
+    else ads->service().RevokeConsent();
+  }
+  consent.StartAdvertModule();
+}
+
+void MainGarageManager::OnCMError(const ConsentError& error) {
+  if (auto ads = Advertisements::Instance.get()) ads->service().RevokeConsent();
+  Log::Info("OnCMError +" + error.ToString());
+  consent.StartAdvertModule();
+}
+
+}  // namespace game
