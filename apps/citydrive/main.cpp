@@ -7,6 +7,9 @@
 #include "apps/citydrive/Options.h"
 #include "apps/citydrive/PrintPrefs.h"
 #include "apps/citydrive/Startup.h"
+#include "core/CarComponents.h"
+#include "garage/GarageComponents.h"
+#include "garage/GarageStatus.h"
 #include "platform/app/Application.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/app/Log.h"
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
     InputScriptPlayer::Play(std::move(*script.script));
   }
   RegisterPlatformComponents();
+  game::RegisterCarComponents();
+  game::RegisterGarageComponents();
   if (!SceneManager::LoadFirstScene()) {
     std::fprintf(stderr, "citydrive: the first scene could not be loaded (see the log above)\n");
     return 1;
@@ -67,11 +72,13 @@ int main(int argc, char** argv) {
     Runtime::Step(frameTime);
     if (Time::frameCount() >= nextStatus) {
       nextStatus += static_cast<int>(o.fps);
-      std::printf("t=%.2f frame=%d objects=%d\n", Time::unscaledTime(), Time::frameCount(), Object::LiveCount());
+      std::printf("t=%.0f %s\n", Time::unscaledTime(), game::GarageStatusLine().c_str());
+      std::fflush(stdout);
     }
   }
   Application::Quit();  // quit listeners save the store
-  std::printf("summary: frames=%d time=%.2f objects=%d\n", Time::frameCount(), Time::unscaledTime(),
-              Object::LiveCount());
+  std::printf("summary: frames=%d time=%.2f objects=%d %s\n", Time::frameCount(), Time::unscaledTime(),
+              Object::LiveCount(), game::GarageStatusLine().c_str());
+  Runtime::Reset();
   return 0;
 }

@@ -40,9 +40,10 @@ struct Registry {
   }
 };
 
+// Never destroyed: objects held by other statics (caches) may die after it at exit.
 Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
+  static Registry* registry = new Registry();
+  return *registry;
 }
 
 }  // namespace
