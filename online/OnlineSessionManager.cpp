@@ -3,6 +3,7 @@
 #include "core/PersistentInstance.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
 #include "online/OnlineCarManager.h"
 #include "platform/app/Log.h"
@@ -28,9 +29,9 @@ void OnlineSessionManager::StartGame(EventTypeOnline kind) {
 }
 
 void OnlineSessionManager::CancelMultiplayer() {
-  // The way back to the garage (through the transit scene) is taken with the scene loader; here
-  // the session only ends.
   StopAllCoroutines();
+  // Back to the garage only from another scene, and only when a room was wanted.
+  if (TheManager::currentScene != "MainGarage" && connectServer) SceneLoaderManager::LoadThrough("MainGarage");
   gameStarted = false;
   isTimeEnd = false;
   connectServer = false;

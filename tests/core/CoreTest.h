@@ -1,22 +1,6 @@
 #pragma once
-// A fresh engine, an empty store in memory and the hub at its initial values for every test.
-#include "core/TheManager.h"
-#include "platform/prefs/Prefs.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace game::tests {
-
-class CoreTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Prefs::UseMemory();
-    TheManager::ResetForTests();
-  }
-  void TearDown() override {
-    TheManager::ResetForTests();
-    EngineTest::TearDown();
-  }
-};
-
+using CoreTest = GameTest;
 }  // namespace game::tests

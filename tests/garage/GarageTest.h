@@ -1,23 +1,7 @@
 #pragma once
-// A fresh engine, an empty store in memory and the state hub at its initial values.
-#include "core/TheManager.h"
 #include "platform/app/Log.h"
-#include "platform/prefs/Prefs.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace game::tests {
-
-class GarageTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Prefs::UseMemory();
-    TheManager::ResetForTests();
-  }
-  void TearDown() override {
-    TheManager::ResetForTests();
-    EngineTest::TearDown();
-  }
-};
-
+using GarageTest = GameTest;
 }  // namespace game::tests

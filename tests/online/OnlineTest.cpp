@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/SceneLoaderManager.h"
+
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -51,6 +53,7 @@ TEST_F(OnlineTest, CancelInTheCityEndsOnlinePlay) {
   EXPECT_TRUE(session->gameStarted);
   cars->_carList.push_back({});
   session->CancelMultiplayer();
+  EXPECT_TRUE(SceneLoaderManager::TransitPendingTo("MainGarage"));  // back to the garage
   EXPECT_FALSE(TheManager::onlineMode);
   EXPECT_FALSE(session->gameStarted);
   EXPECT_FALSE(session->connectServer);
@@ -64,6 +67,7 @@ TEST_F(OnlineTest, CancelInTheGarageKeepsTheSessionObject) {
   TheManager::currentScene = "MainGarage";
   session->StartGame(EventTypeOnline::Race);
   session->CancelMultiplayer();
+  EXPECT_FALSE(SceneLoaderManager::TransitPendingTo("MainGarage"));  // already there
   Runtime::RunFrames(1);
   EXPECT_TRUE(session);
   EXPECT_FALSE(session->connectServer);

@@ -2,6 +2,8 @@
 // the store's file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/CloudSaving.h"
@@ -18,7 +20,9 @@ class GarageCloudProfileTest : public GarageWorld {
   void SetUp() override {
     GarageWorld::SetUp();
     WriteContent({{"010"}});
-    dataDir_ = std::filesystem::temp_directory_path() / "citydrive-garage-cloud-profile";
+    // One folder per test process: ctest runs the tests of this fixture side by side.
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("citydrive-garage-cloud-profile-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir_);
   }
   void TearDown() override {

@@ -177,33 +177,12 @@ TEST_F(SceneManagerTest, BadBuildListEntriesAreReportedAndLeftOut) {
   EXPECT_EQ(Log::Lines().size(), 2u);  // the bad file, then the empty list
 }
 
-// Stand-ins with the names the render module gives its types.
-class Camera : public Behaviour {
-  COMPONENT(Camera)
-};
-class Light : public Behaviour {
-  COMPONENT(Light)
- public:
-  int type = 1;
-  void Fields(FieldVisitor& v) override { Field(v, "type", type); }
-};
-
 class ShippedScenesTest : public testing_support::EngineTest {};
 
 TEST_F(ShippedScenesTest, TheGarageIsTheFirstSceneOfTheBuildList) {
-  REGISTER_COMPONENT(Camera);
-  REGISTER_COMPONENT(Light);
+  // Loading the garage itself needs the game's components: the garage scenarios do that.
   EXPECT_EQ(SceneManager::BuildList(),
             (std::vector<std::string>{"MainGarage", "SceneLoader", "Freeroam"}));
-  ASSERT_TRUE(SceneManager::LoadFirstScene());
-  EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainGarage");
-  Ref<GameObject> camera = GameObject::FindWithTag("MainCamera");
-  ASSERT_TRUE(camera);
-  EXPECT_TRUE(camera->GetComponent<Camera>());
-  Ref<Light> light = FindObjectOfType<Light>();
-  ASSERT_TRUE(light);
-  EXPECT_EQ(light->type, 0);
-  EXPECT_TRUE(Log::Lines().empty());
 }
 
 }  // namespace
