@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <variant>
 
+#include "platform/math/Color.h"
+#include "platform/math/HsbColor.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -15,7 +19,8 @@ namespace platform {
 class Behaviour;
 
 // The optional argument of a message or a handler bound in content.
-using MessageArg = std::variant<std::monostate, bool, int, float, std::string, ObjectId>;
+using MessageArg = std::variant<std::monostate, bool, int, float, std::string, ObjectId, Vector2, Vector3, Color,
+                                HsbColor>;
 
 class MethodTable {
  public:
@@ -50,7 +55,7 @@ A ArgAs(const MessageArg& arg) {
 }
 }  // namespace detail
 
-// Builds a table entry from a member function taking nothing or one bool/int/float/string.
+// Builds a table entry from a member function taking nothing or one argument of a MessageArg type.
 template <class T>
 MethodTable::Fn Method(void (T::*fn)()) {
   return [fn](Behaviour& b, const MessageArg&) { (static_cast<T&>(b).*fn)(); };

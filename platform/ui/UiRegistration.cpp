@@ -3,6 +3,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
+#include "platform/ui/ColorPicker.h"
 #include "platform/ui/DragScrollList.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -22,6 +23,9 @@ void RegisterUiComponents() {
   REGISTER_COMPONENT(UIRoot);
   REGISTER_COMPONENT(WidgetCamera);
   REGISTER_COMPONENT(Widget);
+  REGISTER_COMPONENT(HueStrip);
+  REGISTER_COMPONENT(SaturationBrightnessSquare);
+  REGISTER_COMPONENT(ColorIndicator);
   REGISTER_COMPONENT(Panel);
   REGISTER_COMPONENT(Label);
   REGISTER_COMPONENT(Sprite);
