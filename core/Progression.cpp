@@ -1,6 +1,7 @@
 // Player level from points, leagues from cups, the per-league tables and the car-level prices.
 // Results taken to the nearest whole number send halves to the even neighbour.
 #include <algorithm>
+#include <cmath>
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
@@ -30,7 +31,9 @@ int TheManager::currentLevelPoint() { return Saved::Get(keys::LevelPoint); }
 int TheManager::currentLevel() {
   const int points = currentLevelPoint();
   if (points <= 0) return 0;  // no square root of a negative count
-  return Mathf::FloorToInt(Mathf::Sqrt(float(points)) / 20);
+  // In double: a float holds whole numbers exactly only up to 2^24, above which a count just
+  // short of a level's threshold would round up onto it.
+  return int(std::floor(std::sqrt(double(points)) / 20));
 }
 
 int TheManager::requiredLevelPointForLevel(int level) {

@@ -1,5 +1,9 @@
 #include "online/OnlineCarManager.h"
 
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/vehicle/VehicleController.h"
+
 namespace game {
 
 void OnlineCarManager::Awake() { Instance = Ref<OnlineCarManager>(this); }
@@ -30,6 +34,16 @@ void OnlineCarManager::NOSInput(bool pressing, float extraNos) {
   if (!mySerializer) return;
   mySerializer->nitro = pressing;
   mySerializer->extraNitro = extraNos;
+}
+
+void OnlineCarManager::RigidIskinematicFinal() {
+  for (const Cars& car : _carList) {
+    if (!car.carTransform) continue;  // left the room or destroyed
+    GameObject& object = car.carTransform->gameObject();
+    if (const Ref<RigidBody> body = object.GetComponent<RigidBody>()) body->isKinematic = false;
+    if (const Ref<VehicleController> controller = object.GetComponent<VehicleController>())
+      controller->canControl = true;
+  }
 }
 
 }  // namespace game

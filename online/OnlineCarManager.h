@@ -26,6 +26,10 @@ class OnlineCarManager : public Behaviour {
   void HandBrakeInput(bool pressing);
   void NOSInput(bool pressing, float extraNos);
 
+  // The end of every challenge countdown, offline too: each live car of the list gets a
+  // simulated body again and its controller's control switch on.
+  void RigidIskinematicFinal();
+
  protected:
   void Awake() override;
   void OnDestroy() override;

@@ -46,8 +46,9 @@ bool Advertisements::IsInterstitialRedy() {
 bool Advertisements::IsRewardedRedy() { return service_->IsRewardedVideoReady(rewardedUnit_); }
 
 void Advertisements::ShowInterstitial(bool online) {
-  Log::Info("ShowInterstitial");
+  this->online = online;
   rewarded = false;
+  Log::Info("ShowInterstitial");
   if (!service_->IsInterstitialReady(interstitialUnit_)) {
     service_->RequestInterstitial(interstitialUnit_);
     return;

@@ -23,6 +23,7 @@ class Advertisements : public Behaviour {
   RewardType rewardType = RewardType::Reward;
   bool rewarded = false;  // the rewarded video on screen has paid
   bool watchingInterstitial = false;
+  bool online = false;  // the last interstitial was asked for from an online room
 
   // Whether an interstitial is loaded; every call writes "InterReady : True/False" at error level.
   bool IsInterstitialRedy();

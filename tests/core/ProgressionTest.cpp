@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -11,9 +13,11 @@ namespace {
 using ProgressionTest = CoreTest;
 
 TEST_F(ProgressionTest, LevelsFromPoints) {
+  // Past 2^24 points a count held in a float would round 16809999 up onto level 205's threshold.
   struct Case {
     int points, level;
-  } cases[] = {{0, 0}, {399, 0}, {400, 1}, {1599, 1}, {1600, 2}, {3599, 2}, {3600, 3}, {-50, 0}};
+  } cases[] = {{0, 0},    {399, 0}, {400, 1},        {1599, 1},       {1600, 2},        {3599, 2},
+               {3600, 3}, {-50, 0}, {16809999, 204}, {16810000, 205}, {INT32_MAX, 2317}};
   for (const Case& c : cases) {
     Saved::Set(keys::LevelPoint, c.points);
     EXPECT_EQ(TheManager::currentLevel(), c.level) << c.points;

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "core/SceneLoaderManager.h"
-
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
 #include "online/AIController.h"
 #include "online/OnlineCarManager.h"
 #include "online/OnlineSessionManager.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/vehicle/VehicleController.h"
 #include "tests/support/EngineTest.h"
 
 namespace game::tests {
@@ -96,6 +98,26 @@ TEST_F(OnlineTest, InputsReachTheStreamRecordOnlyWhenThereIsOne) {
   EXPECT_TRUE(record->handbrake);
   EXPECT_TRUE(record->nitro);
   EXPECT_FLOAT_EQ(record->extraNitro, 0.2f);
+}
+
+TEST_F(OnlineTest, CountdownEndReleasesEveryLiveCar) {
+  cars->RigidIskinematicFinal();  // an empty list: nothing to do
+  auto held = [](const char* name) {
+    auto car = GameObject::Create(name);
+    car->AddComponent<RigidBody>()->isKinematic = true;
+    car->AddComponent<VehicleController>()->canControl = false;
+    return car;
+  };
+  auto mine = held("Mine");
+  auto gone = held("Gone");
+  auto bare = GameObject::Create("NoBody");  // a car without its body or controller is passed over
+  for (const auto& car : {mine, gone, bare})
+    cars->_carList.push_back({.carTransform = Ref<Transform>(car->transform())});
+  Destroy(gone);
+  Runtime::RunFrames(1);
+  cars->RigidIskinematicFinal();
+  EXPECT_FALSE(mine->GetComponent<RigidBody>()->isKinematic);
+  EXPECT_TRUE(mine->GetComponent<VehicleController>()->canControl);
 }
 
 TEST_F(OnlineTest, SignedAngleTakesTheSignOfTheTurnAboutTheAxis) {

@@ -42,7 +42,10 @@ TEST_F(AdvertisementsTest, ShowingWithoutALoadedInterstitialOnlyAsksForOne) {
   ads->service().Script(AdUnitKind::Interstitial, noFill);
   Runtime::RunFrames(3);
   ASSERT_FALSE(ads->IsInterstitialRedy());
-  ads->ShowInterstitial(false);
+  ads->rewarded = true;
+  ads->ShowInterstitial(true);
+  EXPECT_TRUE(ads->online);     // remembered even when nothing shows
+  EXPECT_FALSE(ads->rewarded);  // and no reward is left pending
   EXPECT_EQ(Count(AdEvent::ShowRequested, AdUnitKind::Interstitial), 0);
   EXPECT_EQ(Count(AdEvent::Requested, AdUnitKind::Interstitial), 2);
   EXPECT_FALSE(ads->watchingInterstitial);
