@@ -5,6 +5,7 @@
 #include "core/ExhaustParticleSpawner.h"
 #include "core/FrontLens.h"
 #include "core/HandIK.h"
+#include "core/HandlingSwitches.h"
 #include "core/LayerEditor.h"
 #include "core/LensFlaresArray.h"
 #include "core/MeshShadowEditor.h"
@@ -46,6 +47,7 @@ void RegisterCarComponents() {
   REGISTER_COMPONENT(RigidbodyRotator);
   REGISTER_COMPONENT(TimedDestroyer);
   REGISTER_COMPONENT(TimedDestroyerMultiple);
+  REGISTER_COMPONENT(HandlingSwitches);
 }
 
 }  // namespace game

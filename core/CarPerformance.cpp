@@ -5,6 +5,7 @@
 #include "core/CarKeeper.h"
 #include "core/CarTemplates.h"
 #include "core/EnginePitch.h"
+#include "core/HandlingSwitches.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -80,11 +81,13 @@ void TheManager::SetCarPerformance() {
   vc.brakeTorque = 6000;
   vc.useTurbo = currentTurboLevel > 0;
   vc.useNitro = currentNitroLevel > 0;
-  vc.nitroCap = maxNosTank;  // the controller caps nitro at the hub's tank
   vc.offroadAbility = currentOffroadAbility;
   if (carKeeper) ApplyEnginePitch(vc, *carKeeper, currentEngineLevel);
   vc.maxEngineSoundVolume = 1;
   vc.drivetrain = Drivetrain::AWD;
+  // The drift, tyre, downforce and nitro-tank switches follow the hub from now on.
+  WriteHandlingSwitches(vc);
+  HandlingSwitches::AttachTo(vc.gameObject());
 }
 
 std::string TheManager::defaultDrivelineTransmission() {

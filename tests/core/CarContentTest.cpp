@@ -16,11 +16,10 @@
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "tests/core/CarFixture.h"
+#include "tests/core/CarIDs.h"
 
 namespace game::tests {
 namespace {
-
-const char* const kCarIDs[] = {"010", "040", "050", "080", "090", "095", "100", "210", "230"};
 
 using CarContentTest = CarFixture;
 

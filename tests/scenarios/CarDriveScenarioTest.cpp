@@ -2,14 +2,15 @@
 // through the real vehicle controller, and stops on the brake.
 #include <gtest/gtest.h>
 
-#include "core/TheManager.h"
 #include <cmath>
 
+#include "core/TheManager.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
 #include "tests/core/CarFixture.h"
+#include "tests/core/CarIDs.h"
 #include "tests/core/CarPurchaseRecord.h"
 
 namespace game::tests {
@@ -41,8 +42,8 @@ class CarDriveScenarioTest : public CarFixture {
   }
 };
 
-TEST_F(CarDriveScenarioTest, BoughtCarDrivesForwardUnderThrottleAndStopsOnTheBrake) {
-  for (const char* id : {"010", "080", "230"}) {
+TEST_F(CarDriveScenarioTest, EveryBoughtCarDrivesForwardUnderThrottleAndStopsOnTheBrake) {
+  for (const char* id : kCarIDs) {
     SCOPED_TRACE(id);
     Runtime::Reset();
     SetUp();
