@@ -3,7 +3,6 @@
 // speedometer needles.
 #include "core/CarKeeper.h"
 #include "core/CarPartPaths.h"
-#include "core/DynamicInstance.h"
 #include "core/LayerEditor.h"
 #include "core/LensFlaresArray.h"
 #include "core/MeshShadowEditor.h"
@@ -93,9 +92,10 @@ Ref<GameObject> MakeLedProjector(CarKeeper& keeper) {
 
 void TheManager::InstantiateCarPartsSimple(Transform& simplePartPosition) {
   const std::string path = "CarPartsSimple/" + currentCarID + "_PartsSimple";
-  carPartsSimple = InstantiateDynamic(Resources::Load<GameObject>(path), simplePartPosition.position(),
-                                      Quaternion::identity);
+  carPartsSimple =
+      Resources::Instantiate(Resources::Load<GameObject>(path), simplePartPosition.position(), Quaternion::identity);
   if (!carPartsSimple) return;
+  if (const Ref<RigidBody> body = carPartsSimple->GetComponent<RigidBody>()) body->isKinematic = false;
   Log::Info("InstantiateCarPartsSimple ");
   currentPartKeeperSimple = carPartsSimple->GetComponent<PartKeeperSimple>();
 }

@@ -5,7 +5,6 @@
 #include "core/CarKeeper.h"
 #include "core/CarSpawnHooks.h"
 #include "core/CarTemplates.h"
-#include "core/DynamicInstance.h"
 #include "core/EnginePitch.h"
 #include "core/FrontLens.h"
 #include "core/LensFlaresArray.h"
@@ -113,7 +112,9 @@ void TheManager::InstantiateCarPrefab(Transform& carPosition) {
     carObject = CarSpawnHooks::networkedInstantiate(path, at.position(), at.rotation());
     if (carObject) Log::Info("tempCar " + carObject->name());
   } else {
-    carObject = InstantiateDynamic(Resources::Load<GameObject>(path), carPosition.position(), carPosition.rotation());
+    carObject = Resources::Instantiate(Resources::Load<GameObject>(path), carPosition.position(), carPosition.rotation());
+    if (carObject)
+      if (const Ref<RigidBody> body = carObject->GetComponent<RigidBody>()) body->isKinematic = false;
   }
   if (!carObject) {
     Log::Error("The car \"" + path + "\" could not be made");

@@ -345,13 +345,17 @@ void PhysicsWorld::AddToWorld(BodyEntry& body) {
   RigidBody& b = *body.raw;
   btRigidBody& rb = *body.rb;
   body.kinematic = b.isKinematic;
-  int flags = rb.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  // A kinematic body's zero mass marks it static as well. Left on, that mark has Bullet file a
+  // body turned dynamic as static (never integrated, put to sleep), so every body enters as a
+  // moving one and gets its mass for the new mode before the next step.
+  int flags = rb.getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (body.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   rb.setCollisionFlags(flags);
-  rb.forceActivationState(body.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   body.layer = b.gameObject().layer();
   rb.setUserIndex2(body.layer);
   world_->addRigidBody(&rb, kMovingGroup, btBroadphaseProxy::AllFilter);
+  rb.forceActivationState(body.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   body.gravityApplied = Vector3{0, 1e9f, 0};  // pushed again by the next sync
   body.massDirty = true;
 }
