@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/resources/AssetTypes.h"
 #include "platform/scene/Asset.h"
@@ -20,16 +21,30 @@ struct Entry {
   Object* object() const { return asset ? static_cast<Object*>(asset.get()) : prototype.get(); }
 };
 
+// One file behind a resource path, with the cache keys of what it loads as.
+struct Source {
+  std::filesystem::path file;
+  std::string label;    // "Resources/Cars/010.json": the key of its natural load
+  std::string textKey;  // "text:" + label: the key of its raw text
+  bool json = false;
+};
+Source SourceOf(const std::filesystem::path& file);
+
 struct Cache {
-  std::map<std::string, Entry> entries;  // by file label; "text:" + label for the raw text
-  std::set<std::string> building;        // templates being built, to catch one that places itself
+  std::map<std::string, Entry> entries;  // by Source::label or Source::textKey
+  // The files of each resource path as last listed, so a path whose entries are all loaded is
+  // answered without going to the disk again.
+  std::map<std::string, std::vector<Source>, std::less<>> sources;
+  std::set<std::string> building;  // templates being built, to catch one that places itself
   std::filesystem::path assetsOverride;
 };
 
 Cache& TheCache();
-// Forgets every entry; templates are destroyed (they are not live: no callbacks run).
+// Forgets every entry and listing; templates are destroyed (they are not live: no callbacks run).
 void DropAll();
 void Drop(Entry& entry);
+// The cached object under `key`, or null.
+Object* CachedObject(const std::string& key);
 
 // The outcome of a load; `reported` when an error line was already logged.
 struct Found {
@@ -39,8 +54,8 @@ struct Found {
 };
 
 // What the file is by its kind or extension (cached).
-Found LoadNatural(std::string_view path, const std::filesystem::path& file);
+Found LoadNatural(std::string_view path, const Source& source);
 // The file's raw text (cached).
-Found LoadText(std::string_view path, const std::filesystem::path& file);
+Found LoadText(std::string_view path, const Source& source);
 
 }  // namespace platform::resource_cache

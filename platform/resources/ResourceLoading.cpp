@@ -87,10 +87,23 @@ void Drop(Entry& entry) {
 void DropAll() {
   for (auto& [key, entry] : TheCache().entries) Drop(entry);
   TheCache().entries.clear();
+  TheCache().sources.clear();
 }
 
-Found LoadNatural(std::string_view path, const fs::path& file) {
-  const std::string label = resource_files::Label(file);
+Object* CachedObject(const std::string& key) {
+  const Entry* hit = Cached(key);
+  return hit ? hit->object() : nullptr;
+}
+
+Source SourceOf(const fs::path& file) {
+  std::string label = resource_files::Label(file);
+  std::string textKey = "text:" + label;
+  return {file, std::move(label), std::move(textKey), resource_files::Extension(file) == ".json"};
+}
+
+Found LoadNatural(std::string_view path, const Source& source) {
+  const fs::path& file = source.file;
+  const std::string& label = source.label;
   if (const Entry* hit = Cached(label)) return {hit->object()};
   std::optional<std::string> bytes = resource_files::Read(file);
   if (!bytes) return Report(label, "", "cannot read the file", path);
@@ -134,15 +147,14 @@ Found LoadNatural(std::string_view path, const fs::path& file) {
   return Store(label, Entry{std::move(asset), {}, made});
 }
 
-Found LoadText(std::string_view path, const fs::path& file) {
-  const std::string key = "text:" + resource_files::Label(file);
-  if (const Entry* hit = Cached(key)) return {hit->object()};
-  std::optional<std::string> bytes = resource_files::Read(file);
-  if (!bytes) return Report(resource_files::Label(file), "", "cannot read the file", path);
+Found LoadText(std::string_view path, const Source& source) {
+  if (const Entry* hit = Cached(source.textKey)) return {hit->object()};
+  std::optional<std::string> bytes = resource_files::Read(source.file);
+  if (!bytes) return Report(source.label, "", "cannot read the file", path);
   auto asset = std::make_unique<TextAsset>(std::move(*bytes));
-  asset->set_name(file.stem().string());
+  asset->set_name(source.file.stem().string());
   asset->set_resourcePath(std::string(path));
-  return Store(key, Entry{std::move(asset), {}});
+  return Store(source.textKey, Entry{std::move(asset), {}});
 }
 
 }  // namespace platform::resource_cache

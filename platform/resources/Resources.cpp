@@ -1,6 +1,7 @@
 #include "platform/resources/Resources.h"
 
 #include <cstring>
+#include <optional>
 
 #include "platform/app/Log.h"
 #include "platform/app/Paths.h"
@@ -24,26 +25,61 @@ std::string KindOf(Object* object) {
   return ReadableTypeName(typeid(*object).name());
 }
 
+// Walks the files of `path` in order to the first that holds what is wanted. With `cachedOnly`
+// it answers from loaded entries alone, and gives nothing when it would have to load a file.
+std::optional<Found> Resolve(std::string_view path, const Resources::Want& want,
+                             const std::vector<resource_cache::Source>& files, bool cachedOnly) {
+  std::string held;
+  for (const resource_cache::Source& file : files) {
+    // A JSON file's raw text is a second view of it; other text files are text by nature.
+    const bool raw = want.text && file.json;
+    Found found;
+    if (cachedOnly) {
+      found.object = resource_cache::CachedObject(raw ? file.textKey : file.label);
+      if (!found.object) return std::nullopt;
+    } else {
+      found = raw ? resource_cache::LoadText(path, file) : resource_cache::LoadNatural(path, file);
+    }
+    if (raw || !found.object || want.accepts(found.object)) return found;
+    if (auto* prototype = dynamic_cast<GameObject*>(found.object))
+      for (const auto& c : prototype->components())
+        if (want.accepts(c.get())) return Found{c.get()};
+    held += (held.empty() ? "" : ", ") + KindOf(found.object);
+  }
+  return Found{nullptr,
+               Quoted(path) + " holds a " + held + ", not a " + ReadableTypeName(want.typeName)};
+}
+
+// The files of a sound path as last listed, or null when it has not been listed.
+const std::vector<resource_cache::Source>* Listed(std::string_view path) {
+  const auto& sources = resource_cache::TheCache().sources;
+  auto it = sources.find(path);
+  return it == sources.end() ? nullptr : &it->second;
+}
+
 Found Find(std::string_view path, const Resources::Want& want) {
   if (std::string bad = CheckResourcePath(path); !bad.empty())
     return {nullptr, "resource path " + Quoted(path) + " rejected: " + bad};
-  std::vector<fs::path> files = resource_files::FilesFor(path);
+  // Loaded before: answered from the cache, without the disk.
+  if (const auto* listed = Listed(path))
+    if (std::optional<Found> hit = Resolve(path, want, *listed, true)) return *hit;
+  std::vector<resource_cache::Source> files;
+  for (const fs::path& file : resource_files::FilesFor(path))
+    files.push_back(resource_cache::SourceOf(file));
+  // A listing stays when the files go: what was loaded from them still answers.
   if (files.empty()) return {nullptr, "no resource at " + Quoted(path)};
-  std::string held;
-  for (const fs::path& file : files) {
-    // A JSON file's raw text is a second view of it; other text files are text by nature.
-    if (want.text && resource_files::Extension(file) == ".json")
-      return resource_cache::LoadText(path, file);
-    Found found = resource_cache::LoadNatural(path, file);
-    if (!found.object) return found;
-    if (want.accepts(found.object)) return found;
-    if (auto* prototype = dynamic_cast<GameObject*>(found.object))
-      for (const auto& c : prototype->components())
-        if (want.accepts(c.get())) return {c.get()};
-    held += (held.empty() ? "" : ", ") + KindOf(found.object);
-  }
-  return {nullptr,
-          Quoted(path) + " holds a " + held + ", not a " + ReadableTypeName(want.typeName)};
+  resource_cache::TheCache().sources[std::string(path)] = files;
+  return *Resolve(path, want, files, false);
+}
+
+// True when some file of the sound `path` is loaded.
+bool AnyCached(std::string_view path) {
+  const auto* listed = Listed(path);
+  if (!listed) return false;
+  for (const resource_cache::Source& file : *listed)
+    if (resource_cache::CachedObject(file.label) || resource_cache::CachedObject(file.textKey))
+      return true;
+  return false;
 }
 
 }  // namespace
@@ -76,7 +112,8 @@ int Resources::CountTemplates(std::string_view folder) {
 }
 
 bool Resources::Exists(std::string_view path) {
-  return CheckResourcePath(path).empty() && !resource_files::FilesFor(path).empty();
+  if (!CheckResourcePath(path).empty()) return false;
+  return AnyCached(path) || !resource_files::FilesFor(path).empty();
 }
 
 Object* Resources::ResolveAsset(std::string_view path, const RefField& field, std::string& why) {

@@ -61,6 +61,54 @@ TEST_F(ResourcesCarTest, TemplatesArePrototypesOutsideEveryScene) {
   EXPECT_EQ(Log::Count("\"Cars/Car\" holds a template, not a Gauge"), 1);
 }
 
+TEST_F(ResourcesCarTest, LoadedEntriesAnswerWithoutTheDisk) {
+  Ref<GameObject> car = Resources::Load<GameObject>("Cars/Car");
+  ASSERT_TRUE(car);
+  Ref<DataAsset> skin = Resources::Load<DataAsset>("Skins/Red");
+  ASSERT_TRUE(skin);
+  // With the files gone, what is loaded still answers; anything else needs the disk.
+  std::filesystem::remove_all(dir / "Resources");
+  Log::Clear();
+  EXPECT_EQ(Resources::Load<GameObject>("Cars/Car"), car);
+  EXPECT_EQ(Resources::Load<Keeper>("Cars/Car").get(), car->GetComponent<Keeper>().get());
+  EXPECT_EQ(Resources::Load<DataAsset>("Skins/Red"), skin);
+  EXPECT_TRUE(Resources::Exists("Cars/Car"));
+  EXPECT_TRUE(Log::Lines().empty());
+
+  struct Miss {
+    const char* path;
+    bool loadText;     // ask for the raw text (not loaded yet) rather than a template
+    const char* line;  // the one line logged
+  };
+  const Miss misses[] = {
+      {"Cars/./Car", false, "rejected: it has a \".\" step"},
+      {"Cars//Car", false, "rejected: it has an empty step"},
+      {"Cars/Car/", false, "rejected: it has an empty step"},
+      {"Parts/Tyre", false, "no resource at \"Parts/Tyre\""},
+      {"Cars/Car", true, "no resource at \"Cars/Car\""},
+  };
+  for (const Miss& m : misses) {
+    SCOPED_TRACE(m.path);
+    Log::Clear();
+    const bool loaded = m.loadText ? bool(Resources::Load<TextAsset>(m.path))
+                                   : bool(Resources::Load<GameObject>(m.path));
+    EXPECT_FALSE(loaded);
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].text.find(m.line), std::string::npos) << Log::Lines()[0].text;
+    if (!m.loadText) EXPECT_FALSE(Resources::Exists(m.path));
+  }
+
+  // The wrong type is told from the cache; an unloaded entry is looked for on the disk again.
+  Log::Clear();
+  EXPECT_FALSE(Resources::Load<Gauge>("Cars/Car"));
+  EXPECT_EQ(Log::Count("\"Cars/Car\" holds a template, not a Gauge"), 1);
+  Resources::UnloadAsset(skin);
+  EXPECT_FALSE(Resources::Exists("Skins/Red"));
+  EXPECT_FALSE(Resources::Load<DataAsset>("Skins/Red"));
+  EXPECT_EQ(Log::Count("no resource at \"Skins/Red\""), 1);
+  EXPECT_EQ(Log::Lines().size(), 2u);
+}
+
 TEST_F(ResourcesCarTest, InstantiateRepointsInnerReferencesAndKeepsOuterOnes) {
   Ref<GameObject> prototype = Resources::Load<GameObject>("Cars/Car");
   ASSERT_TRUE(prototype);
