@@ -1,12 +1,13 @@
 #include "core/CloudSaving.h"
 
+#include <random>
+
 #include "core/PersistentInstance.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
-#include "platform/math/Random.h"
 #include "platform/runtime/Runtime.h"
 
 namespace game {
@@ -28,7 +29,13 @@ const bool kResetHook = [] {
 }();
 }  // namespace
 
-std::string CloudSaving::NewUsername() { return "Player" + std::to_string(Random::Range(0, 999999)); }
+// The number comes from the device, not from the game's seeded stream: that stream starts the
+// same on every launch, which would give every new install the same name.
+std::string CloudSaving::NewUsername() {
+  std::random_device device;
+  std::uniform_int_distribution<int> number(0, 999998);
+  return "Player" + std::to_string(number(device));
+}
 
 void CloudSaving::DeliverCopies(int cashCopy, int diamondCopy, int premiumCopy, int removeAdsCopy) {
   cash = cashCopy;

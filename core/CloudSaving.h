@@ -44,7 +44,7 @@ class CloudSaving : public Behaviour {
   // What a cloud store calls when it has downloaded a profile.
   static void DeliverCopies(int cashCopy, int diamondCopy, int premiumCopy, int removeAdsCopy);
 
-  // "Player" followed by a number in [0, 999999).
+  // "Player" followed by a number in [0, 999999), drawn afresh for each install.
   static std::string NewUsername();
 
  protected:

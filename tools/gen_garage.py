@@ -165,7 +165,6 @@ def build():
     right_cars.add("CarShopArrowsButton", mg=manager.path, right=True)
     left_cars = button("LeftArrowCars", cars_menu, "<", [-820, 0, 0], 120, 120)
     left_cars.add("CarShopArrowsButton", mg=manager.path, left=True)
-    button("SelectCarButton", cars_menu, "SELECT", [0, -420, 0], handler=(manager, "SelectCarButton"))
 
     locked = panel("CarLocked", cars_menu, position=[0, -300, 0])
     cash_price = Node("CashPrice", locked)
@@ -189,6 +188,9 @@ def build():
         bar_nodes.append(bar)
 
     customization = Node("CustomizationButtons", cars_menu, position=[0, -340, 0])
+    # Selecting stores the car on show without an ownership test, so the button lives with the
+    # owned car's buttons and a locked car cannot be made the current car.
+    button("SelectCarButton", customization, "SELECT", [0, -80, 0], handler=(manager, "SelectCarButton"))
     premium_custom = Node("PremiumCustomization", customization, active=False)
     normal_custom = Node("NormalCustomization", customization)
     nitro_locked = Node("NitroLocked", customization)

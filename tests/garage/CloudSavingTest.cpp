@@ -2,6 +2,8 @@
 // a restore that writes exactly the four delivered values.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/CloudSaving.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
@@ -30,6 +32,16 @@ TEST_F(CloudSavingTest, FirstStartMakesAPlayerNameAndKeepsTheObjectAcrossLoads) 
   EXPECT_LT(std::stol(digits), 999999);
   EXPECT_EQ(Saved::Get(keys::CurrentCloudUser), name);
   EXPECT_EQ(profile->gameObject().scene(), &World::PersistentScene());
+}
+
+TEST_F(CloudSavingTest, NewInstallsDoNotShareAName) {
+  // Each launch starts the game's random stream from the same seed; the name must not follow it.
+  std::set<std::string> names;
+  for (int install = 0; install < 3; ++install) {
+    Runtime::Reset();
+    names.insert(CloudSaving::NewUsername());
+  }
+  EXPECT_GT(names.size(), 1u);
 }
 
 TEST_F(CloudSavingTest, ADuplicateDestroysItselfAndLeavesTheName) {

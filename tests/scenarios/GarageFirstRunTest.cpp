@@ -5,6 +5,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "garage/GarageStatus.h"
+#include "platform/app/Screen.h"
 #include "tests/scenarios/GarageWorld.h"
 
 namespace game::tests {
@@ -103,6 +104,24 @@ TEST_F(GarageFirstRunTest, InstanceReadsAsNullOnceTheGarageIsGone) {
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Freeroam");
   EXPECT_FALSE(MainGarageManager::Instance);
   EXPECT_EQ(GarageStatusLine().substr(0, 27), "scene=Freeroam menu=- cash=");
+}
+
+TEST_F(GarageFirstRunTest, NarrowScreensMoveTheWidgetsBack) {
+  struct Case {
+    int width, height;
+    float z;
+  };
+  const Case cases[] = {{1024, 768, -0.5f}, {960, 640, -0.5f}, {1920, 1080, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    Screen::SetSize(c.width, c.height);
+    MainGarageManager& mg = Open();
+    EXPECT_FLOAT_EQ(mg.screenRatioPivot->transform().localPosition().z, c.z);
+    Runtime::Reset();
+    TheManager::ResetForTests();
+    assets_.Use();
+  }
+  Screen::Reset();
 }
 
 TEST_F(GarageFirstRunTest, StatusLineNamesTheSceneMenuWalletAndCars) {

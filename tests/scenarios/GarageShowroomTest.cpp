@@ -7,6 +7,7 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/WidgetPress.h"
 #include "platform/render/RuntimeAssets.h"
+#include "platform/ui/Panel.h"
 #include "tests/scenarios/GarageWorld.h"
 
 namespace game::tests {
@@ -169,12 +170,34 @@ TEST_F(GarageShowroomTest, EachBackdropReleasesTheTextureOfThePreviousOne) {
   EXPECT_FALSE(mg.renderedTextureObject->activeSelf());
 }
 
-TEST_F(GarageShowroomTest, SelectButtonStoresTheCarOnShow) {
+TEST_F(GarageShowroomTest, SelectButtonStoresAnOwnedCarOnShowAndIsOutOfReachOnALockedOne) {
+  Saved::Set(keys::GameStatus, 1);
+  Saved::Set(keys::CurrentCarID, std::string("010"));
+  Saved::Set(keys::CarOwned("010"), 1);
+  Saved::Set(keys::CarOwned("030"), 1);
   MainGarageManager& mg = Open();
-  ASSERT_TRUE(Click("RightArrowCars"));
-  ASSERT_TRUE(WidgetPress::Send(std::string(kCars) + "SelectCarButton", WidgetAction::Click));
-  EXPECT_EQ(Saved::Get(keys::CurrentCarID), "020") << "no ownership test";
-  EXPECT_EQ(ActiveCars(mg), std::vector<int>{1});
+  const std::string select = std::string(kCars) + "CustomizationButtons/SelectCarButton";
+  ASSERT_TRUE(Click("RightArrowCars"));  // 020, locked: selecting it would hand out a free car
+  EXPECT_FALSE(WidgetPress::Send(select, WidgetAction::Click));
+  EXPECT_EQ(Saved::Get(keys::CurrentCarID), "010");
+
+  ASSERT_TRUE(Click("RightArrowCars"));  // 030, owned
+  ASSERT_TRUE(WidgetPress::Send(select, WidgetAction::Click));
+  EXPECT_EQ(Saved::Get(keys::CurrentCarID), "030");
+  EXPECT_EQ(ActiveCars(mg), std::vector<int>{2});
+}
+
+TEST_F(GarageShowroomTest, LockedPanelFadesInOnceFromAnOwnedCar) {
+  MainGarageManager& mg = Open();
+  auto panel = mg.carLockedParent->GetComponent<Panel>();
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(Click("RightArrowCars"));  // owned 010 -> locked 020: the fade starts from 0
+  EXPECT_FLOAT_EQ(panel->alpha(), 0);
+  Runtime::RunSeconds(1.0f, kFrame);
+  EXPECT_FLOAT_EQ(panel->alpha(), 1);
+  ASSERT_TRUE(Click("RightArrowCars"));  // locked 030: already showing, no new fade
+  EXPECT_FLOAT_EQ(panel->alpha(), 1);
+  EXPECT_TRUE(mg.carLockedParent->activeSelf());
 }
 
 }  // namespace game::tests
