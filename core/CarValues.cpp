@@ -44,10 +44,13 @@ Ref<Material> LoadMaterial(std::string_view path) { return Resources::Load<Mater
 std::string BrakeLightMaterialPath() {
   const std::string stored = Saved::Get(keys::CurrentCarID);
   const std::string path = "BrakeLightMaterials/" + stored;
-  if (!stored.empty() && Resources::Exists(path)) return path;
+  const std::string fallback = "BrakeLightMaterials/" + std::string(CarTemplates::kFallbackCarID);
+  // Before the first run has stored a car there is nothing to warn about.
+  if (stored.empty()) return fallback;
+  if (Resources::Exists(path)) return path;
   Log::Warning("No brake-light material for car id \"" + stored + "\"; using car " +
                std::string(CarTemplates::kFallbackCarID) + "'s");
-  return "BrakeLightMaterials/" + std::string(CarTemplates::kFallbackCarID);
+  return fallback;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ bool WidgetPress::Send(std::string_view path, WidgetAction action) {
     return false;
   }
   if (Current()(path, action)) return true;
-  Log::Error("cannot " + what + ": no widget there");
+  Log::Error("cannot " + what + ": the widget is missing or takes no pointer events");
   return false;
 }
 

@@ -118,7 +118,10 @@ bool Pointer::PressWidget(std::string_view path) {
     Log::Warning("PressWidget: no active object at '" + std::string(path) + "'");
     return false;
   }
-  if (!AcceptsEvents(*object)) return false;
+  if (!AcceptsEvents(*object)) {
+    Log::Warning("PressWidget: '" + std::string(path) + "' takes no pointer events now (disabled or hidden)");
+    return false;
+  }
   State& s = S();
   if (Ref<Widget> w = object->GetComponent<Widget>()) {
     s.world = w->worldCenter();
