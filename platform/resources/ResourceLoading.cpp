@@ -28,7 +28,7 @@ Found Report(const std::string& file, std::string field, std::string message,
 Found Store(std::string key, Entry entry) {
   Object* object = entry.object();
   TheCache().entries[std::move(key)] = std::move(entry);
-  return {object};
+  return {object, {}};
 }
 
 const Entry* Cached(const std::string& key) {
@@ -104,7 +104,7 @@ Source SourceOf(const fs::path& file) {
 Found LoadNatural(std::string_view path, const Source& source) {
   const fs::path& file = source.file;
   const std::string& label = source.label;
-  if (const Entry* hit = Cached(label)) return {hit->object()};
+  if (const Entry* hit = Cached(label)) return {hit->object(), {}};
   std::optional<std::string> bytes = resource_files::Read(file);
   if (!bytes) return Report(label, "", "cannot read the file", path);
   const std::string ext = resource_files::Extension(file);
@@ -148,7 +148,7 @@ Found LoadNatural(std::string_view path, const Source& source) {
 }
 
 Found LoadText(std::string_view path, const Source& source) {
-  if (const Entry* hit = Cached(source.textKey)) return {hit->object()};
+  if (const Entry* hit = Cached(source.textKey)) return {hit->object(), {}};
   std::optional<std::string> bytes = resource_files::Read(source.file);
   if (!bytes) return Report(source.label, "", "cannot read the file", path);
   auto asset = std::make_unique<TextAsset>(std::move(*bytes));

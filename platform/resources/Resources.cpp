@@ -43,7 +43,7 @@ std::optional<Found> Resolve(std::string_view path, const Resources::Want& want,
     if (raw || !found.object || want.accepts(found.object)) return found;
     if (auto* prototype = dynamic_cast<GameObject*>(found.object))
       for (const auto& c : prototype->components())
-        if (want.accepts(c.get())) return Found{c.get()};
+        if (want.accepts(c.get())) return Found{c.get(), {}};
     held += (held.empty() ? "" : ", ") + KindOf(found.object);
   }
   return Found{nullptr,

@@ -111,8 +111,11 @@ TEST_F(OnlineTest, CountdownEndReleasesEveryLiveCar) {
   auto mine = held("Mine");
   auto gone = held("Gone");
   auto bare = GameObject::Create("NoBody");  // a car without its body or controller is passed over
-  for (const auto& car : {mine, gone, bare})
-    cars->_carList.push_back({.carTransform = Ref<Transform>(car->transform())});
+  for (const auto& car : {mine, gone, bare}) {
+    Cars entry;
+    entry.carTransform = Ref<Transform>(car->transform());
+    cars->_carList.push_back(entry);
+  }
   Destroy(gone);
   Runtime::RunFrames(1);
   cars->RigidIskinematicFinal();

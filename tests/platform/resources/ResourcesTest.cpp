@@ -95,7 +95,9 @@ TEST_F(ResourcesCarTest, LoadedEntriesAnswerWithoutTheDisk) {
     EXPECT_FALSE(loaded);
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_NE(Log::Lines()[0].text.find(m.line), std::string::npos) << Log::Lines()[0].text;
-    if (!m.loadText) EXPECT_FALSE(Resources::Exists(m.path));
+    if (!m.loadText) {
+      EXPECT_FALSE(Resources::Exists(m.path));
+    }
   }
 
   // The wrong type is told from the cache; an unloaded entry is looked for on the disk again.

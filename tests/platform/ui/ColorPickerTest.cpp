@@ -92,7 +92,7 @@ TEST_F(ColorPickerTest, SetColorMovesTheSquareAndTintsTheIndicator) {
   Ref<GameObject> knob = GameObject::Create("Knob", square->transform());
   sb->knob = Ref<Transform>(&knob->transform());
   Ref<Widget> indicator = Make("Indicator", {300, 0, 0}, 50, 50, 0, &picker->transform());
-  Ref<ColorIndicator> shows = indicator->gameObject().AddComponent<ColorIndicator>();
+  indicator->gameObject().AddComponent<ColorIndicator>();
 
   picker->BroadcastMessage("SetColor", HsbColor{0, 1, 0.5f, 1});
   EXPECT_NEAR(knob->transform().localPosition().x, 100, 1e-3f);
