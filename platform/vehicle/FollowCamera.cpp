@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -67,6 +68,8 @@ void FollowCamera::Follow(float dt, bool snap) {
   const float kmh = body ? body->velocity().magnitude() * 3.6f : 0;
   const float wanted = Mathf::Lerp(minimumFOV, maximumFOV, kmh / std::max(fovAtSpeed, 1.0f));
   fov_ = snap ? wanted : Mathf::Lerp(fov_, wanted, dt * 2);
+  if (GameObject* view = cameraObject.get())
+    if (Ref<Camera> camera = view->GetComponent<Camera>()) camera->fieldOfView = fov_;
 }
 
 }  // namespace platform

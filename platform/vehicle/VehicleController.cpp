@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -109,6 +110,7 @@ void VehicleController::Fields(FieldVisitor& v) {
   Field(v, "RearRightWheel", RearRightWheel);
   Field(v, "chassis", chassis);
   Field(v, "speedNeedle", speedNeedle);
+  Field(v, "engineSound", engineSound);
   Field(v, "rpmNeedle", rpmNeedle);
   Field(v, "needleMaxSpeed", needleMaxSpeed);
   Field(v, "needleSweep", needleSweep);
@@ -483,6 +485,10 @@ void VehicleController::Update() {
   if (Transform* n = rpmNeedle.get())
     n->set_localEulerAngles(
         {0, 0, -Mathf::Clamp01(engineRPM_ / std::max(maxEngineRPM, 1.0f)) * sweep});
+  if (AudioSource* sound = engineSound.get()) {
+    sound->pitch = engineSoundPitch();
+    sound->volume = engineSoundVolume();
+  }
 }
 
 }  // namespace platform

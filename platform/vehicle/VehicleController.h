@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class AudioSource;
+
 class GameObject;
 class RigidBody;
 class Transform;
@@ -90,6 +92,7 @@ class VehicleController final : public Behaviour {
   VehicleWheel FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel;
   Ref<GameObject> chassis;
   Ref<Transform> speedNeedle, rpmNeedle;  // turned about their local z
+  Ref<AudioSource> engineSound;           // takes engineSoundPitch() and engineSoundVolume() each frame
   float needleMaxSpeed = 280;             // km/h at the end of the dial
   float needleSweep = 270;                // degrees of the dial
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/platform/vehicle/TestScene.h"
@@ -38,9 +40,15 @@ TEST_F(FollowCameraTest, ChasesBehindAndAboveAndWidensWithSpeed) {
   EXPECT_NEAR(cam->fieldOfView(), 55, 0.5f);
   const Vector3 look = cam->transform().forward();
   EXPECT_GT(look.z, 0.9f);  // looking at the car
+  Ref<Camera> view = lens->AddComponent<Camera>();
+  Ref<AudioSource> engine = car.root->AddComponent<AudioSource>();
+  car.controller->engineSound = engine;
   car.controller->throttleInput = 1;
   Seconds(8);
   EXPECT_GT(cam->fieldOfView(), 60);
+  EXPECT_FLOAT_EQ(view->fieldOfView, cam->fieldOfView());  // the lens follows the chase
+  EXPECT_FLOAT_EQ(engine->pitch, car.controller->engineSoundPitch());
+  EXPECT_GT(engine->pitch, 1);
   EXPECT_NEAR((cam->transform().position() - car.root->transform().position()).magnitude(), 6.3f,
               1.0f);
 }
