@@ -5,11 +5,11 @@
 #include "core/CarComponents.h"
 #include "core/TheManager.h"
 #include "platform/app/Log.h"
+#include "platform/modules/PlatformComponents.h"
 #include "platform/physics/Collider.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
-#include "platform/modules/PlatformComponents.h"
 #include "tests/core/CarPurchaseRecord.h"
 
 using namespace platform;
@@ -34,12 +34,16 @@ void BM_CreateCarForGamePlay(benchmark::State& state) {
     game::TheManager::CreateCarForGamePlay(start->transform());
     state.PauseTiming();
     World::Destroy(game::TheManager::carObject.get());
-    if (game::TheManager::vehicleCamera) World::Destroy(&game::TheManager::vehicleCamera->gameObject());
+    if (game::TheManager::vehicleCamera)
+      World::Destroy(&game::TheManager::vehicleCamera->gameObject());
     Runtime::Step(0.02f);
     state.ResumeTiming();
   }
   Runtime::Reset();
 }
-BENCHMARK(BM_CreateCarForGamePlay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateCarForGamePlay)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -41,8 +41,8 @@ enum class WheelTurn { FromAnchor, FromWorld };
 // One copy of `prefab` on each anchor, at the anchor's world position and under it. The right-hand
 // wheels (1 and 3) are turned 180 degrees about y: from the anchor's own rotation, or from none.
 std::vector<Ref<GameObject>> MountOnAnchors(const Ref<GameObject>& prefab,
-                                            const std::vector<Ref<GameObject>>& anchors, WheelTurn turn,
-                                            const Vector3& scale) {
+                                            const std::vector<Ref<GameObject>>& anchors,
+                                            WheelTurn turn, const Vector3& scale) {
   std::vector<Ref<GameObject>> mounted(4);
   if (!prefab) return mounted;
   for (std::size_t i = 0; i < 4 && i < anchors.size(); ++i) {
@@ -51,7 +51,8 @@ std::vector<Ref<GameObject>> MountOnAnchors(const Ref<GameObject>& prefab,
     const bool right = i % 2 == 1;
     Vector3 euler = turn == WheelTurn::FromAnchor ? anchor.eulerAngles() : Vector3::zero;
     if (right) euler.y += 180;
-    const Quaternion rotation = turn == WheelTurn::FromAnchor && !right ? anchor.rotation() : Quaternion::Euler(euler);
+    const Quaternion rotation =
+        turn == WheelTurn::FromAnchor && !right ? anchor.rotation() : Quaternion::Euler(euler);
     mounted[i] = Resources::Instantiate(prefab, anchor.position(), rotation, anchor);
     if (mounted[i]) mounted[i]->transform().set_localScale(scale);
   }
@@ -92,10 +93,11 @@ Ref<GameObject> MakeLedProjector(CarKeeper& keeper) {
 
 void TheManager::InstantiateCarPartsSimple(Transform& simplePartPosition) {
   const std::string path = "CarPartsSimple/" + currentCarID + "_PartsSimple";
-  carPartsSimple =
-      Resources::Instantiate(Resources::Load<GameObject>(path), simplePartPosition.position(), Quaternion::identity);
+  carPartsSimple = Resources::Instantiate(Resources::Load<GameObject>(path),
+                                          simplePartPosition.position(), Quaternion::identity);
   if (!carPartsSimple) return;
-  if (const Ref<RigidBody> body = carPartsSimple->GetComponent<RigidBody>()) body->isKinematic = false;
+  if (const Ref<RigidBody> body = carPartsSimple->GetComponent<RigidBody>())
+    body->isKinematic = false;
   Log::Info("InstantiateCarPartsSimple ");
   currentPartKeeperSimple = carPartsSimple->GetComponent<PartKeeperSimple>();
 }
@@ -111,8 +113,8 @@ void TheManager::SpawnRimsAndTires(PartKeeperSimple& myPartKeeperSimple, const s
     }
   }
   const float s = CurrentRimSize(tireID);
-  MountOnAnchors(WheelTemplate(CarPartPaths::Rim(rimID)), myPartKeeperSimple.wheelPositions, WheelTurn::FromWorld,
-                 {1, s, s});
+  MountOnAnchors(WheelTemplate(CarPartPaths::Rim(rimID)), myPartKeeperSimple.wheelPositions,
+                 WheelTurn::FromWorld, {1, s, s});
   MountOnAnchors(WheelTemplate(CarPartPaths::Tire(CarPartPaths::kStockTireType, tireID)),
                  myPartKeeperSimple.wheelPositions, WheelTurn::FromWorld, Vector3::one);
 }
@@ -126,7 +128,8 @@ namespace {
 // The vehicle controller's speed and rpm needles: the first child of each speedometer arrow.
 void WireSpeedometer() {
   const Ref<StockCarProperties> stock =
-      TheManager::carObject ? TheManager::carObject->GetComponent<StockCarProperties>() : Ref<StockCarProperties>();
+      TheManager::carObject ? TheManager::carObject->GetComponent<StockCarProperties>()
+                            : Ref<StockCarProperties>();
   if (!stock || !stock->speedometerObj || !TheManager::vehicleController) return;
   const Ref<SpeedometerKeeper> keeper = stock->speedometerObj->GetComponent<SpeedometerKeeper>();
   if (!keeper) return;
@@ -147,8 +150,8 @@ void MountNitroFlames(Transform& chassis) {
     const std::vector<Ref<Transform>> lamps = brakes->transform().children();
     TheManager::nosLights.resize(lamps.size());
     for (std::size_t i = 0; i < lamps.size(); ++i) {
-      const Ref<GameObject> copy =
-          Resources::Instantiate(flame, lamps[i]->position(), Quaternion::identity, parent->transform());
+      const Ref<GameObject> copy = Resources::Instantiate(
+          flame, lamps[i]->position(), Quaternion::identity, parent->transform());
       if (copy) TheManager::nosLights[i] = copy->GetComponent<ParticleSystem>();
     }
   }
@@ -159,8 +162,9 @@ void MountHeadLight(Transform& chassis) {
   const Ref<GameObject>& heads = TheManager::headLensFlares;
   const Ref<Transform> lamp = heads ? heads->transform().GetChild(0) : Ref<Transform>();
   if (!lamp) return;
-  const Ref<GameObject> light = Resources::Instantiate(Resources::Load<GameObject>("Misc/HeadLight"), lamp->position(),
-                                                       Quaternion::identity, chassis);
+  const Ref<GameObject> light =
+      Resources::Instantiate(Resources::Load<GameObject>("Misc/HeadLight"), lamp->position(),
+                             Quaternion::identity, chassis);
   if (!light) return;
   light->set_name("HeadLight");
   TheManager::headLightsParent = light;
@@ -184,7 +188,9 @@ void MountCinematicPoints() {
 }
 
 void FitUnderglow() {
-  if (Saved::Get(keys::car::CarLedEnabled.For(TheManager::currentCarID)) != 1 || !TheManager::carKeeper) return;
+  if (Saved::Get(keys::car::CarLedEnabled.For(TheManager::currentCarID)) != 1 ||
+      !TheManager::carKeeper)
+    return;
   CarKeeper& keeper = *TheManager::carKeeper;
   const Ref<GameObject> shadow = keeper.shadowProjector;
   if (!MakeLedProjector(keeper)) return;
@@ -210,7 +216,8 @@ void DressGarageModel() {
   Resources::Instantiate(Resources::Load<GameObject>("CarShadows/" + TheManager::currentCarID),
                          model.transform().position(), Quaternion::identity, model.transform());
   if (!TheManager::carPartsSimple) return;
-  if (const Ref<MeshShadowEditor> editor = TheManager::carPartsSimple->GetComponent<MeshShadowEditor>()) {
+  if (const Ref<MeshShadowEditor> editor =
+          TheManager::carPartsSimple->GetComponent<MeshShadowEditor>()) {
     editor->EditRenderers();
     World::Destroy(editor.get());
   }
@@ -231,7 +238,8 @@ void SetDampers() {
 void TheManager::InstantiateBodyParts(bool menu) {
   if (!currentPartKeeperSimple || currentPartKeeperSimple->wheelPositions.size() < 4 ||
       !currentPartKeeperSimple->partsParentPosition) {
-    Log::Error("Car " + currentCarID + " has no part mount with four wheel anchors; no parts mounted");
+    Log::Error("Car " + currentCarID +
+               " has no part mount with four wheel anchors; no parts mounted");
     return;
   }
   currentPartsPosition = currentPartKeeperSimple->partsParentPosition;
@@ -239,7 +247,8 @@ void TheManager::InstantiateBodyParts(bool menu) {
 
   if (!menu && vehicleController) {
     WireSpeedometer();
-    Transform& chassis = vehicleController->chassis ? vehicleController->chassis->transform() : vehicleController->transform();
+    Transform& chassis = vehicleController->chassis ? vehicleController->chassis->transform()
+                                                    : vehicleController->transform();
     MountNitroFlames(chassis);
     MountHeadLight(chassis);
     MountCinematicPoints();
@@ -248,14 +257,14 @@ void TheManager::InstantiateBodyParts(bool menu) {
   FitUnderglow();
 
   const float s = CurrentRimSize(currentTireSizeID);
-  rims = MountOnAnchors(WheelTemplate(CarPartPaths::Rim(currentRimID)), currentWheelPositions, WheelTurn::FromAnchor,
-                        {1, s, s});
+  rims = MountOnAnchors(WheelTemplate(CarPartPaths::Rim(currentRimID)), currentWheelPositions,
+                        WheelTurn::FromAnchor, {1, s, s});
   calipers.assign(4, {});
   for (std::size_t i = 0; i < 4; ++i)
     if (rims[i] && rims[i]->transform().childCount() > 1)
       calipers[i] = Ref<GameObject>(rims[i]->transform().GetChild(1)->gameObject());
-  tires = MountOnAnchors(WheelTemplate(CarPartPaths::Tire(currentTireType, currentTireSizeID)), currentWheelPositions,
-                         WheelTurn::FromAnchor, Vector3::one);
+  tires = MountOnAnchors(WheelTemplate(CarPartPaths::Tire(currentTireType, currentTireSizeID)),
+                         currentWheelPositions, WheelTurn::FromAnchor, Vector3::one);
 
   if (menu) DressGarageModel();
   if (!menu && vehicleController) HandCalipersToWheels();

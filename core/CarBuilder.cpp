@@ -35,7 +35,8 @@ constexpr std::string_view kOffroadParticles = "Vehicle/OffroadWheelParticles";
 // The stored camera distance factor; a store without it (no first run yet) uses the first-run 1,
 // since the formula below turns 0 into a camera in front of the car.
 float CarViewDistanceMultiplier() {
-  return Saved::Has(keys::CarViewDistanceMultiplier) ? Saved::Get(keys::CarViewDistanceMultiplier) : 1.0f;
+  return Saved::Has(keys::CarViewDistanceMultiplier) ? Saved::Get(keys::CarViewDistanceMultiplier)
+                                                     : 1.0f;
 }
 
 void ShowGroup(const Ref<GameObject>& group, bool on) {
@@ -44,14 +45,16 @@ void ShowGroup(const Ref<GameObject>& group, bool on) {
 
 void ConfigureMount(const Ref<Transform>& mount) {
   if (!mount) return;
-  if (Ref<FixedJoint> joint = mount->GetComponent<FixedJoint>()) joint->autoConfigureConnectedAnchor = true;
+  if (Ref<FixedJoint> joint = mount->GetComponent<FixedJoint>())
+    joint->autoConfigureConnectedAnchor = true;
   mount->gameObject().SetActive(true);
 }
 
 Ref<Transform> MakePivot(const char* name, const Vector3& localPosition) {
-  Ref<GameObject> pivot = TheManager::currentPartsPosition
-                              ? GameObject::Create(name, TheManager::currentPartsPosition->transform())
-                              : GameObject::Create(name);
+  Ref<GameObject> pivot =
+      TheManager::currentPartsPosition
+          ? GameObject::Create(name, TheManager::currentPartsPosition->transform())
+          : GameObject::Create(name);
   pivot->transform().set_localPosition(localPosition);
   return Ref<Transform>(pivot->transform());
 }
@@ -68,7 +71,8 @@ void TheManager::CreateCarForGamePlay(Transform& carPrefabPosition) {
   InstantiateBodyParts(false);
   SetCarPerformance();
 
-  const Quaternion start = carStartTransform ? carStartTransform->rotation() : carPrefabPosition.rotation();
+  const Quaternion start =
+      carStartTransform ? carStartTransform->rotation() : carPrefabPosition.rotation();
   carObject->transform().root()->set_rotation(start);
   if (vehicleCamera) vehicleCamera->transform().root()->set_rotation(start);
 
@@ -106,15 +110,18 @@ void TheManager::InstantiateCarCamera() {
 void TheManager::InstantiateCarPrefab(Transform& carPosition) {
   const std::string path = CarTemplates::CarPath(currentCarID);
   if (onlineMode && CarSpawnHooks::networkedInstantiate && CarSpawnHooks::onlineStartSlot) {
-    const int index = OnlineCarManager::Instance ? int(OnlineCarManager::Instance->_carList.size()) : 0;
+    const int index =
+        OnlineCarManager::Instance ? int(OnlineCarManager::Instance->_carList.size()) : 0;
     const Ref<Transform> slot = CarSpawnHooks::onlineStartSlot(index);
     const Transform& at = slot ? *slot : carPosition;
     carObject = CarSpawnHooks::networkedInstantiate(path, at.position(), at.rotation());
     if (carObject) Log::Info("tempCar " + carObject->name());
   } else {
-    carObject = Resources::Instantiate(Resources::Load<GameObject>(path), carPosition.position(), carPosition.rotation());
+    carObject = Resources::Instantiate(Resources::Load<GameObject>(path), carPosition.position(),
+                                       carPosition.rotation());
     if (carObject)
-      if (const Ref<RigidBody> body = carObject->GetComponent<RigidBody>()) body->isKinematic = false;
+      if (const Ref<RigidBody> body = carObject->GetComponent<RigidBody>())
+        body->isKinematic = false;
   }
   if (!carObject) {
     Log::Error("The car \"" + path + "\" could not be made");
@@ -139,7 +146,8 @@ void TheManager::RegisterNewCar(Transform& carPosition, GameObject& carPrefab) {
     headLensFlares = lights->headlights;
   }
   ShowGroup(backLensFlares, true);
-  for (const Ref<GameObject>* group : {&brakeLensFlares, &reverseLensFlares, &indicatorLensFlares, &headLensFlares})
+  for (const Ref<GameObject>* group :
+       {&brakeLensFlares, &reverseLensFlares, &indicatorLensFlares, &headLensFlares})
     ShowGroup(*group, false);
 
   carStartTransform = Ref<Transform>(carPosition);
@@ -156,8 +164,8 @@ void TheManager::RegisterNewCar(Transform& carPosition, GameObject& carPrefab) {
   }
 
   Transform& car = carPrefab.transform();
-  const Ref<GameObject> sound =
-      Resources::Instantiate(Resources::Load<GameObject>("Misc/OffroadSound"), car.position(), Quaternion::identity, car);
+  const Ref<GameObject> sound = Resources::Instantiate(
+      Resources::Load<GameObject>("Misc/OffroadSound"), car.position(), Quaternion::identity, car);
   offroadAudioSource = sound ? sound->GetComponent<AudioSource>() : Ref<AudioSource>();
   if (sound) sound->SetActive(false);
 
@@ -165,7 +173,8 @@ void TheManager::RegisterNewCar(Transform& carPosition, GameObject& carPrefab) {
   if (vehicleController && vehicleController->RearLeftWheel.collider) {
     const Vector3 rearLeft = vehicleController->RearLeftWheel.collider->transform().position();
     particles = Resources::Instantiate(Resources::Load<GameObject>(kOffroadParticles),
-                                       {car.position().x, rearLeft.y, rearLeft.z}, Quaternion::identity, car);
+                                       {car.position().x, rearLeft.y, rearLeft.z},
+                                       Quaternion::identity, car);
     if (particles) {
       Vector3 local = particles->transform().localPosition();
       local.x = 0;

@@ -39,10 +39,13 @@ void TheManager::SetPartColors() {
       {carMainMaterial, CurrentBodyColor, CurrentBodySoftness, CurrentBodyMetallic, true, true},
       {hoodMat, CurrentHoodColor, CurrentHoodSoftness, CurrentHoodMetallic, true, true},
       {roofMat, CurrentRoofColor, CurrentRoofSoftness, CurrentRoofMetallic, true, true},
-      {spoilerMat, CurrentSpoilerColor, CurrentSpoilerSoftness, CurrentSpoilerMetallic, false, true},
-      {caliperMat, CurrentCaliperColor, CurrentCaliperSoftness, CurrentCaliperMetallic, false, false},
+      {spoilerMat, CurrentSpoilerColor, CurrentSpoilerSoftness, CurrentSpoilerMetallic, false,
+       true},
+      {caliperMat, CurrentCaliperColor, CurrentCaliperSoftness, CurrentCaliperMetallic, false,
+       false},
   };
-  for (const PaintedPart& p : parts) SetColor(p.material, Material::kMainColor, Saved::Get(p.color.For(id)));
+  for (const PaintedPart& p : parts)
+    SetColor(p.material, Material::kMainColor, Saved::Get(p.color.For(id)));
 
   const Ref<Texture> vinylTexture =
       Resources::Load<Texture>(CarPartPaths::Vinyl(currentVinylType, currentVinylID));
@@ -64,13 +67,16 @@ void TheManager::SetPartColors() {
     SetFloat(p.material, "_Glossiness", Saved::Get(p.softness.For(id)) * softnessMultiplier);
   for (const PaintedPart& p : parts)
     if (p.reflection) SetFloat(p.material, "_ReflectionGlossiness", Saved::Get(p.softness.For(id)));
-  for (const PaintedPart& p : parts) SetFloat(p.material, "_Metallic", Saved::Get(p.metallic.For(id)));
+  for (const PaintedPart& p : parts)
+    SetFloat(p.material, "_Metallic", Saved::Get(p.metallic.For(id)));
 
   if (Saved::Get(CarLedEnabled.For(id)) == 1)
     SetColor(carLedMat, Material::kMainColor, Saved::Get(CurrentCarLedColor.For(id)));
 }
 
-void TheManager::SetBrakeMaterial(float emmissive) { SetFloat(brakeLightMat, "_Intensity", 2 * emmissive); }
+void TheManager::SetBrakeMaterial(float emmissive) {
+  SetFloat(brakeLightMat, "_Intensity", 2 * emmissive);
+}
 
 void TheManager::SetActiveLensFlares(bool active) {
   if (!vehicleController) return;

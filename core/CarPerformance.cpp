@@ -121,7 +121,8 @@ void TheManager::SetStockPositionsOffer(VehicleController& controller) {
   stockRearPositionX = controller.RearRightWheel.collider->transform().localPosition().x;
 }
 
-void TheManager::SetSuspensionOffer(VehicleController& controller, float camberValue, float heightValue) {
+void TheManager::SetSuspensionOffer(VehicleController& controller, float camberValue,
+                                    float heightValue) {
   const float front = stockFrontPositionX + camberValue / 400;
   const float rear = stockRearPositionX + camberValue / 200;
   const std::pair<VehicleWheel*, float> placed[] = {{&controller.FrontLeftWheel, -front},

@@ -14,7 +14,8 @@
 namespace game::CarSpawnHooks {
 
 // Creates the car from its resource path through the room service, owned by this player.
-inline std::function<Ref<GameObject>(const std::string& path, const Vector3& position, const Quaternion& rotation)>
+inline std::function<Ref<GameObject>(const std::string& path, const Vector3& position,
+                                     const Quaternion& rotation)>
     networkedInstantiate;
 // The online start slot with this index (the number of cars already in the room).
 inline std::function<Ref<Transform>(int index)> onlineStartSlot;

@@ -15,7 +15,8 @@ void TheManager::GetCurrentCarValues(bool getRealCarValues) {
   currentCarID = CarTemplates::KnownCarOrFallback(currentCarID);
   const Ref<StockCarProperties> stock = CarTemplates::Stock(currentCarID);
   if (!stock) {
-    Log::Error("Car template \"" + CarTemplates::CarPath(currentCarID) + "\" has no StockCarProperties");
+    Log::Error("Car template \"" + CarTemplates::CarPath(currentCarID) +
+               "\" has no StockCarProperties");
     return;
   }
   currentCarLevel = stock->requiredLevel;

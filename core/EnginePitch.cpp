@@ -13,8 +13,8 @@ void ApplyEnginePitch(VehicleController& controller, const CarKeeper& keeper, in
   const int last = int(keeper.enginePitch.size()) - 1;
   const int index = std::clamp(engineLevel, 0, last);
   if (index != engineLevel)
-    Log::Warning("Engine level " + std::to_string(engineLevel) + " is outside the pitch table; using entry " +
-                 std::to_string(index));
+    Log::Warning("Engine level " + std::to_string(engineLevel) +
+                 " is outside the pitch table; using entry " + std::to_string(index));
   controller.maxEngineSoundPitch = keeper.enginePitch[std::size_t(index)];
 }
 

@@ -7,16 +7,20 @@
 
 namespace game {
 
-DEFINE_METHODS(ExhaustParticleSpawner, Behaviour, {"SpawnParticle", Method(&ExhaustParticleSpawner::SpawnParticle)})
+DEFINE_METHODS(ExhaustParticleSpawner, Behaviour,
+               {"SpawnParticle", Method(&ExhaustParticleSpawner::SpawnParticle)})
 
-void ExhaustParticleSpawner::Fields(FieldVisitor& v) { Field(v, "exhaustParticle", exhaustParticle); }
+void ExhaustParticleSpawner::Fields(FieldVisitor& v) {
+  Field(v, "exhaustParticle", exhaustParticle);
+}
 
 void ExhaustParticleSpawner::SpawnParticle() {
   const std::string& scene = SceneManager::GetActiveScene().name();
   if (scene == "TuningShop" || scene == "CarShop" || scene == "MainGarage") return;
   const Ref<VehicleController>& vc = TheManager::vehicleController;
   if (!exhaustParticle || !vc || !vc->chassis) return;
-  Resources::Instantiate(exhaustParticle, transform().position(), transform().rotation(), vc->chassis->transform());
+  Resources::Instantiate(exhaustParticle, transform().position(), transform().rotation(),
+                         vc->chassis->transform());
 }
 
 }  // namespace game

@@ -15,12 +15,14 @@ void HandIK::Fields(FieldVisitor& v) {
 void HandIK::Start() {
   animator = GetComponent<Animator>();
   if (animator)
-    animator->AddIKPass(Ref<Object>(this), [this](Animator& a, int layer) { OnAnimatorIK(a, layer); });
+    animator->AddIKPass(Ref<Object>(this),
+                        [this](Animator& a, int layer) { OnAnimatorIK(a, layer); });
 }
 
 namespace {
 
-void PlaceHand(Animator& animator, IKGoal goal, const Ref<Transform>& target, const Vector3& offset) {
+void PlaceHand(Animator& animator, IKGoal goal, const Ref<Transform>& target,
+               const Vector3& offset) {
   animator.SetIKPositionWeight(goal, 1);
   animator.SetIKRotationWeight(goal, 1);
   if (!target) return;

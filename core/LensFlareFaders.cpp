@@ -38,7 +38,8 @@ void LensFlareFader::Start() {
   if (lf) sb = lf->brightness;
 }
 
-bool LensFlareFader::Fade(const Ref<Transform>& camera, const Ref<Transform>& pivot, float strength) {
+bool LensFlareFader::Fade(const Ref<Transform>& camera, const Ref<Transform>& pivot,
+                          float strength) {
   if (!camera || !pivot || !lf) return false;
   distance = DistanceBetween(*camera, *pivot);
   lf->brightness = FlareBrightness(sb, distance) * strength;

@@ -38,7 +38,8 @@ void LayerEditor::Start() {
 
 // ---- MeshShadowEditor ---------------------------------------------------------------------------
 
-DEFINE_METHODS(MeshShadowEditor, Behaviour, {"EditRenderers", Method(&MeshShadowEditor::EditRenderers)})
+DEFINE_METHODS(MeshShadowEditor, Behaviour,
+               {"EditRenderers", Method(&MeshShadowEditor::EditRenderers)})
 
 void MeshShadowEditor::Fields(FieldVisitor& v) {
   Field(v, "editCastingShadows", editCastingShadows);

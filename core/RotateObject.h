@@ -11,7 +11,7 @@ class RotateObject : public Behaviour {
 
  public:
   float rot_speed_x = 0, rot_speed_y = 0, rot_speed_z = 0;  // degrees per second
-  bool local = false;  // about the object's own axes
+  bool local = false;                                       // about the object's own axes
   bool useUnscaledTime = false;
 
   void Fields(FieldVisitor& v) override;

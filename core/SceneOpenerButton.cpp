@@ -18,7 +18,8 @@ void SceneOpenerButton::OnClick() {
   const bool online = TheManager::onlineMode;
   if (online && toGarage) {
     Log::Error("MainGarage-Online");
-    if (auto analytics = AnalyticsManager::Instance.get()) analytics->CancelMultiplayer("backPanel");
+    if (auto analytics = AnalyticsManager::Instance.get())
+      analytics->CancelMultiplayer("backPanel");
     if (auto session = OnlineSessionManager::Instance.get()) session->CancelMultiplayer();
     // Ending the session may already have asked for this hop; ask for it once.
     if (SceneLoaderManager::TransitPendingTo(sceneName)) {

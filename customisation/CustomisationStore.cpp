@@ -16,9 +16,12 @@ struct PaintKeys {
   CarKey<float> metallic;
 };
 
-constexpr PaintKeys kBody{car::CurrentBodyColor, car::CurrentBodySoftness, car::CurrentBodyMetallic};
-constexpr PaintKeys kHood{car::CurrentHoodColor, car::CurrentHoodSoftness, car::CurrentHoodMetallic};
-constexpr PaintKeys kRoof{car::CurrentRoofColor, car::CurrentRoofSoftness, car::CurrentRoofMetallic};
+constexpr PaintKeys kBody{car::CurrentBodyColor, car::CurrentBodySoftness,
+                          car::CurrentBodyMetallic};
+constexpr PaintKeys kHood{car::CurrentHoodColor, car::CurrentHoodSoftness,
+                          car::CurrentHoodMetallic};
+constexpr PaintKeys kRoof{car::CurrentRoofColor, car::CurrentRoofSoftness,
+                          car::CurrentRoofMetallic};
 constexpr PaintKeys kSpoiler{car::CurrentSpoilerColor, car::CurrentSpoilerSoftness,
                              car::CurrentSpoilerMetallic};
 constexpr PaintKeys kRim{car::CurrentRimColor, car::CurrentRimSoftness, car::CurrentRimMetallic};
@@ -38,8 +41,9 @@ constexpr PartPaint kParts[] = {
 struct Vinyl {
   std::string_view kind, type;
 };
-constexpr Vinyl kVinyls[] = {
-    {"PLAIN VINYLS", "Plain"}, {"COLORFUL VINYLS", "Colorful"}, {"CAMOUFLAGE VINYLS", "Camouflage"}};
+constexpr Vinyl kVinyls[] = {{"PLAIN VINYLS", "Plain"},
+                             {"COLORFUL VINYLS", "Colorful"},
+                             {"CAMOUFLAGE VINYLS", "Camouflage"}};
 
 void Paint(const PaintKeys& keys, std::string_view carId, Color color,
            const CustomisationChoice& choice) {

@@ -10,7 +10,9 @@ namespace game {
 
 std::string GarageStatusLine() {
   const MainGarageManager* garage = MainGarageManager::Instance.get();
-  const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
+  const auto orDash = [](const std::string& text) {
+    return text.empty() ? std::string("-") : text;
+  };
   std::string line = "scene=" + orDash(World::ActiveScene().name());
   line += " menu=" + orDash(garage ? garage->currentMenu : "");
   line += " cash=" + Format(Saved::Get(keys::Cash), "n0");

@@ -21,6 +21,7 @@ void SetEnabled(const Ref<Button>& button, bool enabled);
 
 // Button `activeIndex` of the group takes `active` as its normal colour and the others `inactive`;
 // an index outside the group leaves every colour as it is.
-void ColorButtonGroup(std::initializer_list<Ref<Button>> group, int activeIndex, Color active, Color inactive);
+void ColorButtonGroup(std::initializer_list<Ref<Button>> group, int activeIndex, Color active,
+                      Color inactive);
 
 }  // namespace game

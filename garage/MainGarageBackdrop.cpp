@@ -13,13 +13,15 @@ namespace game {
 Routine MainGarageManager::FreezeFrame() {
   co_await NextFrame();
   if (renderTexture) {
-    if (mainCamera && mainCamera->targetTexture == renderTexture) mainCamera->targetTexture = nullptr;
+    if (mainCamera && mainCamera->targetTexture == renderTexture)
+      mainCamera->targetTexture = nullptr;
     RuntimeAssets::Release(renderTexture);
   }
   renderTexture = RuntimeAssets::Make<RenderTexture>(Screen::Width(), Screen::Height(), 24);
   if (mainCamera) mainCamera->targetTexture = renderTexture;
   if (renderedTextureObject) {
-    if (auto picture = renderedTextureObject->GetComponent<TextureWidget>()) picture->mainTexture = renderTexture;
+    if (auto picture = renderedTextureObject->GetComponent<TextureWidget>())
+      picture->mainTexture = renderTexture;
     renderedTextureObject->SetActive(true);
   }
   co_await NextFrame();

@@ -12,16 +12,16 @@
 #include "platform/math/Quaternion.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-#include "platform/vehicle/VehicleController.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace game {
 
 namespace {
-constexpr float kShadowUnderGlow = 0.7f;      // the shadow's share of the under-glow while it shines
+constexpr float kShadowUnderGlow = 0.7f;  // the shadow's share of the under-glow while it shines
 
 void SetBodyPaint(Material* m, Color color) {
   if (m) m->set_color(color);
@@ -58,14 +58,15 @@ void MainGarageManager::UpdateCarValues() {
 
 void MainGarageManager::UpdateMaterials() {
   if (!scp) return;
-  const Ref<Material> paint[] = {TheManager::carMainMaterial, TheManager::hoodMat, TheManager::roofMat,
-                                 TheManager::spoilerMat};
+  const Ref<Material> paint[] = {TheManager::carMainMaterial, TheManager::hoodMat,
+                                 TheManager::roofMat, TheManager::spoilerMat};
   for (const Ref<Material>& m : paint) SetBodyPaint(m.get(), scp->stockColor);
   SetBodyPaint(TheManager::caliperMat.get(), scp->stockCaliperColor);
 
   const Ref<Texture> plain = Resources::Load<Texture>(
       CarPartPaths::Vinyl(CarPartPaths::kPlainVinylType, CarPartPaths::kEmptyVinyl));
-  for (const Ref<Material>& m : {TheManager::carMainMaterial, TheManager::hoodMat, TheManager::roofMat})
+  for (const Ref<Material>& m :
+       {TheManager::carMainMaterial, TheManager::hoodMat, TheManager::roofMat})
     if (m) m->SetTexture("_OverlayMainTex", plain);
 
   if (TheManager::rimMat) {
@@ -92,8 +93,9 @@ void MainGarageManager::UpdateMaterials() {
 void MainGarageManager::UpdateCarLeds() {
   if (!carKeeper || !carKeeper->ledProjector) return;
   Ref<Projector> led = carKeeper->ledProjector->GetComponent<Projector>();
-  Ref<Projector> shadow =
-      carKeeper->shadowProjector ? carKeeper->shadowProjector->GetComponent<Projector>() : Ref<Projector>();
+  Ref<Projector> shadow = carKeeper->shadowProjector
+                              ? carKeeper->shadowProjector->GetComponent<Projector>()
+                              : Ref<Projector>();
   if (!led) return;
   if (Saved::Get(keys::car::CarLedEnabled.For(currentCarID)) != 1) {
     carKeeper->ledProjector->SetActive(false);
@@ -114,14 +116,16 @@ void MainGarageManager::InstantiateCurrentRims(int carNumber, StockCarProperties
 // Rims and tyres from the hub's current ids on the four anchors; what they replace is destroyed, so
 // a second mounting does not leave the old wheels inside the new ones.
 void MainGarageManager::MountRims(PartKeeperSimple& parts, StockCarProperties& carScp) {
-  const Ref<GameObject> rim = Resources::Load<GameObject>(CarPartPaths::Rim(TheManager::currentRimID));
+  const Ref<GameObject> rim =
+      Resources::Load<GameObject>(CarPartPaths::Rim(TheManager::currentRimID));
   const Ref<GameObject> tire = Resources::Load<GameObject>(
       CarPartPaths::Tire(CarPartPaths::kStockTireType, TheManager::currentTireSizeID));
   const float s = TheManager::CurrentRimSize(TheManager::currentTireSizeID);
   const int wheels = std::min<int>(4, static_cast<int>(parts.wheelPositions.size()));
   carScp.rimsFirst.resize(4);
   carScp.tiresFirst.resize(4);
-  auto mount = [&](const Ref<GameObject>& prototype, std::vector<Ref<GameObject>>& slots, int k, Vector3 scale) {
+  auto mount = [&](const Ref<GameObject>& prototype, std::vector<Ref<GameObject>>& slots, int k,
+                   Vector3 scale) {
     if (slots[k]) Destroy(slots[k]);
     slots[k] = nullptr;
     const Ref<GameObject>& anchor = parts.wheelPositions[k];
@@ -168,7 +172,8 @@ void MainGarageManager::InstantiateCurrentCar() {
 // Flat pictures of the rims that stand in for them far from the camera.
 void MainGarageManager::AddRimLodPlanes(PartKeeperSimple& parts, StockCarProperties& carScp) {
   const Ref<GameObject> plane = Resources::Load<GameObject>("Wheels/RimLodPlane");
-  const Ref<Texture> picture = Resources::Load<Texture>("Wheels/RimsTextureLod/" + TheManager::currentRimID);
+  const Ref<Texture> picture =
+      Resources::Load<Texture>("Wheels/RimsTextureLod/" + TheManager::currentRimID);
   const int wheels = std::min<int>(4, static_cast<int>(parts.wheelPositions.size()));
   carScp.LodRims.resize(4);
   for (int k = 0; k < wheels; ++k) {

@@ -10,7 +10,8 @@ namespace game {
 
 void MainGarageManager::UpdateToCloudM() {
   auto profile = CloudSaving::Instance.get();
-  if (Saved::Get(keys::CloudEnabled) == 1 && profile && profile->cloudInitialised) profile->UpdateToCloud();
+  if (Saved::Get(keys::CloudEnabled) == 1 && profile && profile->cloudInitialised)
+    profile->UpdateToCloud();
 }
 
 void MainGarageManager::CareerWillBeSaved() { StartCoroutine(CareerWillBeSavedCo()); }

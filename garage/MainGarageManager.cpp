@@ -4,23 +4,23 @@
 
 #include "core/CarTemplates.h"
 #include "core/CloudSaving.h"
+#include "core/FrontLens.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "garage/EntryPrompts.h"
 #include "garage/GarageWidgets.h"
+#include "garage/InSceneAds.h"
 #include "garage/InterstitialGate.h"
 #include "garage/StockCarRecord.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
 #include "platform/audio/AudioListener.h"
-#include "core/FrontLens.h"
-#include "garage/InSceneAds.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/RuntimeAssets.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/text/NumberFormat.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
@@ -89,7 +89,8 @@ void MainGarageManager::Awake() {
   if (currentGameStatus == 0) RunFirstTimeSetup();
   // A stored car that names no template (a damaged store) would leave the showroom empty-handed.
   const std::string stored = Saved::Get(keys::CurrentCarID);
-  if (!CarTemplates::IsCar(stored)) Saved::Set(keys::CurrentCarID, CarTemplates::KnownCarOrFallback(stored));
+  if (!CarTemplates::IsCar(stored))
+    Saved::Set(keys::CurrentCarID, CarTemplates::KnownCarOrFallback(stored));
 
   TheManager::mainGarageOpenedCount += 1;
   const bool firstEntryOfProcess = TheManager::mainGarageOpenedCount == 1;
@@ -106,8 +107,10 @@ void MainGarageManager::Awake() {
   InstantiateCars();
 
   const std::string unit = Saved::Get(keys::DistanceUnit);
-  if (unit == "KM") UseKM();
-  else if (unit == "Mile") UseMile();
+  if (unit == "KM")
+    UseKM();
+  else if (unit == "Mile")
+    UseMile();
   UpdateMainLabels();
   ApplyOptionButtonColors();
 
@@ -158,7 +161,8 @@ void MainGarageManager::TryEntryInterstitial() {
   if (!GarageEntryInterstitialWanted(TheManager::mainGarageOpenedCount, Saved::Get(keys::RemoveAds),
                                      TheManager::noAdTime))
     return;
-  if (auto analytics = AnalyticsManager::Instance.get()) analytics->InterstitialRequest("mainGarageManagerAwake");
+  if (auto analytics = AnalyticsManager::Instance.get())
+    analytics->InterstitialRequest("mainGarageManagerAwake");
   auto ads = Advertisements::Instance.get();
   if (ads && ads->IsInterstitialRedy()) {
     ads->ShowInterstitial(false);
@@ -206,7 +210,9 @@ void MainGarageManager::RunPromptSchedule(int openedBefore) {
 }
 
 void MainGarageManager::ShowCarStatistics() {
-  if (currentCarNumber < 0 || currentCarNumber >= static_cast<int>(cars.size()) || !cars[currentCarNumber]) return;
+  if (currentCarNumber < 0 || currentCarNumber >= static_cast<int>(cars.size()) ||
+      !cars[currentCarNumber])
+    return;
   auto stock = cars[currentCarNumber]->GetComponent<StockCarProperties>();
   if (stock) ShowStatistics(stock->carID, false);
 }
@@ -233,7 +239,8 @@ void MainGarageManager::Start() {
 }
 
 void MainGarageManager::StartConsent() {
-  consent.Start(Settings::Get(SettingKey::ConsentAssetKey1), Settings::Get(SettingKey::ConsentAssetKey2));
+  consent.Start(Settings::Get(SettingKey::ConsentAssetKey1),
+                Settings::Get(SettingKey::ConsentAssetKey2));
   Ref<MainGarageManager> self(this);
   consentCompleteId_ = consent.askComplete.Connect([self](ConsentAnswer answer) {
     if (self) self->OnCMComplete(answer);

@@ -37,7 +37,8 @@ class MainGarageManager : public Behaviour {
  public:
   static constexpr std::string_view kSceneName = "MainGarage";
   static constexpr float kMileMultiplier = 0.621371f;
-  static constexpr float kUnderGlowScale = 1.15f;  // the under-glow is this much wider than the shadow
+  static constexpr float kUnderGlowScale =
+      1.15f;  // the under-glow is this much wider than the shadow
 
   // ---- Process-wide -----------------------------------------------------------------------------
   static inline Ref<MainGarageManager> Instance;
@@ -230,7 +231,8 @@ class MainGarageManager : public Behaviour {
   void AddRimLodPlanes(PartKeeperSimple& parts, StockCarProperties& carScp);
 
   // Settings.
-  void UseDistanceUnit(const DistanceUnit& unit, const Ref<Button>& chosen, const Ref<Button>& other);
+  void UseDistanceUnit(const DistanceUnit& unit, const Ref<Button>& chosen,
+                       const Ref<Button>& other);
 
   // Cloud.
   void UpdateToCloudM();

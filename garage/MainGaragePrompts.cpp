@@ -47,8 +47,9 @@ void MainGarageManager::OfferPosition() {
   Ref<Camera> world = Camera::main();
   if (!world) return;
   Camera* camera = world.get();
-  PlaceOverWorldPoint(showOfferBtnObj->transform(), offerPoint->position(),
-                      [camera](const Vector3& p) { return camera->WorldToViewportPoint(p); }, *widgetCamera);
+  PlaceOverWorldPoint(
+      showOfferBtnObj->transform(), offerPoint->position(),
+      [camera](const Vector3& p) { return camera->WorldToViewportPoint(p); }, *widgetCamera);
 }
 
 void MainGarageManager::CloseMarket() {
@@ -62,8 +63,10 @@ void MainGarageManager::OnCMComplete(ConsentAnswer answer) {
   Log::Info("Consent string: " + consent.ConsentString());
   InSceneAds::Banners().SetConsentString(consent.ConsentString());
   if (auto ads = Advertisements::Instance.get()) {
-    if (GivesConsent(answer)) ads->service().GrantConsent();
-    else ads->service().RevokeConsent();
+    if (GivesConsent(answer))
+      ads->service().GrantConsent();
+    else
+      ads->service().RevokeConsent();
   }
   consent.StartAdvertModule();
 }

@@ -10,9 +10,9 @@ namespace game {
 
 struct MainGarageManager::DistanceUnit {
   float multiplier;
-  const char* stored;   // "DistanceUnit"
-  const char* label;    // the distance labels and TheManager::currentDistanceUnit
-  const char* speed;    // the speed labels
+  const char* stored;  // "DistanceUnit"
+  const char* label;   // the distance labels and TheManager::currentDistanceUnit
+  const char* speed;   // the speed labels
 };
 namespace {
 using DistanceUnit = MainGarageManager::DistanceUnit;

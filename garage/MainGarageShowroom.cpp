@@ -12,13 +12,13 @@
 #include "driving/CarCollision.h"
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
-#include "platform/physics/RigidBody.h"
+#include "platform/app/Log.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Material.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/tween/Tween.h"
-#include "platform/app/Log.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WheelCollider.h"
 
@@ -78,8 +78,10 @@ void MainGarageManager::BuildShowroomCar(int index) {
     car->SetActive(false);
     return;
   }
-  if (car->GetComponent<StockCarProperties>()->carID != currentCarID) car->SetActive(false);
-  else currentCarNumber = index;
+  if (car->GetComponent<StockCarProperties>()->carID != currentCarID)
+    car->SetActive(false);
+  else
+    currentCarNumber = index;
 }
 
 Ref<GameObject> MainGarageManager::CloneAtStand(const Ref<GameObject>& prototype) {
@@ -160,8 +162,9 @@ void MainGarageManager::MakeUnderGlow(CarKeeper& keeper) {
   Transform& shadow = keeper.shadowProjector->transform();
   const Vector3 at = shadow.position() - Vector3(0, 0.1f, 0);
   Ref<Transform> parent = shadow.parent();
-  Ref<GameObject> led = parent ? Resources::Instantiate(keeper.shadowProjector, at, shadow.rotation(), *parent)
-                               : Resources::Instantiate(keeper.shadowProjector, at, shadow.rotation());
+  Ref<GameObject> led =
+      parent ? Resources::Instantiate(keeper.shadowProjector, at, shadow.rotation(), *parent)
+             : Resources::Instantiate(keeper.shadowProjector, at, shadow.rotation());
   carLedProjector = led ? led->GetComponent<Projector>() : Ref<Projector>();
   if (carLedProjector) {
     carLedProjector->orthographicSize *= kUnderGlowScale;
@@ -251,9 +254,12 @@ void MainGarageManager::UpdateShowingCar() {
 void MainGarageManager::ShowStatistics(const std::string& carId, bool scaleAll) {
   using namespace keys::car;
   const float driftScale = scaleAll ? mileMultiplier : 1;
-  if (totalDriveLabel) totalDriveLabel->text = Format(Saved::Get(TotalDrive.For(carId)) * mileMultiplier, "n0");
-  if (bestDriftLabel) bestDriftLabel->text = Format(Saved::Get(BestDrift.For(carId)) * driftScale, "n0");
-  if (bestJumpLabel) bestJumpLabel->text = Format(Saved::Get(BestJump.For(carId)) * driftScale, "n0");
+  if (totalDriveLabel)
+    totalDriveLabel->text = Format(Saved::Get(TotalDrive.For(carId)) * mileMultiplier, "n0");
+  if (bestDriftLabel)
+    bestDriftLabel->text = Format(Saved::Get(BestDrift.For(carId)) * driftScale, "n0");
+  if (bestJumpLabel)
+    bestJumpLabel->text = Format(Saved::Get(BestJump.For(carId)) * driftScale, "n0");
 }
 
 void MainGarageManager::SetActiveArrows() {
@@ -266,7 +272,8 @@ void MainGarageManager::SetActiveArrows() {
 void MainGarageManager::DisableArrows() {
   SetEnabled(rightArrow, true);
   SetEnabled(leftArrow, true);
-  if (currentButtonNumber == static_cast<int>(buttonSprites.size()) - 1) SetEnabled(rightArrow, false);
+  if (currentButtonNumber == static_cast<int>(buttonSprites.size()) - 1)
+    SetEnabled(rightArrow, false);
   if (currentButtonNumber == 0) SetEnabled(leftArrow, false);
 }
 
@@ -293,8 +300,10 @@ void MainGarageManager::OpenFirstMenu() {
   SetActive(firstMenuParent, true);
   SetActive(carsMenuParent, false);
   if (cameraCenter) {
-    Tween::RotateTo(*cameraCenter, Tween::Args("y", -140, "z", 0, "time", 1, "easetype", "easeInOutCubic"));
-    Tween::MoveTo(*cameraCenter, Tween::Args("position", startedCameraCenterPos, "time", 1, "easetype", "easeInOutCubic"));
+    Tween::RotateTo(*cameraCenter,
+                    Tween::Args("y", -140, "z", 0, "time", 1, "easetype", "easeInOutCubic"));
+    Tween::MoveTo(*cameraCenter, Tween::Args("position", startedCameraCenterPos, "time", 1,
+                                             "easetype", "easeInOutCubic"));
   }
   SetActive(driveParent, false);
 
@@ -307,7 +316,8 @@ void MainGarageManager::OpenFirstMenu() {
     if (shown) currentCarNumber = k;
   }
   TheManager::GetCurrentCarValues(true);
-  if (currentCarNumber >= 0 && currentCarNumber < static_cast<int>(cars.size()) && cars[currentCarNumber])
+  if (currentCarNumber >= 0 && currentCarNumber < static_cast<int>(cars.size()) &&
+      cars[currentCarNumber])
     TakeShownCar(*cars[currentCarNumber]);
   UpdateCarValues();
   UpdateMaterials();

@@ -18,7 +18,8 @@ void WriteStockCarRecord(std::string_view carId, const StockCarProperties& stock
   set(CurrentTireSizeID, stock.stockTireSizeID);
   set(CurrentTireType, "Standard");
   set(CurrentRimID, stock.stockRimID);
-  for (const auto& paint : {CurrentBodyColor, CurrentHoodColor, CurrentRoofColor, CurrentSpoilerColor})
+  for (const auto& paint :
+       {CurrentBodyColor, CurrentHoodColor, CurrentRoofColor, CurrentSpoilerColor})
     set(paint, stock.stockColor);
   set(CurrentCaliperColor, stock.stockCaliperColor);
   set(CurrentVinylType, "Plain");
@@ -29,11 +30,11 @@ void WriteStockCarRecord(std::string_view carId, const StockCarProperties& stock
   set(CurrentWindowStickerType, "First");
   set(CurrentRimColor, stock.stockRimColor);
   set(CurrentTireSideID, "010");
-  for (const auto& softness :
-       {CurrentBodySoftness, CurrentSpoilerSoftness, CurrentHoodSoftness, CurrentRoofSoftness, CurrentCaliperSoftness})
+  for (const auto& softness : {CurrentBodySoftness, CurrentSpoilerSoftness, CurrentHoodSoftness,
+                               CurrentRoofSoftness, CurrentCaliperSoftness})
     set(softness, 0.97f);
-  for (const auto& metallic :
-       {CurrentBodyMetallic, CurrentSpoilerMetallic, CurrentHoodMetallic, CurrentRoofMetallic, CurrentCaliperMetallic})
+  for (const auto& metallic : {CurrentBodyMetallic, CurrentSpoilerMetallic, CurrentHoodMetallic,
+                               CurrentRoofMetallic, CurrentCaliperMetallic})
     set(metallic, 0.0f);
   set(CurrentRimSoftness, stock.stockRimSoftness);
   set(CurrentRimMetallic, stock.stockRimMetallic);

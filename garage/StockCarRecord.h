@@ -8,7 +8,8 @@
 
 namespace game {
 
-// Writes the record of `carId` from the template data `stock`; an owned car's look goes back to stock.
+// Writes the record of `carId` from the template data `stock`; an owned car's look goes back to
+// stock.
 void WriteStockCarRecord(std::string_view carId, const StockCarProperties& stock);
 
 }  // namespace game

@@ -31,7 +31,8 @@ void OnlineSessionManager::StartGame(EventTypeOnline kind) {
 void OnlineSessionManager::CancelMultiplayer() {
   StopAllCoroutines();
   // Back to the garage only from another scene, and only when a room was wanted.
-  if (TheManager::currentScene != "MainGarage" && connectServer) SceneLoaderManager::LoadThrough("MainGarage");
+  if (TheManager::currentScene != "MainGarage" && connectServer)
+    SceneLoaderManager::LoadThrough("MainGarage");
   gameStarted = false;
   isTimeEnd = false;
   connectServer = false;

@@ -41,7 +41,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (flag == "--frames") {
       int n = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, n) || n < 0) return {o, "--frames takes a whole number of frames, not '" + v + "'"};
+      if (!ParseNumber(v, n) || n < 0)
+        return {o, "--frames takes a whole number of frames, not '" + v + "'"};
       o.frames = n;
     } else if (flag == "--seconds") {
       float s = 0;
@@ -52,7 +53,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (flag == "--fps") {
       float f = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, f) || !(f >= 1 && f <= 1000)) return {o, "--fps takes a rate from 1 to 1000, not '" + v + "'"};
+      if (!ParseNumber(v, f) || !(f >= 1 && f <= 1000))
+        return {o, "--fps takes a rate from 1 to 1000, not '" + v + "'"};
       o.fps = f;
     } else if (flag == "--seed") {
       unsigned long long s = 0;

@@ -7,14 +7,14 @@
 namespace citydrive {
 
 struct Options {
-  std::optional<int> frames;      // --frames N: stop after N frames
-  std::optional<float> seconds;   // --seconds S: stop after S seconds of frame time
-  float fps = 60;                 // --fps F: the headless frame rate
+  std::optional<int> frames;               // --frames N: stop after N frames
+  std::optional<float> seconds;            // --seconds S: stop after S seconds of frame time
+  float fps = 60;                          // --fps F: the headless frame rate
   std::optional<unsigned long long> seed;  // --seed N
-  std::string dataDir;            // --data-dir D
-  std::string settingsPath;       // --settings FILE
-  std::string scriptPath;         // --script FILE
-  bool printPrefs = false;        // --print-prefs
+  std::string dataDir;                     // --data-dir D
+  std::string settingsPath;                // --settings FILE
+  std::string scriptPath;                  // --script FILE
+  bool printPrefs = false;                 // --print-prefs
   bool help = false;
 };
 

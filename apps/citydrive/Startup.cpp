@@ -16,8 +16,10 @@ StartupResult OpenPlayerData(const Options& options) {
   ScreenCapture::SetDirectory(dir.path);
   PrefsStatus opened = Prefs::Open(dir.path);
   // A store that cannot open runs in memory and says so; the game still starts.
-  if (!opened.ok()) Log::Error("the save could not be opened, progress will not be kept: " + opened.error);
-  const std::string settings = options.settingsPath.empty() ? Paths::SettingsFile().string() : options.settingsPath;
+  if (!opened.ok())
+    Log::Error("the save could not be opened, progress will not be kept: " + opened.error);
+  const std::string settings =
+      options.settingsPath.empty() ? Paths::SettingsFile().string() : options.settingsPath;
   if (!Settings::Load(settings) && !options.settingsPath.empty())
     return {"cannot read the settings file " + options.settingsPath};
   return {};

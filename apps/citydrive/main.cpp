@@ -11,17 +11,17 @@
 #include "garage/GarageComponents.h"
 #include "garage/GarageStatus.h"
 #include "platform/app/Application.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/app/Log.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/math/Random.h"
 #include "platform/modules/PlatformComponents.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/ScreenCapture.h"
-#include "platform/scenes/SceneManager.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Object.h"
+#include "platform/scenes/SceneManager.h"
 
 using namespace platform;
 
@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
   if (!o.scriptPath.empty()) {
     InputScriptLoad script = LoadInputScript(o.scriptPath);
     if (!script.script) {
-      std::fprintf(stderr, "citydrive: the input script %s cannot be played: %s\n", o.scriptPath.c_str(),
-                   script.error.c_str());
+      std::fprintf(stderr, "citydrive: the input script %s cannot be played: %s\n",
+                   o.scriptPath.c_str(), script.error.c_str());
       return 2;
     }
     InputScriptPlayer::Play(std::move(*script.script));
@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
   }
 
   const float frameTime = 1.0f / o.fps;
-  const int frames = o.frames ? *o.frames : o.seconds ? static_cast<int>(*o.seconds * o.fps + 0.5f) : 600;
+  const int frames = o.frames    ? *o.frames
+                     : o.seconds ? static_cast<int>(*o.seconds * o.fps + 0.5f)
+                                 : 600;
   int nextStatus = static_cast<int>(o.fps);
   for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
     Runtime::Step(frameTime);
@@ -77,8 +79,8 @@ int main(int argc, char** argv) {
     }
   }
   Application::Quit();  // quit listeners save the store
-  std::printf("summary: frames=%d time=%.2f objects=%d %s\n", Time::frameCount(), Time::unscaledTime(),
-              Object::LiveCount(), game::GarageStatusLine().c_str());
+  std::printf("summary: frames=%d time=%.2f objects=%d %s\n", Time::frameCount(),
+              Time::unscaledTime(), Object::LiveCount(), game::GarageStatusLine().c_str());
   Runtime::Reset();
   return 0;
 }

@@ -6,8 +6,12 @@
 
 namespace platform {
 
-void Animator::SetIKPositionWeight(IKGoal goal, float weight) { Goal(goal).positionWeight = Mathf::Clamp01(weight); }
-void Animator::SetIKRotationWeight(IKGoal goal, float weight) { Goal(goal).rotationWeight = Mathf::Clamp01(weight); }
+void Animator::SetIKPositionWeight(IKGoal goal, float weight) {
+  Goal(goal).positionWeight = Mathf::Clamp01(weight);
+}
+void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
+  Goal(goal).rotationWeight = Mathf::Clamp01(weight);
+}
 
 int Animator::AddIKPass(const Ref<Object>& owner, IKPass pass) {
   callbacks_.push_back({nextId_, owner, std::move(pass)});

@@ -23,10 +23,13 @@ void Write(LogLevel level, std::string_view text) {
   Sink& sink = TheSink();
   std::lock_guard lock(sink.mutex);
   if (sink.echo) {
-    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    const char* prefix = level == LogLevel::Error     ? "error: "
+                         : level == LogLevel::Warning ? "warning: "
+                                                      : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
   }
-  if (sink.lines.size() >= kMaxLines) sink.lines.erase(sink.lines.begin(), sink.lines.begin() + kMaxLines / 2);
+  if (sink.lines.size() >= kMaxLines)
+    sink.lines.erase(sink.lines.begin(), sink.lines.begin() + kMaxLines / 2);
   sink.lines.push_back({level, std::string(text)});
 }
 

@@ -9,6 +9,8 @@ AudioClip::AudioClip(std::string name, float length) {
   set_length(length);
 }
 
-void AudioClip::set_length(float seconds) { length_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
+void AudioClip::set_length(float seconds) {
+  length_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
 
 }  // namespace platform

@@ -19,7 +19,8 @@ const bool kResetHook = (Runtime::AddResetHook("audio.journal", [] { Plays().cle
 const std::vector<AudioPlay>& AudioJournal::Entries() { return Plays(); }
 
 int AudioJournal::Count(std::string_view clip) {
-  return static_cast<int>(std::count_if(Plays().begin(), Plays().end(), [&](const AudioPlay& p) { return p.clip == clip; }));
+  return static_cast<int>(std::count_if(Plays().begin(), Plays().end(),
+                                        [&](const AudioPlay& p) { return p.clip == clip; }));
 }
 
 void AudioJournal::Record(AudioPlay play) { Plays().push_back(std::move(play)); }

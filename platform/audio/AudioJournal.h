@@ -10,7 +10,7 @@ struct AudioPlay {
   std::string source;  // the source's object name
   std::string clip;
   bool oneShot = false;
-  float volume = 1;    // the source's volume × the one-shot's scale
+  float volume = 1;  // the source's volume × the one-shot's scale
   int frame = 0;
 };
 

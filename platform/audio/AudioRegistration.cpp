@@ -23,7 +23,8 @@ struct ClipRecord {
 
 AssetLoad LoadClip(const AssetSource& src) {
   ClipRecord r;
-  if (auto e = src.ReadFields([&](FieldVisitor& v) { r.Fields(v); })) return {nullptr, e->field, e->message};
+  if (auto e = src.ReadFields([&](FieldVisitor& v) { r.Fields(v); }))
+    return {nullptr, e->field, e->message};
   if (r.length < 0) return {nullptr, "length", "must be 0 or more seconds"};
   if (r.frequency <= 0) return {nullptr, "frequency", "must be above 0"};
   if (r.channels < 1 || r.channels > 8) return {nullptr, "channels", "must be 1 to 8"};

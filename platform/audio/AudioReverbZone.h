@@ -4,7 +4,18 @@
 
 namespace platform {
 
-enum class ReverbPreset { Off, Generic, Room, Hallway, Cave, Arena, Hangar, City, Underwater, User };
+enum class ReverbPreset {
+  Off,
+  Generic,
+  Room,
+  Hallway,
+  Cave,
+  Arena,
+  Hangar,
+  City,
+  Underwater,
+  User
+};
 
 class AudioReverbZone final : public Behaviour {
   COMPONENT(AudioReverbZone)

@@ -22,7 +22,8 @@ void AdvanceAll() {
   // A copy: a source that ends may be disabled by code reacting to it.
   std::vector<Ref<AudioSource>> sources = Enabled();
   for (const Ref<AudioSource>& s : sources)
-    if (AudioSource* source = s.get()) source->Advance(Time::unscaledDeltaTime(), Time::deltaTime());
+    if (AudioSource* source = s.get())
+      source->Advance(Time::unscaledDeltaTime(), Time::deltaTime());
 }
 
 const bool kHooks = [] {
@@ -42,7 +43,8 @@ bool AudioSource::CanPlay(const Ref<AudioClip>& what, const char* verb) const {
     return false;
   }
   if (!isActiveAndEnabled()) {
-    Log::Warning(std::string(verb) + " on audio source " + gameObject().name() + ": the source is disabled");
+    Log::Warning(std::string(verb) + " on audio source " + gameObject().name() +
+                 ": the source is disabled");
     return false;
   }
   return true;
@@ -73,7 +75,8 @@ void AudioSource::UnPause() { paused_ = false; }
 void AudioSource::PlayOneShot(const Ref<AudioClip>& oneShot, float volumeScale) {
   if (!CanPlay(oneShot, "PlayOneShot")) return;
   oneShots_.push_back({oneShot, 0, volumeScale, Time::frameCount()});
-  AudioJournal::Record({gameObject().name(), oneShot->name(), true, volume * volumeScale, Time::frameCount()});
+  AudioJournal::Record(
+      {gameObject().name(), oneShot->name(), true, volume * volumeScale, Time::frameCount()});
 }
 
 bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
@@ -106,7 +109,8 @@ void AudioSource::Advance(float realDelta, float scaledDelta) {
   }
   for (OneShot& shot : oneShots_)
     if (shot.startFrame != frame) shot.time += step;
-  std::erase_if(oneShots_, [](const OneShot& s) { return !s.clip || s.time + kSlack >= s.clip->length(); });
+  std::erase_if(oneShots_,
+                [](const OneShot& s) { return !s.clip || s.time + kSlack >= s.clip->length(); });
 }
 
 void AudioSource::OnEnable() {

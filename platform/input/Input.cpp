@@ -109,7 +109,8 @@ std::optional<KeyCode> MouseKey(int button) {
 
 Touch* FindTouch(int fingerId) {
   for (Touch& t : S().touches)
-    if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+    if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+      return &t;
   return nullptr;
 }
 
@@ -202,7 +203,8 @@ int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {
   if (index < 0 || index >= touchCount()) {
-    Log::Error("GetTouch(" + std::to_string(index) + "): there are " + std::to_string(touchCount()) + " touches");
+    Log::Error("GetTouch(" + std::to_string(index) + "): there are " +
+               std::to_string(touchCount()) + " touches");
     return {};
   }
   return S().touches[index];
@@ -239,7 +241,8 @@ void Input::SetAcceleration(Vector3 acceleration) { S().acceleration = accelerat
 
 void Input::AddFrameHook(std::string name, std::function<void()> hook) {
   auto& hooks = FrameHooks();
-  auto it = std::find_if(hooks.begin(), hooks.end(), [&](const NamedHook& h) { return h.name == name; });
+  auto it =
+      std::find_if(hooks.begin(), hooks.end(), [&](const NamedHook& h) { return h.name == name; });
   if (it != hooks.end())
     it->hook = std::move(hook);
   else
@@ -250,7 +253,9 @@ void Input::EndFrame() {
   State& s = S();
   s.down.reset();
   s.up.reset();
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& t : s.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};

@@ -43,7 +43,8 @@ struct StepReader {
   template <std::size_t N>
   bool Numbers(const char* key, float (&out)[N]) {
     const json& v = step[key];
-    if (!v.is_array() || v.size() != N) return Fail(std::string("\"") + key + "\" must be " + std::to_string(N) + " numbers");
+    if (!v.is_array() || v.size() != N)
+      return Fail(std::string("\"") + key + "\" must be " + std::to_string(N) + " numbers");
     for (std::size_t i = 0; i < N; ++i) {
       if (!v[i].is_number() || !std::isfinite(v[i].get<double>()))
         return Fail(std::string("\"") + key + "\" must be " + std::to_string(N) + " numbers");
@@ -53,8 +54,8 @@ struct StepReader {
   }
 };
 
-constexpr std::string_view kMembers[] = {"at", "after", "wait", "release", "lift", "hold", "axis",
-                                         "value", "tilt", "pointer", "press", "click"};
+constexpr std::string_view kMembers[] = {"at",   "after", "wait", "release", "lift",  "hold",
+                                         "axis", "value", "tilt", "pointer", "press", "click"};
 
 bool Known(std::string_view member) {
   for (std::string_view m : kMembers)
@@ -85,12 +86,15 @@ bool ReadStep(StepReader& r, double& cursor, InputStep& out) {
   cursor = out.time + wait;
 
   if (!r.Key("release", out.release) || !r.Key("hold", out.hold)) return false;
-  if (!r.Text("lift", out.lift) || !r.Text("press", out.press) || !r.Text("click", out.click)) return false;
-  if (s.contains("axis") != s.contains("value")) return r.Fail("\"axis\" and \"value\" go together");
+  if (!r.Text("lift", out.lift) || !r.Text("press", out.press) || !r.Text("click", out.click))
+    return false;
+  if (s.contains("axis") != s.contains("value"))
+    return r.Fail("\"axis\" and \"value\" go together");
   if (s.contains("axis")) {
     if (!s["axis"].is_string() || !Input::HasAxis(s["axis"].get<std::string>()))
       return r.Fail("unknown axis " + s["axis"].dump());
-    if (!s["value"].is_number() || !std::isfinite(s["value"].get<double>())) return r.Fail("\"value\" must be a number");
+    if (!s["value"].is_number() || !std::isfinite(s["value"].get<double>()))
+      return r.Fail("\"value\" must be a number");
     out.axis = s["axis"].get<std::string>();
     out.value = s["value"].get<float>();
   }
@@ -112,13 +116,15 @@ bool ReadStep(StepReader& r, double& cursor, InputStep& out) {
 InputScriptLoad ParseInputScript(const json& document) {
   const json* steps = &document;
   if (document.is_object() && document.contains("steps")) steps = &document["steps"];
-  if (!steps->is_array()) return {std::nullopt, "an input script is an array of steps (or {\"steps\": [...]})"};
+  if (!steps->is_array())
+    return {std::nullopt, "an input script is an array of steps (or {\"steps\": [...]})"};
   InputScript script;
   double cursor = 0;
   for (std::size_t i = 0; i < steps->size(); ++i) {
     StepReader reader{(*steps)[i], {}};
     InputStep step;
-    if (!ReadStep(reader, cursor, step)) return {std::nullopt, "step " + std::to_string(i) + ": " + reader.error};
+    if (!ReadStep(reader, cursor, step))
+      return {std::nullopt, "step " + std::to_string(i) + ": " + reader.error};
     script.steps.push_back(std::move(step));
   }
   return {std::move(script), ""};

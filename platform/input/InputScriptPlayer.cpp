@@ -63,7 +63,8 @@ void InputScriptPlayer::Advance() {
   State& s = S();
   if (!s.playing) return;
   double elapsed = Time::unscaledTime() - s.start;
-  while (s.next < s.script.steps.size() && s.script.steps[s.next].time <= elapsed + kSlack) Apply(s.script.steps[s.next++]);
+  while (s.next < s.script.steps.size() && s.script.steps[s.next].time <= elapsed + kSlack)
+    Apply(s.script.steps[s.next++]);
   if (finished()) s.playing = false;
 }
 

@@ -20,7 +20,8 @@ Names BuildNames() {
   set(KeyCode::Escape, "escape");
   set(KeyCode::Space, "space");
   set(KeyCode::Delete, "delete");
-  for (int i = 0; i < 10; ++i) set(KeyCode(int(KeyCode::Alpha0) + i), std::string(1, char('0' + i)));
+  for (int i = 0; i < 10; ++i)
+    set(KeyCode(int(KeyCode::Alpha0) + i), std::string(1, char('0' + i)));
   for (int i = 0; i < 26; ++i) set(KeyCode(int(KeyCode::A) + i), std::string(1, char('a' + i)));
   set(KeyCode::UpArrow, "up");
   set(KeyCode::DownArrow, "down");
@@ -46,12 +47,14 @@ const Names& AllNames() {
 
 std::string_view KeyName(KeyCode key) {
   int i = static_cast<int>(key);
-  return i >= 0 && i < static_cast<int>(KeyCode::Count) ? std::string_view(AllNames()[i]) : std::string_view("none");
+  return i >= 0 && i < static_cast<int>(KeyCode::Count) ? std::string_view(AllNames()[i])
+                                                        : std::string_view("none");
 }
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
   std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
   const Names& names = AllNames();
   for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i)
     if (names[i] == lower) return KeyCode(i);

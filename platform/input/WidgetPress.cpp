@@ -14,9 +14,12 @@ WidgetPress::Presser& Current() {
 
 std::string_view ActionName(WidgetAction action) {
   switch (action) {
-    case WidgetAction::Press: return "press";
-    case WidgetAction::Release: return "release";
-    case WidgetAction::Click: return "click";
+    case WidgetAction::Press:
+      return "press";
+    case WidgetAction::Release:
+      return "release";
+    case WidgetAction::Click:
+      return "click";
   }
   return "press";
 }

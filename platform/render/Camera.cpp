@@ -34,10 +34,13 @@ float Camera::aspect() const {
 }
 
 int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::Width(); }
-int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::Height(); }
+int Camera::pixelHeight() const {
+  return targetTexture ? targetTexture->height() : Screen::Height();
+}
 
 Vector2 Camera::HalfExtents() const {
-  float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+  float halfHeight =
+      orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
   return {halfHeight * aspect(), halfHeight};
 }
 
@@ -46,13 +49,15 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   Vector3 local = Quaternion::Inverse(t.rotation()) * (world - t.position());
   Vector2 half = HalfExtents();
   float scale = orthographic ? 1.0f : Depth(local.z);
-  return {0.5f + 0.5f * local.x / (half.x * scale), 0.5f + 0.5f * local.y / (half.y * scale), local.z};
+  return {0.5f + 0.5f * local.x / (half.x * scale), 0.5f + 0.5f * local.y / (half.y * scale),
+          local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   Vector2 half = HalfExtents();
   float scale = orthographic ? 1.0f : viewport.z;
-  Vector3 local{(viewport.x - 0.5f) * 2.0f * half.x * scale, (viewport.y - 0.5f) * 2.0f * half.y * scale, viewport.z};
+  Vector3 local{(viewport.x - 0.5f) * 2.0f * half.x * scale,
+                (viewport.y - 0.5f) * 2.0f * half.y * scale, viewport.z};
   const Transform& t = transform();
   return t.position() + t.rotation() * local;
 }
@@ -65,8 +70,12 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
   return {s.x / pixelWidth(), s.y / pixelHeight(), s.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
   Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
@@ -74,7 +83,9 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
   return Ray(onNear, direction);
 }
 
-Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+  return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
   const Transform& t = transform();
@@ -82,7 +93,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
-  if (!orthographic) return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  if (!orthographic)
+    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
   Vector2 half = HalfExtents();
   return Matrix4x4::Ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
 }
@@ -95,14 +107,16 @@ void Camera::Render() {
 
 void Camera::OnEnable() {
   auto& cameras = Enabled();
-  if (std::find(cameras.begin(), cameras.end(), Ref<Camera>(this)) == cameras.end()) cameras.push_back(Ref<Camera>(this));
+  if (std::find(cameras.begin(), cameras.end(), Ref<Camera>(this)) == cameras.end())
+    cameras.push_back(Ref<Camera>(this));
 }
 
 void Camera::OnDisable() { std::erase(Enabled(), Ref<Camera>(this)); }
 
 Ref<Camera> Camera::main() {
   for (const Ref<Camera>& c : Enabled())
-    if (Camera* cam = c.get(); cam && cam->CompareTag(kMainCameraTag) && cam->isActiveAndEnabled()) return c;
+    if (Camera* cam = c.get(); cam && cam->CompareTag(kMainCameraTag) && cam->isActiveAndEnabled())
+      return c;
   return {};
 }
 
@@ -110,7 +124,8 @@ std::vector<Ref<Camera>> Camera::allCameras() {
   std::vector<Ref<Camera>> out;
   for (const Ref<Camera>& c : Enabled())
     if (Camera* cam = c.get(); cam && cam->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
   return out;
 }
 

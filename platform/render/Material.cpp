@@ -56,7 +56,8 @@ void Material::AddDefaults(const Shader& shader) {
 }
 
 bool Material::HasProperty(std::string_view name) const {
-  return floats_.contains(name) || colors_.contains(name) || vectors_.contains(name) || textures_.contains(name);
+  return floats_.contains(name) || colors_.contains(name) || vectors_.contains(name) ||
+         textures_.contains(name);
 }
 
 float Material::GetFloat(std::string_view name) const { return Get(floats_, name, 0.0f); }
@@ -77,12 +78,16 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
   auto it = textures_.find(name);
   return it == textures_.end() ? Vector2{0, 0} : it->second.offset;
 }
-void Material::SetTextureOffset(std::string_view name, Vector2 offset) { textures_[std::string(name)].offset = offset; }
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+  textures_[std::string(name)].offset = offset;
+}
 Vector2 Material::GetTextureScale(std::string_view name) const {
   auto it = textures_.find(name);
   return it == textures_.end() ? Vector2{1, 1} : it->second.scale;
 }
-void Material::SetTextureScale(std::string_view name, Vector2 scale) { textures_[std::string(name)].scale = scale; }
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+  textures_[std::string(name)].scale = scale;
+}
 
 void Material::DisableKeyword(std::string_view keyword) {
   if (auto it = keywords_.find(keyword); it != keywords_.end()) keywords_.erase(it);

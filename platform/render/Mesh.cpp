@@ -35,11 +35,13 @@ void Mesh::set_vertices(std::vector<Vector3> vertices) {
 
 bool Mesh::set_triangles(std::vector<int> triangles) {
   if (triangles.size() % 3 != 0) {
-    Log::Error("mesh " + name() + ": " + std::to_string(triangles.size()) + " triangle indices is not a multiple of 3");
+    Log::Error("mesh " + name() + ": " + std::to_string(triangles.size()) +
+               " triangle indices is not a multiple of 3");
     return false;
   }
   if (!IndicesFit(triangles, vertices_.size())) {
-    Log::Error("mesh " + name() + ": a triangle index is outside the " + std::to_string(vertices_.size()) + " vertices");
+    Log::Error("mesh " + name() + ": a triangle index is outside the " +
+               std::to_string(vertices_.size()) + " vertices");
     return false;
   }
   triangles_ = std::move(triangles);

@@ -57,7 +57,7 @@ void Grid(Builder& b, Vector3 origin, Vector3 u, Vector3 w, int cols, int rows, 
 
 std::unique_ptr<Mesh> Cube() {
   Builder b;
-  const std::array<Vector3, 6> normals = {Vector3::right, Vector3::left, Vector3::up,
+  const std::array<Vector3, 6> normals = {Vector3::right, Vector3::left,    Vector3::up,
                                           Vector3::down,  Vector3::forward, Vector3::back};
   for (Vector3 n : normals) {
     Vector3 a = std::abs(n.y) > 0.5f ? Vector3::forward : Vector3::up;
@@ -76,7 +76,8 @@ void Revolve(Builder& b, const std::vector<std::pair<float, float>>& rings, int 
     for (int s = 0; s <= segments; ++s) {
       float angle = Mathf::PI * 2.0f * s / segments;
       auto [radius, y] = rings[r];
-      b.Add({radius * std::cos(angle), y, radius * std::sin(angle)}, {float(s) / segments, float(r) / (rings.size() - 1)});
+      b.Add({radius * std::cos(angle), y, radius * std::sin(angle)},
+            {float(s) / segments, float(r) / (rings.size() - 1)});
     }
   for (std::size_t r = 0; r + 1 < rings.size(); ++r)
     for (int s = 0; s < segments; ++s) {
@@ -105,22 +106,28 @@ std::unique_ptr<Mesh> Sphere(float halfGap, const char* name) {
   if (halfGap == 0)
     Revolve(b, rings, kSegments, [](Vector3 c) { return c; });
   else
-    Revolve(b, rings, kSegments, [](Vector3 c) { return c - Vector3{0, Mathf::Clamp(c.y, -0.5f, 0.5f), 0}; });
+    Revolve(b, rings, kSegments, [](Vector3 c) {
+      return c - Vector3{0, Mathf::Clamp(c.y, -0.5f, 0.5f), 0};
+    });
   return b.Finish(name);
 }
 
 std::unique_ptr<Mesh> Cylinder() {
   constexpr int kSegments = 24;
   Builder b;
-  Revolve(b, {{0.5f, 1.0f}, {0.5f, -1.0f}}, kSegments, [](Vector3 c) { return Vector3{c.x, 0, c.z}; });
+  Revolve(b, {{0.5f, 1.0f}, {0.5f, -1.0f}}, kSegments, [](Vector3 c) {
+    return Vector3{c.x, 0, c.z};
+  });
   for (float y : {1.0f, -1.0f}) {
     int centre = b.Add({0, y, 0}, {0.5f, 0.5f});
     int ring = static_cast<int>(b.v.size());
     for (int s = 0; s < kSegments; ++s) {
       float angle = Mathf::PI * 2.0f * s / kSegments;
-      b.Add({0.5f * std::cos(angle), y, 0.5f * std::sin(angle)}, {0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
+      b.Add({0.5f * std::cos(angle), y, 0.5f * std::sin(angle)},
+            {0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
     }
-    for (int s = 0; s < kSegments; ++s) b.Tri(centre, ring + s, ring + (s + 1) % kSegments, {0, y, 0});
+    for (int s = 0; s < kSegments; ++s)
+      b.Tri(centre, ring + s, ring + (s + 1) % kSegments, {0, y, 0});
   }
   return b.Finish("Cylinder");
 }
@@ -141,12 +148,18 @@ std::unique_ptr<Mesh> Quad() {
 
 std::unique_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Sphere: return Sphere(0, "Sphere");
-    case PrimitiveType::Capsule: return Sphere(0.5f, "Capsule");
-    case PrimitiveType::Cylinder: return Cylinder();
-    case PrimitiveType::Cube: return Cube();
-    case PrimitiveType::Plane: return Plane();
-    case PrimitiveType::Quad: return Quad();
+    case PrimitiveType::Sphere:
+      return Sphere(0, "Sphere");
+    case PrimitiveType::Capsule:
+      return Sphere(0.5f, "Capsule");
+    case PrimitiveType::Cylinder:
+      return Cylinder();
+    case PrimitiveType::Cube:
+      return Cube();
+    case PrimitiveType::Plane:
+      return Plane();
+    case PrimitiveType::Quad:
+      return Quad();
   }
   return std::make_unique<Mesh>();
 }

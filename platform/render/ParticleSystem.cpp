@@ -98,7 +98,8 @@ bool ParticleSystem::isEmitting() const {
 float ParticleSystem::time() const {
   double t = elapsed();
   if (main_.duration <= 0) return 0;
-  return static_cast<float>(main_.loop ? std::fmod(t, double(main_.duration)) : std::min(t, double(main_.duration)));
+  return static_cast<float>(main_.loop ? std::fmod(t, double(main_.duration))
+                                       : std::min(t, double(main_.duration)));
 }
 
 }  // namespace platform

@@ -94,9 +94,12 @@ AssetLoad LoadMaterialAsset(const AssetSource& src) {
   if (!Shader::Exists(shader)) return {nullptr, "shader", "unknown shader \"" + shader + "\""};
 
   auto material = std::make_unique<Material>(Shader::Find(shader));
-  for (std::size_t i = 0; i < floats.names.size(); ++i) material->SetFloat(floats.names[i], floats.values[i]);
-  for (std::size_t i = 0; i < colors.names.size(); ++i) material->SetColor(colors.names[i], colors.values[i]);
-  for (std::size_t i = 0; i < textures.names.size(); ++i) material->SetTexture(textures.names[i], textures.values[i]);
+  for (std::size_t i = 0; i < floats.names.size(); ++i)
+    material->SetFloat(floats.names[i], floats.values[i]);
+  for (std::size_t i = 0; i < colors.names.size(); ++i)
+    material->SetColor(colors.names[i], colors.values[i]);
+  for (std::size_t i = 0; i < textures.names.size(); ++i)
+    material->SetTexture(textures.names[i], textures.values[i]);
   for (const std::string& k : keywords) material->EnableKeyword(k);
   return {std::move(material), "", ""};
 }
@@ -126,15 +129,20 @@ AssetLoad LoadMeshAsset(const AssetSource& src) {
   MeshRecord r;
   if (auto e = Read(src, r)) return Failed(*e);
   if (!r.primitive.empty()) {
-    if (!r.vertices.empty() || !r.triangles.empty()) return {nullptr, "primitive", "a primitive takes no vertices or triangles"};
+    if (!r.vertices.empty() || !r.triangles.empty())
+      return {nullptr, "primitive", "a primitive takes no vertices or triangles"};
     constexpr std::pair<const char*, PrimitiveType> kinds[] = {
-        {"Sphere", PrimitiveType::Sphere}, {"Capsule", PrimitiveType::Capsule}, {"Cylinder", PrimitiveType::Cylinder},
-        {"Cube", PrimitiveType::Cube},     {"Plane", PrimitiveType::Plane},     {"Quad", PrimitiveType::Quad}};
+        {"Sphere", PrimitiveType::Sphere},     {"Capsule", PrimitiveType::Capsule},
+        {"Cylinder", PrimitiveType::Cylinder}, {"Cube", PrimitiveType::Cube},
+        {"Plane", PrimitiveType::Plane},       {"Quad", PrimitiveType::Quad}};
     for (auto [name, type] : kinds)
       if (r.primitive == name) return {Mesh::CreatePrimitive(type), "", ""};
-    return {nullptr, "primitive", "unknown primitive \"" + r.primitive + "\" (Sphere, Capsule, Cylinder, Cube, Plane, Quad)"};
+    return {
+        nullptr, "primitive",
+        "unknown primitive \"" + r.primitive + "\" (Sphere, Capsule, Cylinder, Cube, Plane, Quad)"};
   }
-  if (!r.uv.empty() && r.uv.size() != r.vertices.size()) return {nullptr, "uv", "needs one entry per vertex"};
+  if (!r.uv.empty() && r.uv.size() != r.vertices.size())
+    return {nullptr, "uv", "needs one entry per vertex"};
   auto mesh = std::make_unique<Mesh>();
   mesh->set_vertices(std::move(r.vertices));
   mesh->set_uv(std::move(r.uv));

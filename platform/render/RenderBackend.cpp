@@ -40,7 +40,8 @@ bool NullRenderBackend::ReadPixels(const RenderTexture* target, int x, int y, in
                                    std::vector<Color>& out) {
   int targetWidth = target ? target->width() : Screen::Width();
   int targetHeight = target ? target->height() : Screen::Height();
-  if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > targetWidth || y + height > targetHeight)
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > targetWidth ||
+      y + height > targetHeight)
     return false;
   auto it = pictures_.find(target ? target->id() : ObjectId{});
   Color picture = it != pictures_.end() ? it->second : Color::black;

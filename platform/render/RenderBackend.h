@@ -38,7 +38,9 @@ class NullRenderBackend final : public RenderBackend {
 
  private:
   struct IdHash {
-    std::size_t operator()(ObjectId id) const { return (std::size_t(id.generation) << 32) ^ id.index; }
+    std::size_t operator()(ObjectId id) const {
+      return (std::size_t(id.generation) << 32) ^ id.index;
+    }
   };
   int renderCount_ = 0;
   std::unordered_map<ObjectId, Color, IdHash> pictures_;  // null id: the screen

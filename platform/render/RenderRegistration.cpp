@@ -34,8 +34,9 @@ void RegisterRenderComponents() {
   REGISTER_COMPONENT(AmbientOcclusion);
   REGISTER_COMPONENT(Sky);
 
-  AssetTypes::Register("Material", LoadMaterialAsset,
-                       [](Asset& a, FieldVisitor& v) { static_cast<Material&>(a).VisitTextureRefs(v); });
+  AssetTypes::Register("Material", LoadMaterialAsset, [](Asset& a, FieldVisitor& v) {
+    static_cast<Material&>(a).VisitTextureRefs(v);
+  });
   AssetTypes::Register("Texture2D", LoadTextureAsset);
   AssetTypes::Register("RenderTexture", LoadRenderTextureAsset);
   AssetTypes::Register("Mesh", LoadMeshAsset);

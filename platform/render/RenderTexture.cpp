@@ -16,7 +16,8 @@ const bool kResetHook = (Runtime::AddResetHook("render.activeTarget", [] { Activ
 
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depth) : Texture(width, height), depth_(depth) {}
+RenderTexture::RenderTexture(int width, int height, int depth)
+    : Texture(width, height), depth_(depth) {}
 
 RenderTexture::~RenderTexture() { Release(); }
 
@@ -47,8 +48,12 @@ void RenderTexture::Release() {
   created_ = false;
 }
 
-RenderTexture* RenderTexture::active() { return dynamic_cast<RenderTexture*>(Object::Resolve(Active())); }
+RenderTexture* RenderTexture::active() {
+  return dynamic_cast<RenderTexture*>(Object::Resolve(Active()));
+}
 
-void RenderTexture::set_active(RenderTexture* texture) { Active() = texture ? texture->id() : ObjectId{}; }
+void RenderTexture::set_active(RenderTexture* texture) {
+  Active() = texture ? texture->id() : ObjectId{};
+}
 
 }  // namespace platform

@@ -21,7 +21,8 @@ void Renderer::set_sharedMaterial(const Ref<Material>& material) {
 Ref<Material> Renderer::OwnCopy(std::size_t slot) {
   Material* current = materials_[slot].get();
   if (!current) return {};
-  bool own = std::any_of(copies_.begin(), copies_.end(), [&](const auto& c) { return c.get() == current; });
+  bool own = std::any_of(copies_.begin(), copies_.end(),
+                         [&](const auto& c) { return c.get() == current; });
   if (own) return materials_[slot];
   auto copy = std::make_unique<Material>(*current);
   copy->set_name(current->name() + std::string(Material::kInstanceSuffix));
@@ -44,7 +45,8 @@ Bounds Renderer::bounds() const {
   Vector3 lo = local.min(), hi = local.max();
   Bounds world{m.MultiplyPoint3x4(lo), Vector3::zero};
   for (int i = 1; i < 8; ++i)
-    world.Encapsulate(m.MultiplyPoint3x4({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z}));
+    world.Encapsulate(
+        m.MultiplyPoint3x4({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z}));
   return world;
 }
 
@@ -62,7 +64,9 @@ Bounds MeshRenderer::localBounds() const {
   return mesh ? mesh->bounds() : Bounds{};
 }
 
-Bounds SkinnedMeshRenderer::localBounds() const { return sharedMesh ? sharedMesh->bounds() : Bounds{}; }
+Bounds SkinnedMeshRenderer::localBounds() const {
+  return sharedMesh ? sharedMesh->bounds() : Bounds{};
+}
 
 void SkinnedMeshRenderer::Fields(FieldVisitor& v) {
   Renderer::Fields(v);

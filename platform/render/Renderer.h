@@ -24,10 +24,14 @@ class Renderer : public Component {
   // Enabled on an active object.
   bool isVisible() const;
 
-  Ref<Material> sharedMaterial() const { return materials_.empty() ? Ref<Material>() : materials_[0]; }
+  Ref<Material> sharedMaterial() const {
+    return materials_.empty() ? Ref<Material>() : materials_[0];
+  }
   void set_sharedMaterial(const Ref<Material>& material);
   const std::vector<Ref<Material>>& sharedMaterials() const { return materials_; }
-  void set_sharedMaterials(std::vector<Ref<Material>> materials) { materials_ = std::move(materials); }
+  void set_sharedMaterials(std::vector<Ref<Material>> materials) {
+    materials_ = std::move(materials);
+  }
 
   // The first slot's own copy (null when the slot is empty).
   Ref<Material> material();
@@ -36,7 +40,9 @@ class Renderer : public Component {
   void set_material(const Ref<Material>& material) { set_sharedMaterial(material); }
   // Every slot's own copy.
   std::vector<Ref<Material>> materials();
-  void set_materials(std::vector<Ref<Material>> materials) { set_sharedMaterials(std::move(materials)); }
+  void set_materials(std::vector<Ref<Material>> materials) {
+    set_sharedMaterials(std::move(materials));
+  }
 
   ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
   bool receiveShadows = true;

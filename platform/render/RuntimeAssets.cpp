@@ -14,7 +14,8 @@ std::vector<std::unique_ptr<Asset>>& Pool() {
   return *pool;
 }
 
-const bool kResetHook = (Runtime::AddResetHook("render.runtimeAssets", [] { Pool().clear(); }), true);
+const bool kResetHook =
+    (Runtime::AddResetHook("render.runtimeAssets", [] { Pool().clear(); }), true);
 
 }  // namespace
 
@@ -26,7 +27,8 @@ bool RuntimeAssets::Release(const Ref<Asset>& asset) {
   Asset* target = asset.get();
   if (!target) return false;
   auto& pool = Pool();
-  auto it = std::find_if(pool.begin(), pool.end(), [&](const auto& p) { return p.get() == target; });
+  auto it =
+      std::find_if(pool.begin(), pool.end(), [&](const auto& p) { return p.get() == target; });
   if (it == pool.end()) return false;
   pool.erase(it);
   return true;

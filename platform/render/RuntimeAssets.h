@@ -3,7 +3,8 @@
 // a texture read back from the screen). Nothing loaded them, so this pool owns them until they
 // are released or the runtime resets.
 //
-//   Ref<RenderTexture> rt = RuntimeAssets::Make<RenderTexture>(Screen::Width(), Screen::Height(), 24);
+//   Ref<RenderTexture> rt = RuntimeAssets::Make<RenderTexture>(Screen::Width(), Screen::Height(),
+//   24);
 #include <memory>
 #include <utility>
 

@@ -26,7 +26,8 @@ fs::path& Dir() {
   return dir;
 }
 
-const bool kResetHook = (Runtime::AddResetHook("render.capture", [] { Dir() = DefaultDirectory(); }), true);
+const bool kResetHook =
+    (Runtime::AddResetHook("render.capture", [] { Dir() = DefaultDirectory(); }), true);
 
 bool Under(const fs::path& file, const fs::path& dir) {
   fs::path base = fs::weakly_canonical(dir);
@@ -43,7 +44,8 @@ std::optional<fs::path> Refuse(std::string* why, std::string text) {
 
 std::optional<fs::path> ScreenCapture::ResolvePath(std::string_view path, std::string* why) {
   if (path.empty()) return Refuse(why, "empty path");
-  if (std::any_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+  if (std::any_of(path.begin(), path.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
     return Refuse(why, "control character in path");
   fs::path given(path);
   for (const fs::path& part : given)

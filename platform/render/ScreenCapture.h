@@ -19,7 +19,8 @@ class ScreenCapture {
  public:
   static CaptureResult CaptureScreenshot(std::string_view path);
   // Where `path` would be written, or why it may not be.
-  static std::optional<std::filesystem::path> ResolvePath(std::string_view path, std::string* why = nullptr);
+  static std::optional<std::filesystem::path> ResolvePath(std::string_view path,
+                                                          std::string* why = nullptr);
 
   static void SetDirectory(std::filesystem::path directory);
   static const std::filesystem::path& Directory();

@@ -9,7 +9,10 @@ namespace {
 
 using Table = std::map<std::string, std::unique_ptr<Shader>, std::less<>>;
 
-ShaderDefaults Lit() { return {{{"_Glossiness", 0.5f}, {"_Metallic", 0.0f}}, {{"_Color", Color::white}}, {}, {"_MainTex"}}; }
+ShaderDefaults Lit() {
+  return {
+      {{"_Glossiness", 0.5f}, {"_Metallic", 0.0f}}, {{"_Color", Color::white}}, {}, {"_MainTex"}};
+}
 ShaderDefaults Diffuse() { return {{}, {{"_Color", Color::white}}, {}, {"_MainTex"}}; }
 
 Table BuiltIns() {
@@ -34,7 +37,8 @@ Table BuiltIns() {
   ShaderDefaults illum = Diffuse();
   illum.textures.push_back("_Illum");
   add("Legacy Shaders/Self-Illumin/Diffuse", illum);
-  add("Particles/Additive", {{}, {{"_TintColor", Color{0.5f, 0.5f, 0.5f, 0.5f}}}, {}, {"_MainTex"}});
+  add("Particles/Additive",
+      {{}, {{"_TintColor", Color{0.5f, 0.5f, 0.5f, 0.5f}}}, {}, {"_MainTex"}});
   add("Projector/Shadow", {{}, {{"_Color", Color::white}}, {}, {"_ShadowTex"}});
   add("Sprites/Default", {{}, {{"_Color", Color::white}}, {}, {"_MainTex"}});
   add("Skybox/Procedural", {{{"_Exposure", 1.0f}}, {{"_SkyTint", Color::grey}}, {}, {}});

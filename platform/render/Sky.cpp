@@ -13,7 +13,8 @@ void Sky::set_hour(float hour) {
 }
 
 void Sky::Update() {
-  if (dayLengthMinutes > 0) set_hour(hour_ + Time::deltaTime() * 24.0f / (dayLengthMinutes * 60.0f));
+  if (dayLengthMinutes > 0)
+    set_hour(hour_ + Time::deltaTime() * 24.0f / (dayLengthMinutes * 60.0f));
 }
 
 void Sky::Fields(FieldVisitor& v) {

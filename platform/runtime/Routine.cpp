@@ -60,6 +60,8 @@ WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::Realtime, seconds, {
 WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
 WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 WaitAwaiter WaitFixedStep() { return {WaitKind::FixedStep, 0, {}}; }
-WaitAwaiter Until(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
+WaitAwaiter Until(std::function<bool()> predicate) {
+  return {WaitKind::Until, 0, std::move(predicate)};
+}
 
 }  // namespace platform

@@ -31,7 +31,8 @@ State& S() {
 }
 
 void AddNamed(std::vector<NamedHook>& hooks, std::string name, std::function<void()> hook) {
-  auto it = std::find_if(hooks.begin(), hooks.end(), [&](const NamedHook& h) { return h.name == name; });
+  auto it =
+      std::find_if(hooks.begin(), hooks.end(), [&](const NamedHook& h) { return h.name == name; });
   if (it != hooks.end())
     it->hook = std::move(hook);
   else

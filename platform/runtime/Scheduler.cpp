@@ -103,7 +103,8 @@ RoutineHandle Scheduler::Start(Behaviour& owner, Routine routine) {
   InstallHooks();
   if (!routine.handle()) return {};
   if (!owner.gameObject().activeInHierarchy()) {
-    Log::Warning("a routine cannot start on the inactive object '" + owner.gameObject().name() + "'");
+    Log::Warning("a routine cannot start on the inactive object '" + owner.gameObject().name() +
+                 "'");
     return {};
   }
   State& s = S();
@@ -145,13 +146,16 @@ void Scheduler::ResumeFrameWaits() { ResumeWhere(WaitKind::None); }
 void Scheduler::ResumeEndOfFrame() { ResumeWhere(WaitKind::EndOfFrame); }
 void Scheduler::ResumeFixedStep() { ResumeWhere(WaitKind::FixedStep); }
 
-void Scheduler::AddInvoke(Behaviour& owner, const std::string& method, float delay, float rate, bool repeat) {
+void Scheduler::AddInvoke(Behaviour& owner, const std::string& method, float delay, float rate,
+                          bool repeat) {
   const MethodTable* table = owner.Methods();
   if (!table || !table->Find(method)) {
-    Log::Warning("Invoke: " + std::string(owner.TypeName()) + " has no method named '" + method + "'");
+    Log::Warning("Invoke: " + std::string(owner.TypeName()) + " has no method named '" + method +
+                 "'");
     return;
   }
-  S().invokes.push_back({Ref<Behaviour>(&owner), method, Time::clock().time + std::max(0.0f, delay), rate, repeat});
+  S().invokes.push_back(
+      {Ref<Behaviour>(&owner), method, Time::clock().time + std::max(0.0f, delay), rate, repeat});
 }
 
 void Scheduler::CancelInvokes(const Behaviour& owner, const std::string* method) {
@@ -196,16 +200,24 @@ void Scheduler::Reset() {
 }
 
 // Behaviour's routine and timed-call members live here, next to their state.
-RoutineHandle Behaviour::StartCoroutine(Routine routine) { return Scheduler::Start(*this, std::move(routine)); }
+RoutineHandle Behaviour::StartCoroutine(Routine routine) {
+  return Scheduler::Start(*this, std::move(routine));
+}
 void Behaviour::StopCoroutine(RoutineHandle handle) { Scheduler::Stop(handle); }
 void Behaviour::StopAllCoroutines() { Scheduler::StopAll(*this); }
-void Behaviour::Invoke(const std::string& method, float delay) { Scheduler::AddInvoke(*this, method, delay, 0, false); }
+void Behaviour::Invoke(const std::string& method, float delay) {
+  Scheduler::AddInvoke(*this, method, delay, 0, false);
+}
 void Behaviour::InvokeRepeating(const std::string& method, float delay, float rate) {
   Scheduler::AddInvoke(*this, method, delay, rate, true);
 }
 void Behaviour::CancelInvoke() { Scheduler::CancelInvokes(*this, nullptr); }
-void Behaviour::CancelInvoke(const std::string& method) { Scheduler::CancelInvokes(*this, &method); }
-bool Behaviour::IsInvoking(const std::string& method) const { return Scheduler::IsInvoking(*this, &method); }
+void Behaviour::CancelInvoke(const std::string& method) {
+  Scheduler::CancelInvokes(*this, &method);
+}
+bool Behaviour::IsInvoking(const std::string& method) const {
+  return Scheduler::IsInvoking(*this, &method);
+}
 bool Behaviour::IsInvoking() const { return Scheduler::IsInvoking(*this, nullptr); }
 
 }  // namespace platform

@@ -30,7 +30,8 @@ class Scheduler {
   static void ResumeEndOfFrame();
   static void ResumeFixedStep();
 
-  static void AddInvoke(Behaviour& owner, const std::string& method, float delay, float rate, bool repeat);
+  static void AddInvoke(Behaviour& owner, const std::string& method, float delay, float rate,
+                        bool repeat);
   static void CancelInvokes(const Behaviour& owner, const std::string* method);
   static bool IsInvoking(const Behaviour& owner, const std::string* method);
   static void FireInvokes();

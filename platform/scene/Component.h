@@ -17,14 +17,14 @@ class Transform;
 class Collider;
 struct Collision;
 
-#define COMPONENT(T)                                                          \
- public:                                                                      \
-  static constexpr const char* kTypeName = #T;                                \
-  const char* TypeName() const override { return kTypeName; }                 \
-  std::unique_ptr<::platform::Component> NewSame() const override {          \
-    return std::make_unique<T>();                                             \
-  }                                                                           \
-                                                                              \
+#define COMPONENT(T)                                                \
+ public:                                                            \
+  static constexpr const char* kTypeName = #T;                      \
+  const char* TypeName() const override { return kTypeName; }       \
+  std::unique_ptr<::platform::Component> NewSame() const override { \
+    return std::make_unique<T>();                                   \
+  }                                                                 \
+                                                                    \
  private:
 
 class Component : public Object {
@@ -128,22 +128,20 @@ class Behaviour : public Component {
 };
 
 // Declares the method table of a behaviour class; define it with DEFINE_METHODS in the .cpp.
-#define DECLARE_METHODS()                                    \
- public:                                                     \
-  static const ::platform::MethodTable& MethodsOfClass();    \
-  const ::platform::MethodTable* Methods() const override { \
-    return &MethodsOfClass();                                \
-  }                                                          \
-                                                             \
+#define DECLARE_METHODS()                                                               \
+ public:                                                                                \
+  static const ::platform::MethodTable& MethodsOfClass();                               \
+  const ::platform::MethodTable* Methods() const override { return &MethodsOfClass(); } \
+                                                                                        \
  private:
 
 // DEFINE_METHODS(Foo, Base, {"Go", Method(&Foo::Go)}, ...): Base is the parent behaviour class
 // whose names are inherited, or Behaviour.
-#define DEFINE_METHODS(T, BASE, ...)                                                      \
-  const ::platform::MethodTable& T::MethodsOfClass() {                                  \
-    static const ::platform::MethodTable table(::platform::detail::BaseTable<BASE>(),   \
-                                               {__VA_ARGS__});                           \
-    return table;                                                                       \
+#define DEFINE_METHODS(T, BASE, ...)                                                  \
+  const ::platform::MethodTable& T::MethodsOfClass() {                                \
+    static const ::platform::MethodTable table(::platform::detail::BaseTable<BASE>(), \
+                                               {__VA_ARGS__});                        \
+    return table;                                                                     \
   }
 
 namespace detail {

@@ -1,6 +1,7 @@
 #pragma once
 // One description of a component's editor-set fields serves loading, cloning and debugging.
-// A component lists its fields once:  void Fields(FieldVisitor& v) override { Field(v, "speed", speed); }
+// A component lists its fields once:  void Fields(FieldVisitor& v) override { Field(v, "speed",
+// speed); }
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -72,11 +73,15 @@ class RefVisitor : public FieldVisitor {
   void VisitArray(std::string_view, ArrayField& array) override {
     for (std::size_t i = 0; i < array.size(); ++i) array.VisitElement(*this, i);
   }
-  void VisitRecord(std::string_view, RecordField record) override { record.fields(record.record, *this); }
+  void VisitRecord(std::string_view, RecordField record) override {
+    record.fields(record.record, *this);
+  }
 };
 
 template <class T>
-concept FieldRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept FieldRecord = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 template <class T>
 struct IsRef : std::false_type {};
@@ -113,7 +118,9 @@ void Field(FieldVisitor& v, std::string_view name, T& value) {
   } else if constexpr (IsRef<T>::value) {
     v.VisitRef(name, MakeRefField(value));
   } else if constexpr (FieldRecord<T>) {
-    v.VisitRecord(name, RecordField{&value, [](void* r, FieldVisitor& fv) { static_cast<T*>(r)->Fields(fv); }});
+    v.VisitRecord(name, RecordField{&value, [](void* r, FieldVisitor& fv) {
+                                      static_cast<T*>(r)->Fields(fv);
+                                    }});
   } else {
     v.Visit(name, value);
   }

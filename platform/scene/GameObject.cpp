@@ -33,7 +33,9 @@ GameObject& GameObject::AddChildDetached(std::unique_ptr<GameObject> child) {
   return *children_.back();
 }
 
-Ref<GameObject> GameObject::Create(std::string name) { return World::CreateIn(World::ActiveScene(), std::move(name)); }
+Ref<GameObject> GameObject::Create(std::string name) {
+  return World::CreateIn(World::ActiveScene(), std::move(name));
+}
 
 Ref<GameObject> GameObject::Create(std::string name, Transform& parent) {
   Ref<GameObject> object = Create(std::move(name));
@@ -108,16 +110,19 @@ void Broadcast(GameObject& object, std::string_view method, const MessageArg& ar
 }
 
 void NoReceiver(const GameObject& object, std::string_view method) {
-  Log::Warning("SendMessage " + std::string(method) + " has no receiver on '" + object.name() + "'");
+  Log::Warning("SendMessage " + std::string(method) + " has no receiver on '" + object.name() +
+               "'");
 }
 
 }  // namespace
 
 void GameObject::SendMessage(std::string_view method, const MessageArg& arg, SendOptions options) {
-  if (!Deliver(*this, method, arg) && options == SendOptions::RequireReceiver) NoReceiver(*this, method);
+  if (!Deliver(*this, method, arg) && options == SendOptions::RequireReceiver)
+    NoReceiver(*this, method);
 }
 
-void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg, SendOptions options) {
+void GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg,
+                                  SendOptions options) {
   bool received = false;
   Broadcast(*this, method, arg, received);
   if (!received && options == SendOptions::RequireReceiver) NoReceiver(*this, method);

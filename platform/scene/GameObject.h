@@ -96,7 +96,9 @@ class GameObject final : public Object {
   enum class SendOptions { RequireReceiver, DontRequireReceiver };
   void SendMessage(std::string_view method, const MessageArg& arg = {},
                    SendOptions options = SendOptions::RequireReceiver);
-  void SendMessage(std::string_view method, SendOptions options) { SendMessage(method, {}, options); }
+  void SendMessage(std::string_view method, SendOptions options) {
+    SendMessage(method, {}, options);
+  }
   // The same for this object and every object below it.
   void BroadcastMessage(std::string_view method, const MessageArg& arg = {},
                         SendOptions options = SendOptions::RequireReceiver);
@@ -142,13 +144,17 @@ class GameObject final : public Object {
 };
 
 template <class T>
-Ref<T> Component::GetComponent() const { return owner_->GetComponent<T>(); }
+Ref<T> Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
 template <class T>
 Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
   return owner_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-Ref<T> Component::GetComponentInParent() const { return owner_->GetComponentInParent<T>(); }
+Ref<T> Component::GetComponentInParent() const {
+  return owner_->GetComponentInParent<T>();
+}
 template <class T>
 std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
   return owner_->GetComponentsInChildren<T>(includeInactive);

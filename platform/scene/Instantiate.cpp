@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-using TapeValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Quaternion, Color, ObjectId,
-                               std::size_t>;
+using TapeValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Quaternion, Color,
+                               ObjectId, std::size_t>;
 
 // Records a component's fields in visiting order...
 class Recorder final : public FieldVisitor {
@@ -28,7 +28,9 @@ class Recorder final : public FieldVisitor {
     tape.emplace_back(array.size());
     for (std::size_t i = 0; i < array.size(); ++i) array.VisitElement(*this, i);
   }
-  void VisitRecord(std::string_view, RecordField record) override { record.fields(record.record, *this); }
+  void VisitRecord(std::string_view, RecordField record) override {
+    record.fields(record.record, *this);
+  }
 };
 
 // ...and plays them back into a fresh component of the same type, in the same order.
@@ -50,7 +52,9 @@ class Player final : public FieldVisitor {
     array.resize(n);
     for (std::size_t i = 0; i < n; ++i) array.VisitElement(*this, i);
   }
-  void VisitRecord(std::string_view, RecordField record) override { record.fields(record.record, *this); }
+  void VisitRecord(std::string_view, RecordField record) override {
+    record.fields(record.record, *this);
+  }
 
  private:
   template <class T>
@@ -97,7 +101,8 @@ std::unique_ptr<GameObject> CopyTree(const GameObject& original, IdMap& remap,
       static_cast<Behaviour&>(attached).set_enabled(from->enabled());
     copies.push_back(&attached);
   }
-  for (const auto& child : original.children()) copy->AddChildDetached(CopyTree(*child, remap, copies));
+  for (const auto& child : original.children())
+    copy->AddChildDetached(CopyTree(*child, remap, copies));
   return copy;
 }
 
@@ -136,7 +141,8 @@ Ref<GameObject> Instantiate(const GameObject& original) {
   return World::Adopt(World::ActiveScene(), std::move(copy)).self();
 }
 
-Ref<GameObject> Instantiate(const GameObject& original, Transform& parent, bool worldPositionStays) {
+Ref<GameObject> Instantiate(const GameObject& original, Transform& parent,
+                            bool worldPositionStays) {
   std::unique_ptr<GameObject> copy = CloneForScene(original);
   Vector3 worldPos = original.transform().position();
   Quaternion worldRot = original.transform().rotation();
@@ -145,15 +151,16 @@ Ref<GameObject> Instantiate(const GameObject& original, Transform& parent, bool 
   return placed.self();
 }
 
-Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation) {
+Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position,
+                            const Quaternion& rotation) {
   std::unique_ptr<GameObject> copy = CloneForScene(original);
   copy->transform().set_localPosition(position);
   copy->transform().set_localRotation(rotation);
   return World::Adopt(World::ActiveScene(), std::move(copy)).self();
 }
 
-Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                            Transform& parent) {
+Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position,
+                            const Quaternion& rotation, Transform& parent) {
   std::unique_ptr<GameObject> copy = CloneForScene(original);
   // Place before adoption so Awake sees the final pose.
   copy->transform().set_localPosition(parent.InverseTransformPoint(position));

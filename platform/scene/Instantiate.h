@@ -12,7 +12,9 @@
 namespace platform {
 
 struct IdHash {
-  std::size_t operator()(ObjectId id) const { return (std::size_t(id.generation) << 32) ^ id.index; }
+  std::size_t operator()(ObjectId id) const {
+    return (std::size_t(id.generation) << 32) ^ id.index;
+  }
 };
 using IdMap = std::unordered_map<ObjectId, ObjectId, IdHash>;
 
@@ -22,10 +24,12 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original, IdMap& remap);
 void CopyFields(Component& from, Component& to);
 
 Ref<GameObject> Instantiate(const GameObject& original);
-Ref<GameObject> Instantiate(const GameObject& original, Transform& parent, bool worldPositionStays = false);
-Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation);
-Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-                            Transform& parent);
+Ref<GameObject> Instantiate(const GameObject& original, Transform& parent,
+                            bool worldPositionStays = false);
+Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position,
+                            const Quaternion& rotation);
+Ref<GameObject> Instantiate(const GameObject& original, const Vector3& position,
+                            const Quaternion& rotation, Transform& parent);
 
 inline Ref<GameObject> Instantiate(const Ref<GameObject>& original) {
   return original ? Instantiate(*original) : Ref<GameObject>();

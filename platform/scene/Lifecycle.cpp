@@ -67,7 +67,8 @@ void Lifecycle::ObjectActivated(GameObject& object) {
       c->awoken_ = true;
       c->Awake();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && object.activeInHierarchy_) Enable(*b);
+    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && object.activeInHierarchy_)
+      Enable(*b);
   }
 }
 
@@ -97,7 +98,8 @@ void Lifecycle::ComponentAdded(Component& component) {
   if (!object.live_ || !object.activeInHierarchy_) return;
   component.awoken_ = true;
   component.Awake();
-  if (auto* b = dynamic_cast<Behaviour*>(&component); b && b->enabled_ && object.activeInHierarchy_) Enable(*b);
+  if (auto* b = dynamic_cast<Behaviour*>(&component); b && b->enabled_ && object.activeInHierarchy_)
+    Enable(*b);
 }
 
 void Lifecycle::EnabledChanged(Behaviour& b) {

@@ -19,8 +19,8 @@ namespace platform {
 class Behaviour;
 
 // The optional argument of a message or a handler bound in content.
-using MessageArg = std::variant<std::monostate, bool, int, float, std::string, ObjectId, Vector2, Vector3, Color,
-                                HsbColor>;
+using MessageArg = std::variant<std::monostate, bool, int, float, std::string, ObjectId, Vector2,
+                                Vector3, Color, HsbColor>;
 
 class MethodTable {
  public:
@@ -63,7 +63,9 @@ MethodTable::Fn Method(void (T::*fn)()) {
 template <class T, class A>
 MethodTable::Fn Method(void (T::*fn)(A)) {
   using Plain = std::remove_cvref_t<A>;
-  return [fn](Behaviour& b, const MessageArg& arg) { (static_cast<T&>(b).*fn)(detail::ArgAs<Plain>(arg)); };
+  return [fn](Behaviour& b, const MessageArg& arg) {
+    (static_cast<T&>(b).*fn)(detail::ArgAs<Plain>(arg));
+  };
 }
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 // "a destroyed object compares as missing" holds everywhere and nothing dangles.
 #include <cstdlib>
 #include <functional>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/scene/Object.h"
 
@@ -38,12 +38,16 @@ class Ref {
   ObjectId id() const { return id_; }
   // Two refs are equal when they name the same object (two dead refs to different objects differ).
   template <class U>
-  bool operator==(const Ref<U>& other) const { return id_ == other.id(); }
+  bool operator==(const Ref<U>& other) const {
+    return id_ == other.id();
+  }
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
   // A checked downcast: null when the target is not a U.
   template <class U>
-  Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
+  Ref<U> As() const {
+    return Ref<U>(dynamic_cast<U*>(get()));
+  }
 
   // A ref from a raw id, null unless the id names a live T.
   static Ref FromId(ObjectId id) { return Ref(dynamic_cast<T*>(Object::Resolve(id))); }

@@ -162,7 +162,8 @@ Ref<Transform> Transform::GetChild(int index) const {
 
 std::vector<Ref<Transform>> Transform::children() const {
   std::vector<Ref<Transform>> out;
-  for (const auto& child : gameObject().children()) out.push_back(Ref<Transform>(&child->transform()));
+  for (const auto& child : gameObject().children())
+    out.push_back(Ref<Transform>(&child->transform()));
   return out;
 }
 

@@ -46,7 +46,9 @@ class Transform final : public Component {
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
   Vector3 TransformVector(const Vector3& v) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
-  Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const {
+    return Quaternion::Inverse(rotation()) * d;
+  }
   Vector3 InverseTransformVector(const Vector3& v) const;
 
   void Translate(const Vector3& v, Space space = Space::Self);
@@ -54,7 +56,9 @@ class Transform final : public Component {
   void Rotate(const Vector3& axis, float angle, Space space = Space::Self);
   void RotateAround(const Vector3& point, const Vector3& axis, float angle);
   void LookAt(const Vector3& target, const Vector3& up = Vector3::up);
-  void LookAt(const Transform& target, const Vector3& up = Vector3::up) { LookAt(target.position(), up); }
+  void LookAt(const Transform& target, const Vector3& up = Vector3::up) {
+    LookAt(target.position(), up);
+  }
 
   // Hierarchy.
   Ref<Transform> parent() const;

@@ -38,7 +38,6 @@ State& S() {
   return state;
 }
 
-
 void CallDestroyCallbacks(GameObject& object) {
   if (object.live()) {
     std::vector<Ref<Component>> comps;
@@ -104,7 +103,8 @@ void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
 std::unique_ptr<GameObject> World::TakeRoot(GameObject& object) {
   std::vector<std::unique_ptr<GameObject>>& siblings =
       object.parent_ ? object.parent_->children_ : object.scene_->roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [&](const auto& p) { return p.get() == &object; });
   std::unique_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
   owned->scene_ = nullptr;
@@ -160,7 +160,8 @@ void World::FlushDestroys(float now) {
   for (int pass = 0; pass < 16; ++pass) {
     std::vector<ObjectId> due;
     std::vector<PendingDestroy> later;
-    for (const PendingDestroy& p : s.pending) (p.due <= now ? due.push_back(p.id) : later.push_back(p));
+    for (const PendingDestroy& p : s.pending)
+      (p.due <= now ? due.push_back(p.id) : later.push_back(p));
     if (due.empty()) return;
     s.pending = std::move(later);
     for (ObjectId id : due) DestroyNow(Object::Resolve(id));

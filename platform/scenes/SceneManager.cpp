@@ -77,7 +77,8 @@ bool Apply(const std::string& name) {
   std::string from = World::ActiveScene().name();
   std::string to = name;
   S().beforeChange.Call(from, to);
-  Application::NotifySceneChange();  // the store saves here, so a kill after a scene change loses nothing
+  Application::NotifySceneChange();  // the store saves here, so a kill after a scene change loses
+                                     // nothing
 
   Scene& next = World::CreateScene(name);
   next.set_buildIndex(SceneManager::BuildIndexOf(name));

@@ -54,7 +54,8 @@ Vector3 SplinePath::LocalPositionAtUnit(float t) const {
                    (-1.0f * p0 + 3.0f * p1 - 3.0f * p2 + p3) * (u * u * u));
   }
   const SplineWaypoint &a = Waypoint(i), &b = Waypoint(i + 1);
-  Vector3 c0 = a.position, c1 = a.position + a.tangent, c2 = b.position - b.tangent, c3 = b.position;
+  Vector3 c0 = a.position, c1 = a.position + a.tangent, c2 = b.position - b.tangent,
+          c3 = b.position;
   float v = 1 - u;
   return c0 * (v * v * v) + c1 * (3 * v * v * u) + c2 * (3 * v * u * u) + c3 * (u * u * u);
 }
@@ -70,7 +71,8 @@ Vector3 SplinePath::LocalTangentAtUnit(float t) const {
                 (-1.0f * p0 + 3.0f * p1 - 3.0f * p2 + p3) * (3 * u * u));
   } else {
     const SplineWaypoint &a = Waypoint(i), &b = Waypoint(i + 1);
-    Vector3 c0 = a.position, c1 = a.position + a.tangent, c2 = b.position - b.tangent, c3 = b.position;
+    Vector3 c0 = a.position, c1 = a.position + a.tangent, c2 = b.position - b.tangent,
+            c3 = b.position;
     float v = 1 - u;
     d = (c1 - c0) * (3 * v * v) + (c2 - c1) * (6 * v * u) + (c3 - c2) * (3 * u * u);
   }
@@ -86,7 +88,8 @@ void SplinePath::Build() const {
   int count = segmentCount() * resolution_;
   for (int k = 0; k <= count; ++k) {
     samples_.push_back(LocalPositionAtUnit(float(k) / resolution_));
-    distances_.push_back(k == 0 ? 0.0f : distances_.back() + Vector3::Distance(samples_[k - 1], samples_[k]));
+    distances_.push_back(
+        k == 0 ? 0.0f : distances_.back() + Vector3::Distance(samples_[k - 1], samples_[k]));
   }
   dirty_ = false;
 }

@@ -16,7 +16,8 @@ namespace platform {
 
 struct SplineWaypoint {
   SplineWaypoint() = default;
-  SplineWaypoint(Vector3 position, Vector3 tangent = {}, float roll = 0) : position(position), tangent(tangent), roll(roll) {}
+  SplineWaypoint(Vector3 position, Vector3 tangent = {}, float roll = 0)
+      : position(position), tangent(tangent), roll(roll) {}
 
   Vector3 position;
   Vector3 tangent;
@@ -50,8 +51,8 @@ class SplinePath final : public Component {
   // Into [0, length): wrapped on a looped path, clamped on an open one.
   float StandardizeDistance(float distance) const;
 
-  Vector3 EvaluatePositionAtDistance(float distance) const;     // world
-  Vector3 EvaluateTangentAtDistance(float distance) const;      // world, unit length
+  Vector3 EvaluatePositionAtDistance(float distance) const;        // world
+  Vector3 EvaluateTangentAtDistance(float distance) const;         // world, unit length
   Quaternion EvaluateOrientationAtDistance(float distance) const;  // world, with roll
   // Distance along the path of the point on it nearest to `world`.
   float FindClosestDistance(Vector3 world) const;

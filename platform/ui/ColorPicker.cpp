@@ -34,14 +34,16 @@ std::optional<Vector2> NormalizedPointAt(const Widget& area, Vector2 screen) {
   if (!cam) return std::nullopt;
   Vector3 local = area.transform().InverseTransformPoint(cam->ScreenToWorldPoint(screen));
   Rect r = area.localRect();
-  auto across = [](float v, float lo, float size) { return size > 0 ? std::clamp((v - lo) / size, 0.0f, 1.0f) : 0; };
+  auto across = [](float v, float lo, float size) {
+    return size > 0 ? std::clamp((v - lo) / size, 0.0f, 1.0f) : 0;
+  };
   return Vector2{across(local.x, r.xMin(), r.width), across(local.y, r.yMin(), r.height)};
 }
 
 void PlaceAtNormalizedPoint(const Widget& area, Transform& knob, Vector2 p) {
   Rect r = area.localRect();
-  Vector3 local{r.xMin() + r.width * std::clamp(p.x, 0.0f, 1.0f), r.yMin() + r.height * std::clamp(p.y, 0.0f, 1.0f),
-                0};
+  Vector3 local{r.xMin() + r.width * std::clamp(p.x, 0.0f, 1.0f),
+                r.yMin() + r.height * std::clamp(p.y, 0.0f, 1.0f), 0};
   knob.set_position(area.transform().TransformPoint(local));
 }
 
@@ -58,7 +60,8 @@ void HueStrip::DragTo(Vector2 screen) {
   std::optional<Vector2> p = UI::NormalizedPointAt(*a, screen);
   if (!p) return;
   if (knob) UI::PlaceAtNormalizedPoint(*a, *knob, {p->x, 0.5f});
-  gameObject().SendMessage("MyOnDrag", Vector3{p->x, 0, 0}, GameObject::SendOptions::DontRequireReceiver);
+  gameObject().SendMessage("MyOnDrag", Vector3{p->x, 0, 0},
+                           GameObject::SendOptions::DontRequireReceiver);
 }
 
 void HueStrip::OnPress(bool down) {
@@ -95,7 +98,8 @@ void SaturationBrightnessSquare::DragTo(Vector2 screen) {
   if (knob) UI::PlaceAtNormalizedPoint(*a, *knob, *p);
   // The picker's parts are siblings: the whole picker hears the new point.
   GameObject* picker = gameObject().parent() ? gameObject().parent() : &gameObject();
-  picker->BroadcastMessage("SetSaturationBrightness", *p, GameObject::SendOptions::DontRequireReceiver);
+  picker->BroadcastMessage("SetSaturationBrightness", *p,
+                           GameObject::SendOptions::DontRequireReceiver);
 }
 
 void SaturationBrightnessSquare::OnPress(bool down) {

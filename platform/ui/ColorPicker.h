@@ -50,9 +50,9 @@ class SaturationBrightnessSquare : public Behaviour, public WidgetListener {
   DECLARE_METHODS()
 
  public:
-  Ref<Widget> area;      // this object's widget when unset
+  Ref<Widget> area;  // this object's widget when unset
   Ref<Transform> knob;
-  Ref<Widget> tint;      // shows the hue at full saturation and brightness
+  Ref<Widget> tint;  // shows the hue at full saturation and brightness
   bool draggable = true;
 
   void SetColor(HsbColor color);

@@ -119,7 +119,8 @@ bool Pointer::PressWidget(std::string_view path) {
     return false;
   }
   if (!AcceptsEvents(*object)) {
-    Log::Warning("PressWidget: '" + std::string(path) + "' takes no pointer events now (disabled or hidden)");
+    Log::Warning("PressWidget: '" + std::string(path) +
+                 "' takes no pointer events now (disabled or hidden)");
     return false;
   }
   State& s = S();

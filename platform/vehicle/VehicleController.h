@@ -92,9 +92,9 @@ class VehicleController final : public Behaviour {
   VehicleWheel FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel;
   Ref<GameObject> chassis;
   Ref<Transform> speedNeedle, rpmNeedle;  // turned about their local z
-  Ref<AudioSource> engineSound;           // takes engineSoundPitch() and engineSoundVolume() each frame
-  float needleMaxSpeed = 280;             // km/h at the end of the dial
-  float needleSweep = 270;                // degrees of the dial
+  Ref<AudioSource> engineSound;  // takes engineSoundPitch() and engineSoundVolume() each frame
+  float needleMaxSpeed = 280;    // km/h at the end of the dial
+  float needleSweep = 270;       // degrees of the dial
 
   void Fields(FieldVisitor& v) override;
 

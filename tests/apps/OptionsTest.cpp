@@ -18,12 +18,9 @@ TEST(OptionsTest, BadLinesGiveAClearError) {
     std::vector<std::string> args;
     const char* fragment;
   } cases[] = {
-      {{"--frames"}, "needs a value"},
-      {{"--frames", "ten"}, "--frames"},
-      {{"--frames", "-3"}, "--frames"},
-      {{"--seconds", "nan"}, "--seconds"},
-      {{"--fps", "0"}, "--fps"},
-      {{"--seed", "1x"}, "--seed"},
+      {{"--frames"}, "needs a value"},  {{"--frames", "ten"}, "--frames"},
+      {{"--frames", "-3"}, "--frames"}, {{"--seconds", "nan"}, "--seconds"},
+      {{"--fps", "0"}, "--fps"},        {{"--seed", "1x"}, "--seed"},
       {{"--fly"}, "unknown argument"},
   };
   for (const Case& c : cases) {

@@ -42,13 +42,15 @@ TEST_F(CarBuilderTest, BuildsAndRegistersTheStoredCar) {
     EXPECT_FALSE(off->activeSelf());
 
   // Mounts, off-road effects and the skid material.
-  for (const Ref<Transform>& mount : {TheManager::carKeeper->hoodCameraTransform, TheManager::carKeeper->insideCameraTransform}) {
+  for (const Ref<Transform>& mount :
+       {TheManager::carKeeper->hoodCameraTransform, TheManager::carKeeper->insideCameraTransform}) {
     EXPECT_TRUE(mount->gameObject().activeSelf());
     EXPECT_TRUE(mount->GetComponent<FixedJoint>()->autoConfigureConnectedAnchor);
   }
   ASSERT_TRUE(TheManager::offroadAudioSource);
   EXPECT_FALSE(TheManager::offroadAudioSource->gameObject().activeSelf());
-  EXPECT_EQ(Controller().offroadSound, Ref<GameObject>(TheManager::offroadAudioSource->gameObject()));
+  EXPECT_EQ(Controller().offroadSound,
+            Ref<GameObject>(TheManager::offroadAudioSource->gameObject()));
   ASSERT_TRUE(Controller().offroadParticles);
   EXPECT_FLOAT_EQ(Controller().offroadParticles->transform().localPosition().x, 0);
   ASSERT_TRUE(TheManager::skidMat);
@@ -56,7 +58,8 @@ TEST_F(CarBuilderTest, BuildsAndRegistersTheStoredCar) {
 
   // Lens pivots under the part mount.
   ASSERT_TRUE(TheManager::carKeeper->headLensPivot);
-  EXPECT_EQ(TheManager::carKeeper->headLensPivot->parent(), Ref<Transform>(TheManager::currentPartsPosition->transform()));
+  EXPECT_EQ(TheManager::carKeeper->headLensPivot->parent(),
+            Ref<Transform>(TheManager::currentPartsPosition->transform()));
   EXPECT_EQ(TheManager::carKeeper->headLensPivot->localPosition(), Vector3(0, 1, 4.5f));
   EXPECT_EQ(TheManager::carKeeper->rearLensPivot->localPosition(), Vector3(0, 1, -4.5f));
   EXPECT_EQ(FrontLens::pivot, TheManager::carKeeper->headLensPivot);
@@ -74,8 +77,10 @@ TEST_F(CarBuilderTest, MountsWheelsCalipersNeedlesFlamesAndHeadLight) {
     EXPECT_EQ(TheManager::rims[i]->transform().parent(), Ref<Transform>(anchors[i]->transform()));
     // Right-hand wheels are turned 180 degrees about the vertical axis.
     const Quaternion expected = i % 2 == 1 ? Quaternion::Euler(0, 180, 0) : Quaternion::identity;
-    EXPECT_NEAR(Quaternion::Angle(TheManager::rims[i]->transform().localRotation(), expected), 0, 0.05f);
-    EXPECT_NEAR(Quaternion::Angle(TheManager::tires[i]->transform().localRotation(), expected), 0, 0.05f);
+    EXPECT_NEAR(Quaternion::Angle(TheManager::rims[i]->transform().localRotation(), expected), 0,
+                0.05f);
+    EXPECT_NEAR(Quaternion::Angle(TheManager::tires[i]->transform().localRotation(), expected), 0,
+                0.05f);
     const float s = TheManager::CurrentRimSize(TheManager::currentTireSizeID);
     EXPECT_EQ(TheManager::rims[i]->transform().localScale(), Vector3(1, s, s));
     EXPECT_EQ(TheManager::tires[i]->transform().localScale(), Vector3::one);
@@ -93,7 +98,8 @@ TEST_F(CarBuilderTest, MountsWheelsCalipersNeedlesFlamesAndHeadLight) {
 
   ASSERT_TRUE(TheManager::nosLightEffectParent);
   EXPECT_FALSE(TheManager::nosLightEffectParent->activeSelf());
-  EXPECT_EQ(TheManager::nosLightEffectParent->transform().parent(), Ref<Transform>(Controller().chassis->transform()));
+  EXPECT_EQ(TheManager::nosLightEffectParent->transform().parent(),
+            Ref<Transform>(Controller().chassis->transform()));
   EXPECT_EQ(TheManager::nosLights.size(), 3u);
   for (const Ref<ParticleSystem>& flame : TheManager::nosLights) EXPECT_TRUE(flame);
   EXPECT_EQ(Controller().nitroEffect, TheManager::nosLightEffectParent);
@@ -107,7 +113,8 @@ TEST_F(CarBuilderTest, MountsWheelsCalipersNeedlesFlamesAndHeadLight) {
             Ref<Transform>(TheManager::currentPartsPosition->transform()));
 
   // Everything mounted on the part mount is on the car-parts layer.
-  for (const auto& mounted : {TheManager::rims, TheManager::tires, TheManager::currentWheelPositions})
+  for (const auto& mounted :
+       {TheManager::rims, TheManager::tires, TheManager::currentWheelPositions})
     for (const Ref<GameObject>& part : mounted) EXPECT_EQ(part->layer(), 9) << part->name();
   EXPECT_EQ(TheManager::calipers[0]->layer(), 9);
   EXPECT_TRUE(TheManager::carInstantiated);
@@ -124,7 +131,8 @@ TEST_F(CarBuilderTest, StoredSuspensionHeightIsClampedAndCameraFollowsTheMultipl
     BuyCar("040");
     Saved::Set(keys::car::CurrentSuspensionHeightValue.For("040"), c.stored);
     TheManager::CreateCarForGamePlay(start->transform());
-    for (VehicleWheel* w : Controller().wheels()) EXPECT_FLOAT_EQ(w->collider->suspensionDistance, c.built);
+    for (VehicleWheel* w : Controller().wheels())
+      EXPECT_FLOAT_EQ(w->collider->suspensionDistance, c.built);
   }
   const float base = CarTemplates::Stock("040")->stockCarViewDistance;
   const float templateHeight = Resources::Load<FollowCamera>("Vehicle/FollowCamera")->height;
@@ -135,14 +143,17 @@ TEST_F(CarBuilderTest, StoredSuspensionHeightIsClampedAndCameraFollowsTheMultipl
 TEST_F(CarBuilderTest, CameraDistanceWithoutAStoredMultiplierUsesTheFirstRunValue) {
   Saved::Delete(keys::CarViewDistanceMultiplier);
   BuildBought("010");
-  EXPECT_NEAR(TheManager::vehicleCamera->distance, CarTemplates::Stock("010")->stockCarViewDistance * 1.195f, 1e-4f);
+  EXPECT_NEAR(TheManager::vehicleCamera->distance,
+              CarTemplates::Stock("010")->stockCarViewDistance * 1.195f, 1e-4f);
 }
 
 TEST_F(CarBuilderTest, UnderglowReplacesTheShadowProjector) {
   BuyCar("080");
   Saved::Set(keys::car::CarLedEnabled.For("080"), 1);
   Saved::Set(keys::car::CurrentCarLedColor.For("080"), Color(0, 1, 0, 1));
-  const float shadowSize = Resources::Load<CarKeeper>("CarPrefabs/080_Car")->shadowProjector->GetComponent<Projector>()->orthographicSize;
+  const float shadowSize = Resources::Load<CarKeeper>("CarPrefabs/080_Car")
+                               ->shadowProjector->GetComponent<Projector>()
+                               ->orthographicSize;
   TheManager::CreateCarForGamePlay(start->transform());
   const Ref<GameObject> led = TheManager::carKeeper->ledProjector;
   ASSERT_TRUE(led);
@@ -201,11 +212,12 @@ TEST_F(CarBuilderTest, UnknownStoredCarBuildsTheFirstCarWithOneLineEach) {
 TEST_F(CarBuilderTest, UnknownOrEmptyPartIdsFallBackToStockPartsWithOneLineEach) {
   struct Case {
     const char *rim, *tireType, *tireSize, *vinylType, *vinyl;
-    const char *usedTireSize;
+    const char* usedTireSize;
   } cases[] = {
       {"zzz", "Racing", "099", "Colorful", "777", nullptr},  // unknown everything
       {"", "", "", "", "", nullptr},                         // a record never written
-      {"../CarPrefabs/010_Car", "Standard", "050", "Plain", "..", "050"},  // paths out of their folder
+      {"../CarPrefabs/010_Car", "Standard", "050", "Plain", "..",
+       "050"},  // paths out of their folder
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rim);
@@ -223,7 +235,8 @@ TEST_F(CarBuilderTest, UnknownOrEmptyPartIdsFallBackToStockPartsWithOneLineEach)
     ASSERT_TRUE(TheManager::carObject);
     EXPECT_EQ(TheManager::currentRimID, stock->stockRimID);
     EXPECT_EQ(TheManager::currentTireType, "Standard");
-    EXPECT_EQ(TheManager::currentTireSizeID, c.usedTireSize ? c.usedTireSize : stock->stockTireSizeID);
+    EXPECT_EQ(TheManager::currentTireSizeID,
+              c.usedTireSize ? c.usedTireSize : stock->stockTireSizeID);
     EXPECT_EQ(TheManager::currentVinylType, "Plain");
     EXPECT_EQ(TheManager::currentVinylID, "000");
     for (int i = 0; i < 4; ++i) {
@@ -246,11 +259,13 @@ TEST_F(CarBuilderTest, GarageModelGetsShadowWheelsAndShadowSettingsOnce) {
   ASSERT_TRUE(TheManager::carPartsSimple);
   EXPECT_EQ(TheManager::carPartsSimple->transform().position(), Vector3(3, 0, 0));
   EXPECT_FALSE(TheManager::carPartsSimple->GetComponent<RigidBody>()->isKinematic);
-  EXPECT_EQ(TheManager::currentPartKeeperSimple, TheManager::carPartsSimple->GetComponent<PartKeeperSimple>());
+  EXPECT_EQ(TheManager::currentPartKeeperSimple,
+            TheManager::carPartsSimple->GetComponent<PartKeeperSimple>());
   EXPECT_TRUE(Log::Contains("InstantiateCarPartsSimple"));
   EXPECT_TRUE(TheManager::carPartsSimple->transform().Find("100(Clone)")) << "the ground shadow";
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(TheManager::rims[i]);
-  const auto body = TheManager::carPartsSimple->transform().Find("Body")->GetComponent<MeshRenderer>();
+  const auto body =
+      TheManager::carPartsSimple->transform().Find("Body")->GetComponent<MeshRenderer>();
   EXPECT_FALSE(body->receiveShadows);
   Runtime::Step(0.02f);
   EXPECT_FALSE(TheManager::carPartsSimple->GetComponent<MeshShadowEditor>());
@@ -284,15 +299,16 @@ TEST_F(CarBuilderTest, PaintFromThePurchaseRecord) {
   TheManager::caliperMat->SetFloat("_ReflectionGlossiness", 0.123f);
   TheManager::SetPartColors();
   const Ref<StockCarProperties> stock = CarTemplates::Stock("050");
-  for (const Ref<Material>& m : {TheManager::carMainMaterial, TheManager::hoodMat, TheManager::roofMat,
-                                 TheManager::spoilerMat}) {
+  for (const Ref<Material>& m : {TheManager::carMainMaterial, TheManager::hoodMat,
+                                 TheManager::roofMat, TheManager::spoilerMat}) {
     EXPECT_NEAR(m->GetFloat("_Glossiness"), 0.8924f, 1e-5f);
     EXPECT_NEAR(m->GetFloat("_ReflectionGlossiness"), 0.97f, 1e-6f);
     EXPECT_FLOAT_EQ(m->GetFloat("_Metallic"), 0);
     EXPECT_EQ(m->color(), stock->stockColor);
   }
   EXPECT_NEAR(TheManager::caliperMat->GetFloat("_Glossiness"), 0.8924f, 1e-5f);
-  EXPECT_FLOAT_EQ(TheManager::caliperMat->GetFloat("_ReflectionGlossiness"), 0.123f) << "the caliper gets no reflection gloss";
+  EXPECT_FLOAT_EQ(TheManager::caliperMat->GetFloat("_ReflectionGlossiness"), 0.123f)
+      << "the caliper gets no reflection gloss";
   EXPECT_EQ(TheManager::caliperMat->color(), stock->stockCaliperColor);
   EXPECT_EQ(TheManager::carMainMaterial->GetColor("_OverlayColor"), Color::white);
   EXPECT_FLOAT_EQ(TheManager::rimMat->GetFloat("_Glossiness"), stock->stockRimSoftness);
@@ -320,7 +336,8 @@ TEST_F(CarBuilderTest, BrakeAndReverseGroupsFollowTheTravelDirection) {
   TheManager::SetActiveLensFlares(false);
   EXPECT_FALSE(TheManager::brakeLensFlares->activeSelf());
 
-  // Held on the brake at a standstill the car selects reverse; braking then shows the reversing lights.
+  // Held on the brake at a standstill the car selects reverse; braking then shows the reversing
+  // lights.
   Controller().brakeInput = 1;
   for (int i = 0; i < 200 && Controller().direction() != -1; ++i) Runtime::Step(0.02f);
   ASSERT_EQ(Controller().direction(), -1);
@@ -331,10 +348,11 @@ TEST_F(CarBuilderTest, BrakeAndReverseGroupsFollowTheTravelDirection) {
 }
 
 TEST_F(CarBuilderTest, RimScaleByTyreSize) {
-  const std::pair<const char*, float> table[] = {{"010", 1.21f}, {"020", 1.17f}, {"030", 1.09f}, {"040", 1},
-                                                 {"050", 0.9f},  {"060", 0.8f},  {"070", 0.75f}, {"080", 1},
-                                                 {"", 1}};
-  for (const auto& [id, scale] : table) EXPECT_FLOAT_EQ(TheManager::CurrentRimSize(id), scale) << id;
+  const std::pair<const char*, float> table[] = {{"010", 1.21f}, {"020", 1.17f}, {"030", 1.09f},
+                                                 {"040", 1},     {"050", 0.9f},  {"060", 0.8f},
+                                                 {"070", 0.75f}, {"080", 1},     {"", 1}};
+  for (const auto& [id, scale] : table)
+    EXPECT_FLOAT_EQ(TheManager::CurrentRimSize(id), scale) << id;
 }
 
 }  // namespace

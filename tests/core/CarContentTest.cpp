@@ -52,7 +52,8 @@ TEST_F(CarContentTest, EveryCarTemplateCarriesWhatTheBuilderNeeds) {
     const auto keeper = root->GetComponent<CarKeeper>();
     ASSERT_TRUE(keeper);
     EXPECT_EQ(keeper->enginePitch.size(), 21u);
-    for (const Ref<Transform>& mount : {keeper->hoodCameraTransform, keeper->insideCameraTransform}) {
+    for (const Ref<Transform>& mount :
+         {keeper->hoodCameraTransform, keeper->insideCameraTransform}) {
       ASSERT_TRUE(mount);
       EXPECT_TRUE(mount->GetComponent<FixedJoint>());
     }
@@ -71,7 +72,8 @@ TEST_F(CarContentTest, EveryCarTemplateCarriesWhatTheBuilderNeeds) {
     const auto lights = root->GetComponent<LensFlaresArray>();
     ASSERT_TRUE(lights);
     for (const Ref<GameObject>& group :
-         {lights->brakelights, lights->headlights, lights->reverselights, lights->indicators, lights->backlights}) {
+         {lights->brakelights, lights->headlights, lights->reverselights, lights->indicators,
+          lights->backlights}) {
       ASSERT_TRUE(group);
       EXPECT_GT(group->transform().childCount(), 0);
     }
@@ -99,13 +101,13 @@ TEST_F(CarContentTest, WheelsVinylsAndSharedMaterials) {
   EXPECT_TRUE(Resources::Load<Texture>("Vinyls/Plain/000"));
   for (const char* kind : {"Plain", "Colorful", "Camouflage"})
     EXPECT_GE(Resources::LoadAll<Texture>(std::string("Vinyls/") + kind).size(), 2u) << kind;
-  for (const char* name : {"carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler", "caliper",
-                           "carpaint_windows", "carpaint_windows_sideback", "rim", "tire_side", "disk",
-                           "diskDiffuse", "WheelsLOD", "carled"})
+  for (const char* name : {"carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler",
+                           "caliper", "carpaint_windows", "carpaint_windows_sideback", "rim",
+                           "tire_side", "disk", "diskDiffuse", "WheelsLOD", "carled"})
     EXPECT_TRUE(Resources::Load<Material>(std::string("CarMaterials/") + name)) << name;
   for (const char* path : {"Misc/OffroadSound", "Misc/NosLightEffect", "Misc/HeadLight",
-                           "Misc/CinematicCameraPositions", "Misc/ExhaustPuff", "Vehicle/FollowCamera",
-                           "Vehicle/OffroadWheelParticles"})
+                           "Misc/CinematicCameraPositions", "Misc/ExhaustPuff",
+                           "Vehicle/FollowCamera", "Vehicle/OffroadWheelParticles"})
     EXPECT_TRUE(Resources::Load<GameObject>(path)) << path;
   EXPECT_TRUE(Resources::Load<Material>("Misc/SkidMat"));
 }

@@ -17,8 +17,12 @@ class CarHandlingSwitchesTest : public CarBuildFixture {
     CarBuildFixture::SetUp();
     BuildBought("040");
   }
-  static float RearSideStiffness() { return Controller().RearLeftWheel.collider->sidewaysFriction.stiffness; }
-  static float FrontSideStiffness() { return Controller().FrontLeftWheel.collider->sidewaysFriction.stiffness; }
+  static float RearSideStiffness() {
+    return Controller().RearLeftWheel.collider->sidewaysFriction.stiffness;
+  }
+  static float FrontSideStiffness() {
+    return Controller().FrontLeftWheel.collider->sidewaysFriction.stiffness;
+  }
   static void OnePhysicsStep() { Runtime::Step(Time::fixedDeltaTime()); }
 };
 
@@ -34,7 +38,8 @@ TEST_F(CarHandlingSwitchesTest, EachSwitchReachesTheControllerOnTheNextPhysicsSt
     void (*flip)();
     bool (*reached)(const VehicleController&);
   } cases[] = {
-      {"driftMode", [] { TheManager::driftMode = true; }, [](const VehicleController& vc) { return vc.driftMode; }},
+      {"driftMode", [] { TheManager::driftMode = true; },
+       [](const VehicleController& vc) { return vc.driftMode; }},
       {"driftExtremeMode", [] { TheManager::driftExtremeMode = true; },
        [](const VehicleController& vc) { return vc.driftExtremeMode; }},
       {"burnedTires", [] { TheManager::burnedTires = true; },

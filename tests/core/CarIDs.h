@@ -3,6 +3,7 @@
 
 namespace game::tests {
 
-inline constexpr const char* kCarIDs[] = {"010", "040", "050", "080", "090", "095", "100", "210", "230"};
+inline constexpr const char* kCarIDs[] = {"010", "040", "050", "080", "090",
+                                          "095", "100", "210", "230"};
 
 }  // namespace game::tests

@@ -26,7 +26,8 @@ TEST_F(CarOfferAndEffectsTest, ShowLedForCustomizationKeepsTheShadowAndIgnoresOt
   TheManager::ShowLedForCustomization(1, keeper);
   ASSERT_TRUE(keeper.ledProjector);
   EXPECT_EQ(keeper.ledProjector->GetComponent<Projector>()->material, TheManager::carLedMat);
-  EXPECT_NEAR(keeper.ledProjector->transform().position().y, shadow->transform().position().y - 0.1f, 1e-5f);
+  EXPECT_NEAR(keeper.ledProjector->transform().position().y,
+              shadow->transform().position().y - 0.1f, 1e-5f);
   EXPECT_EQ(keeper.ledProjector->transform().parent(), shadow->transform().parent());
   Runtime::Step(0.02f);
   EXPECT_TRUE(keeper.shadowProjector) << "the offer car keeps its shadow";
@@ -46,7 +47,8 @@ TEST_F(CarOfferAndEffectsTest, OnlineCarStartsAtTheSlotOfTheNextCarInTheRoom) {
     return Ref<Transform>(slots[std::size_t(index)]->transform());
   };
   std::string pathAsked;
-  CarSpawnHooks::networkedInstantiate = [&](const std::string& path, const Vector3& p, const Quaternion& q) {
+  CarSpawnHooks::networkedInstantiate = [&](const std::string& path, const Vector3& p,
+                                            const Quaternion& q) {
     pathAsked = path;
     return Resources::Instantiate(Resources::Load<GameObject>(path), p, q);
   };
@@ -65,13 +67,16 @@ TEST_F(CarOfferAndEffectsTest, OnlineCarStartsAtTheSlotOfTheNextCarInTheRoom) {
 
 TEST_F(CarOfferAndEffectsTest, ExhaustPuffRidesOnTheChassisOutsideTheGarageAndShops) {
   BuildBought("010");
-  const Ref<ExhaustParticleSpawner> exhaust = TheManager::carObject->GetComponentInChildren<ExhaustParticleSpawner>();
+  const Ref<ExhaustParticleSpawner> exhaust =
+      TheManager::carObject->GetComponentInChildren<ExhaustParticleSpawner>();
   ASSERT_TRUE(exhaust);
   Transform& chassis = TheManager::vehicleController->chassis->transform();
   const int before = chassis.childCount();
   exhaust->SpawnParticle();
   ASSERT_EQ(chassis.childCount(), before + 1);
-  EXPECT_NEAR(Vector3::Distance(chassis.GetChild(before)->position(), exhaust->transform().position()), 0, 1e-4f);
+  EXPECT_NEAR(
+      Vector3::Distance(chassis.GetChild(before)->position(), exhaust->transform().position()), 0,
+      1e-4f);
 
   for (const char* name : {"MainGarage", "TuningShop", "CarShop"}) {
     Scene& scene = World::CreateScene(name);

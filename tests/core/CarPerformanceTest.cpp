@@ -18,7 +18,9 @@ struct Levels {
 class CarPerformanceTest : public CarBuildFixture {
  protected:
   // The stock values of car 040 as the builders read them from its template.
-  static StockCarProperties& Stock040() { return *Resources::Load<StockCarProperties>("CarPrefabs/040_Car"); }
+  static StockCarProperties& Stock040() {
+    return *Resources::Load<StockCarProperties>("CarPrefabs/040_Car");
+  }
 
   static void StoreLevels(const std::string& id, const Levels& l) {
     using namespace keys::car;
@@ -144,7 +146,8 @@ TEST_F(CarPerformanceTest, SuspensionAndCamberFromTheStockPositions) {
   EXPECT_EQ(vc.FrontRightWheel.collider->transform().localPosition().x, front);
   EXPECT_EQ(vc.RearLeftWheel.collider->transform().localPosition().x, -rear);
   EXPECT_EQ(vc.RearRightWheel.collider->transform().localPosition().x, rear);
-  EXPECT_EQ(vc.FrontLeftWheel.collider->transform().localPosition().y, y) << "local y and z are kept";
+  EXPECT_EQ(vc.FrontLeftWheel.collider->transform().localPosition().y, y)
+      << "local y and z are kept";
   for (VehicleWheel* w : vc.wheels()) {
     EXPECT_FLOAT_EQ(w->collider->suspensionDistance, 0.3f);
     EXPECT_FLOAT_EQ(w->collider->camber, 0);
@@ -175,7 +178,8 @@ TEST_F(CarPerformanceTest, OfferStagingRecordsAndAppliesTheOfferCarsStance) {
   EXPECT_FLOAT_EQ(TheManager::stockRearPositionX, offerRear);
   for (int repeat = 0; repeat < 2; ++repeat) {
     TheManager::SetSuspensionOffer(vc, 2, 0.15f);
-    EXPECT_FLOAT_EQ(vc.FrontLeftWheel.collider->transform().localPosition().x, -(offerFront + 0.005f));
+    EXPECT_FLOAT_EQ(vc.FrontLeftWheel.collider->transform().localPosition().x,
+                    -(offerFront + 0.005f));
     EXPECT_FLOAT_EQ(vc.RearRightWheel.collider->transform().localPosition().x, offerRear + 0.01f);
     EXPECT_FLOAT_EQ(vc.RearLeftWheel.collider->suspensionDistance, 0.15f);
   }

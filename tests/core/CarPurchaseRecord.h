@@ -11,7 +11,9 @@
 
 namespace game::tests {
 
-inline void WritePurchaseRecord(const StockCarProperties& scp) { WriteStockCarRecord(scp.carID, scp); }
+inline void WritePurchaseRecord(const StockCarProperties& scp) {
+  WriteStockCarRecord(scp.carID, scp);
+}
 
 // The purchase of a car: owned, current, and its stock record written.
 inline void BuyCar(const std::string& carID) {

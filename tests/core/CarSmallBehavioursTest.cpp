@@ -42,7 +42,8 @@ TEST_F(CarSmallBehavioursTest, RotateObjectOnUnscaledTimeKeepsTurningWhilePaused
     Time::set_timeScale(0);
     Runtime::RunFrames(50, 0.02f);
     const float y = go->transform().eulerAngles().y;
-    EXPECT_NEAR(std::fmod(y + 360, 360), c.expectedY, 0.05f) << "unscaled " << c.unscaled << " local " << c.local;
+    EXPECT_NEAR(std::fmod(y + 360, 360), c.expectedY, 0.05f)
+        << "unscaled " << c.unscaled << " local " << c.local;
   }
 }
 
@@ -57,7 +58,8 @@ TEST_F(CarSmallBehavioursTest, RotateObjectTurnsAboutOwnOrWorldAxes) {
     Runtime::RunFrames(50, 0.02f);
     const Quaternion expected = local ? Quaternion::Euler(0, 0, 90) * Quaternion::Euler(0, 45, 0)
                                       : Quaternion::Euler(0, 45, 0) * Quaternion::Euler(0, 0, 90);
-    EXPECT_NEAR(Quaternion::Angle(go->transform().rotation(), expected), 0, 0.1f) << "local " << local;
+    EXPECT_NEAR(Quaternion::Angle(go->transform().rotation(), expected), 0, 0.1f)
+        << "local " << local;
   }
 }
 
@@ -83,7 +85,8 @@ TEST_F(CarSmallBehavioursTest, TimedDestroyerWithTimeZeroGoesAtTheEndOfItsFirstF
 
 TEST_F(CarSmallBehavioursTest, TimedDestroyerFromTemplateHonoursItsTime) {
   auto proto = GameObject::NewDetached("Puff");
-  auto& destroyer = static_cast<TimedDestroyer&>(proto->AttachComponent(std::make_unique<TimedDestroyer>()));
+  auto& destroyer =
+      static_cast<TimedDestroyer&>(proto->AttachComponent(std::make_unique<TimedDestroyer>()));
   destroyer.time = 0.5f;
   Ref<GameObject> puff = Instantiate(*proto);
   Time::set_timeScale(0);
@@ -126,7 +129,8 @@ TEST_F(CarSmallBehavioursTest, MeshShadowEditorTouchesOnlyChosenFlagsOfActiveRen
   editor->EditRenderers();
   EXPECT_EQ(body->shadowCastingMode, ShadowCastingMode::Off);
   EXPECT_TRUE(body->receiveShadows) << "receiving is not edited";
-  EXPECT_EQ(hiddenRenderer->shadowCastingMode, ShadowCastingMode::On) << "inactive descendants are passed over";
+  EXPECT_EQ(hiddenRenderer->shadowCastingMode, ShadowCastingMode::On)
+      << "inactive descendants are passed over";
 }
 
 TEST_F(CarSmallBehavioursTest, FlareBrightnessCurve) {
@@ -157,9 +161,14 @@ TEST_F(CarSmallBehavioursTest, HandIKAimsBothHandsAtTheirTargetsAtFullWeight) {
   EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(IKGoal::LeftHand), 1);
   EXPECT_FLOAT_EQ(animator->GetIKRotationWeight(IKGoal::RightHand), 1);
   EXPECT_NEAR(Vector3::Distance(animator->GetIKPosition(IKGoal::LeftHand),
-                                left->transform().position() + Vector3(0, 0.05f, 0)), 0, 1e-5f);
-  EXPECT_NEAR(Vector3::Distance(animator->GetIKPosition(IKGoal::RightHand), right->transform().position()), 0, 1e-5f);
-  EXPECT_NEAR(Quaternion::Angle(animator->GetIKRotation(IKGoal::RightHand), right->transform().rotation()), 0, 0.01f);
+                                left->transform().position() + Vector3(0, 0.05f, 0)),
+              0, 1e-5f);
+  EXPECT_NEAR(
+      Vector3::Distance(animator->GetIKPosition(IKGoal::RightHand), right->transform().position()),
+      0, 1e-5f);
+  EXPECT_NEAR(
+      Quaternion::Angle(animator->GetIKRotation(IKGoal::RightHand), right->transform().rotation()),
+      0, 0.01f);
 }
 
 // A flare on a car, a camera and the car's pivots.
@@ -236,7 +245,8 @@ TEST_F(FlareTest, HeadFlareInGarageTakesTheNearerSidePivot) {
   car->GetComponent<StockCarProperties>()->adjustFrontLens = false;
   Flare<FrontLens>("Head2");
   Runtime::Step(0.02f);
-  EXPECT_EQ(GameObject::Find("Car/Head2")->GetComponent<FrontLens>()->currentPivot, FrontLens::pivot);
+  EXPECT_EQ(GameObject::Find("Car/Head2")->GetComponent<FrontLens>()->currentPivot,
+            FrontLens::pivot);
 }
 
 }  // namespace

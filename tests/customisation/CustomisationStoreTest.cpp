@@ -1,10 +1,9 @@
-#include "customisation/CustomisationStore.h"
-
 #include <gtest/gtest.h>
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "customisation/CustomisationStore.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/support/EngineTest.h"
 

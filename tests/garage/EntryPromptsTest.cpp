@@ -24,12 +24,12 @@ struct Row {
 
 // First entry of each launch, not premium, never asked, reachable, not followed.
 constexpr Row kSchedule[] = {
-    {0, false, false, false, 0},  {1, false, false, false, 0}, {2, false, true, false, 0},
-    {3, true, true, false, 0},    {4, false, true, false, 0},  {5, false, true, false, 1},
-    {7, false, true, false, 0},   {8, false, true, true, 0},   {12, false, true, true, 0},
-    {13, false, true, false, 0},  {15, false, true, false, 1}, {16, false, true, true, 0},
-    {20, false, true, true, 0},   {24, false, true, true, 0},  {25, false, true, false, 0},
-    {28, false, true, false, 0},  {30, false, true, false, 1}, {50, false, true, false, 1},
+    {0, false, false, false, 0}, {1, false, false, false, 0}, {2, false, true, false, 0},
+    {3, true, true, false, 0},   {4, false, true, false, 0},  {5, false, true, false, 1},
+    {7, false, true, false, 0},  {8, false, true, true, 0},   {12, false, true, true, 0},
+    {13, false, true, false, 0}, {15, false, true, false, 1}, {16, false, true, true, 0},
+    {20, false, true, true, 0},  {24, false, true, true, 0},  {25, false, true, false, 0},
+    {28, false, true, false, 0}, {30, false, true, false, 1}, {50, false, true, false, 1},
     {51, false, true, false, 0},
 };
 
@@ -108,7 +108,7 @@ TEST(InterstitialGate, ThresholdIsExclusiveAndRemoveAdsCloses) {
     bool open;
   };
   const Case cases[] = {{0, 60.0f, 60, false}, {0, 60.01f, 60, true}, {1, 500, 60, false},
-                        {2, 61, 60, true},     {0, 21, 20, true},      {0, 119, 120, false}};
+                        {2, 61, 60, true},     {0, 21, 20, true},     {0, 119, 120, false}};
   for (const Case& c : cases)
     EXPECT_EQ(InterstitialGateOpen(c.removeAds, c.noAdTime, c.threshold), c.open)
         << c.removeAds << " " << c.noAdTime << " " << c.threshold;

@@ -39,7 +39,8 @@ TEST_F(StockCarRecordTest, WritesTheStockLookStanceAndWeight) {
   EXPECT_EQ(Saved::Get(CurrentTireSizeID.For("020")), "030");
   EXPECT_EQ(Saved::Get(CurrentTireType.For("020")), "Standard");
   EXPECT_EQ(Saved::Get(CurrentRimID.For("020")), "007");
-  for (const auto& paint : {CurrentBodyColor, CurrentHoodColor, CurrentRoofColor, CurrentSpoilerColor})
+  for (const auto& paint :
+       {CurrentBodyColor, CurrentHoodColor, CurrentRoofColor, CurrentSpoilerColor})
     EXPECT_EQ(Saved::Get(paint.For("020")), Color(0.2f, 0.4f, 0.6f, 1));
   EXPECT_EQ(Saved::Get(CurrentCaliperColor.For("020")), Color(1, 0, 0, 1));
   EXPECT_EQ(Saved::Get(CurrentVinylType.For("020")), "Plain");
@@ -50,11 +51,11 @@ TEST_F(StockCarRecordTest, WritesTheStockLookStanceAndWeight) {
   EXPECT_EQ(Saved::Get(CurrentWindowStickerType.For("020")), "First");
   EXPECT_EQ(Saved::Get(CurrentRimColor.For("020")), Color(0.9f, 0.9f, 0.9f, 1));
   EXPECT_EQ(Saved::Get(CurrentTireSideID.For("020")), "010");
-  for (const auto& soft : {CurrentBodySoftness, CurrentSpoilerSoftness, CurrentHoodSoftness, CurrentRoofSoftness,
-                           CurrentCaliperSoftness})
+  for (const auto& soft : {CurrentBodySoftness, CurrentSpoilerSoftness, CurrentHoodSoftness,
+                           CurrentRoofSoftness, CurrentCaliperSoftness})
     EXPECT_FLOAT_EQ(Saved::Get(soft.For("020")), 0.97f);
-  for (const auto& metal : {CurrentBodyMetallic, CurrentSpoilerMetallic, CurrentHoodMetallic, CurrentRoofMetallic,
-                            CurrentCaliperMetallic}) {
+  for (const auto& metal : {CurrentBodyMetallic, CurrentSpoilerMetallic, CurrentHoodMetallic,
+                            CurrentRoofMetallic, CurrentCaliperMetallic}) {
     EXPECT_TRUE(Saved::Has(metal.For("020")));
     EXPECT_FLOAT_EQ(Saved::Get(metal.For("020")), 0);
   }
@@ -74,8 +75,9 @@ TEST_F(StockCarRecordTest, LeavesOwnershipUpgradesAndUnderGlowAlone) {
   WriteStockCarRecord("020", Stock(*holder));
   using namespace keys::car;
   EXPECT_FALSE(Saved::Has(keys::CarOwned("020")));
-  for (const auto& level : {CurrentEngineLevel, CurrentTransmissionLevel, CurrentTurboLevel, CurrentTireLevel,
-                            CurrentSuspensionLevel, CurrentNitroLevel, CarLedEnabled})
+  for (const auto& level :
+       {CurrentEngineLevel, CurrentTransmissionLevel, CurrentTurboLevel, CurrentTireLevel,
+        CurrentSuspensionLevel, CurrentNitroLevel, CarLedEnabled})
     EXPECT_FALSE(Saved::Has(level.For("020")));
   EXPECT_FALSE(Saved::Has(CurrentCarLedColor.For("020")));
 }

@@ -27,7 +27,8 @@ class CarDriveScenarioTest : public CarFixture {
  protected:
   void SetUp() override {
     CarFixture::SetUp();
-    content::SceneBuild scene = content::BuildSceneText(kTestScene, "CarDriveScene", Resources::ContentResolver());
+    content::SceneBuild scene =
+        content::BuildSceneText(kTestScene, "CarDriveScene", Resources::ContentResolver());
     ASSERT_TRUE(scene.ok());
     for (auto& root : scene.roots) World::Adopt(World::ActiveScene(), std::move(root));
     Saved::Set(keys::CarViewDistanceMultiplier, 1.0f);

@@ -1,16 +1,15 @@
 // The cloud profile's name is made on the first start and read back on every later one, through
 // the store's file.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "core/CloudSaving.h"
-#include "platform/app/Application.h"
-#include "platform/math/Random.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "platform/app/Application.h"
+#include "platform/math/Random.h"
 #include "tests/scenarios/GarageWorld.h"
 
 namespace game::tests {

@@ -30,7 +30,8 @@ TEST_F(GarageFirstRunTest, FirstRunWritesItsKeysBeforeTheShowroomIsBuilt) {
   EXPECT_EQ(Saved::Get(keys::car::CurrentRimID.For("010")), "001");
   EXPECT_EQ(Saved::Get(keys::car::CurrentTireSizeID.For("010")), "010");
   EXPECT_EQ(Saved::Get(keys::car::CurrentVinylType.For("010")), "Plain");
-  EXPECT_FALSE(Saved::Has(keys::car::CurrentEngineLevel.For("010"))) << "upgrades keep their defaults";
+  EXPECT_FALSE(Saved::Has(keys::car::CurrentEngineLevel.For("010")))
+      << "upgrades keep their defaults";
   EXPECT_EQ(Saved::Get(keys::MainGarageOpenedNew), 1);
   EXPECT_EQ(TheManager::mainGarageOpenedCount, 1);
 
@@ -79,7 +80,8 @@ TEST_F(GarageFirstRunTest, ASecondLaunchKeepsTheFirstRunsKeys) {
   assets_.Use();
   MainGarageManager& mg = Open();
   EXPECT_EQ(Saved::Get(keys::GameStatus), 1);
-  EXPECT_FLOAT_EQ(Saved::Get(keys::car::CurrentBodySoftness.For("010")), 0.5f) << "no second first run";
+  EXPECT_FLOAT_EQ(Saved::Get(keys::car::CurrentBodySoftness.For("010")), 0.5f)
+      << "no second first run";
   EXPECT_EQ(Saved::Get(keys::Cash), 300);
   EXPECT_EQ(Saved::Get(keys::MainGarageOpenedNew), 2);
   EXPECT_EQ(TheManager::mainGarageOpenedCount, 1);

@@ -55,7 +55,8 @@ class ScratchAssets {
   // Writes the build list and points the resources and scenes at this folder.
   void Use() {
     std::string list = R"({"scenes": [)";
-    for (std::size_t k = 0; k < scenes_.size(); ++k) list += (k ? ", \"" : "\"") + scenes_[k] + "\"";
+    for (std::size_t k = 0; k < scenes_.size(); ++k)
+      list += (k ? ", \"" : "\"") + scenes_[k] + "\"";
     Write(root_ / "scenes" / "build.json", list + "]}");
     Resources::SetAssetsDirectory(root_);
   }

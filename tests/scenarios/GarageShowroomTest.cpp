@@ -39,8 +39,10 @@ TEST_F(GarageShowroomTest, ArrowsBrowseOneCarAtATimeAndStopAtTheEnds) {
   EXPECT_TRUE(mg.rightArrowCars->isEnabled());
 
   Play(R"([{"at": 0.1, "click": ")" + std::string(kCars) + R"(RightArrowCars"},
-           {"after": 0.2, "click": ")" + std::string(kCars) + R"(RightArrowCars"},
-           {"after": 0.2, "click": ")" + std::string(kCars) + R"(RightArrowCars"}])");
+           {"after": 0.2, "click": ")" +
+       std::string(kCars) + R"(RightArrowCars"},
+           {"after": 0.2, "click": ")" +
+       std::string(kCars) + R"(RightArrowCars"}])");
   const std::string shown[] = {"020", "030", "210"};
   for (int step = 0; step < 3; ++step) {
     Runtime::RunSeconds(0.2f, kFrame);
@@ -124,7 +126,9 @@ TEST_F(GarageShowroomTest, ShadowSizeComesFromTheShownCarsOwnUnderGlow) {
   Saved::Set(keys::car::CarLedEnabled.For("020"), 1);
   Saved::Set(keys::car::CurrentCarLedColor.For("020"), Color(0, 1, 0, 1));
   MainGarageManager& mg = Open();
-  auto shadowOf = [&](int k) { return mg.cars[k]->GetComponent<CarKeeper>()->shadowProjector->GetComponent<Projector>(); };
+  auto shadowOf = [&](int k) {
+    return mg.cars[k]->GetComponent<CarKeeper>()->shadowProjector->GetComponent<Projector>();
+  };
   auto ledOf = [&](int k) { return mg.cars[k]->GetComponent<CarKeeper>()->ledProjector; };
 
   // Car 010 (built first, shadow 2.0) is on show; the last car built has shadow 2.6.

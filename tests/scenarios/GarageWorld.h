@@ -38,9 +38,11 @@ inline std::string ShowroomCarTemplate(const ShowroomCar& car) {
   for (int k = 0; k < 4; ++k) {
     const std::string c = corners[k];
     const std::string at = "[" + std::to_string(xs[k]) + ", 0.35, " + std::to_string(zs[k]) + "]";
-    anchors += std::string(k ? ", " : "") + R"({"name": "Wheel)" + c + R"(", "transform": {"position": )" + at + "}}";
-    colliders += std::string(k ? ", " : "") + R"({"name": ")" + c + R"(", "transform": {"position": )" + at +
-                 R"(}, "components": [{"type": "WheelCollider", "fields": {"radius": 0.33, "suspensionDistance": 0.2}}]})";
+    anchors += std::string(k ? ", " : "") + R"({"name": "Wheel)" + c +
+               R"(", "transform": {"position": )" + at + "}}";
+    colliders +=
+        std::string(k ? ", " : "") + R"({"name": ")" + c + R"(", "transform": {"position": )" + at +
+        R"(}, "components": [{"type": "WheelCollider", "fields": {"radius": 0.33, "suspensionDistance": 0.2}}]})";
     wheels += std::string(k ? ", " : "") + "\"Parts/Wheel" + c + "\"";
   }
   return R"({"kind": "template", "root": {"name": ")" + car.id + R"(_Car", "components": [
@@ -48,21 +50,25 @@ inline std::string ShowroomCarTemplate(const ShowroomCar& car) {
     {"type": "VehicleController", "fields": {"FrontLeftWheel": {"collider": "Wheels/FL"},
       "FrontRightWheel": {"collider": "Wheels/FR"}, "RearLeftWheel": {"collider": "Wheels/RL"},
       "RearRightWheel": {"collider": "Wheels/RR"}}},
-    {"type": "StockCarProperties", "fields": {"carID": ")" + car.id + R"(", "price": )" + std::to_string(car.price) +
-         R"(, "diamondPrice": )" + b + R"(, "realPrice": )" + r + R"(, "priceUSD": )" + std::to_string(car.priceUSD) +
+    {"type": "StockCarProperties", "fields": {"carID": ")" +
+         car.id + R"(", "price": )" + std::to_string(car.price) + R"(, "diamondPrice": )" + b +
+         R"(, "realPrice": )" + r + R"(, "priceUSD": )" + std::to_string(car.priceUSD) +
          R"(, "stockColor": [0.8, 0.1, 0.1, 1], "stockWindowColor": [0.1, 0.1, 0.1, 0.6],
          "stockRimID": "001", "stockTireSizeID": "010", "stockBodySoftness": 0.5, "headLensStrenght": 1,
          "driverObj": "Driver", "offerPoint": "OfferPoint"}},
     {"type": "CarKeeper", "fields": {"shadowProjector": "Shadow"}},
-    {"type": "PartKeeperSimple", "fields": {"partsParentPosition": "Parts", "wheelPositions": [)" + wheels + R"(]}},
+    {"type": "PartKeeperSimple", "fields": {"partsParentPosition": "Parts", "wheelPositions": [)" +
+         wheels + R"(]}},
     {"type": "LensFlaresArray", "fields": {"brakelights": "Lights/Brake", "headlights": "Lights/Head",
       "reverselights": "Lights/Reverse", "indicators": "Lights/Indicators", "backlights": "Lights/Back"}},
     {"type": "CarCollision"}],
    "children": [
     {"name": "Shadow", "components": [{"type": "Projector", "fields": {"orthographic": true, "orthographicSize": )" +
          std::to_string(car.shadowSize) + R"(}}]},
-    {"name": "Parts", "children": [)" + anchors + R"(]},
-    {"name": "Wheels", "children": [)" + colliders + R"(]},
+    {"name": "Parts", "children": [)" +
+         anchors + R"(]},
+    {"name": "Wheels", "children": [)" +
+         colliders + R"(]},
     {"name": "Lights", "children": [{"name": "Brake"}, {"name": "Head"}, {"name": "Reverse"},
       {"name": "Indicators"}, {"name": "Back"}]},
     {"name": "Driver"}, {"name": "OfferPoint", "transform": {"position": [0, 1.6, 0]}},
@@ -92,11 +98,13 @@ class GarageWorld : public GarageTest {
       assets_.Resource("CarPrefabs/" + car.id + "_Car", ShowroomCarTemplate(car));
       assets_.Resource("BrakeLightMaterials/" + car.id, R"({"kind": "Material"})");
     }
-    for (const char* m : {"carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler", "caliper",
-                          "carpaint_windows", "carpaint_windows_sideback", "rim", "carled", "tire_side"})
+    for (const char* m :
+         {"carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler", "caliper",
+          "carpaint_windows", "carpaint_windows_sideback", "rim", "carled", "tire_side"})
       assets_.Resource(std::string("CarMaterials/") + m, R"({"kind": "Material"})");
     assets_.Resource("Wheels/Rims/001", R"({"kind": "template", "root": {"name": "Rim001"}})");
-    assets_.Resource("Wheels/Tires/Standard/010_Tire", R"({"kind": "template", "root": {"name": "Tire010"}})");
+    assets_.Resource("Wheels/Tires/Standard/010_Tire",
+                     R"({"kind": "template", "root": {"name": "Tire010"}})");
     assets_.Resource("Vinyls/Plain/000", R"({"kind": "Texture2D", "width": 4, "height": 4})");
     assets_.Use();
   }

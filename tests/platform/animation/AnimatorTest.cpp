@@ -23,7 +23,8 @@ class Hands : public Behaviour {
   Ref<Transform> left, right;
   void Start() override {
     GetComponent<Animator>()->AddIKPass(Ref<Object>(this), [this](Animator& a, int) {
-      for (auto [goal, target] : {std::pair{IKGoal::LeftHand, left}, std::pair{IKGoal::RightHand, right}}) {
+      for (auto [goal, target] :
+           {std::pair{IKGoal::LeftHand, left}, std::pair{IKGoal::RightHand, right}}) {
         a.SetIKPositionWeight(goal, 1);
         a.SetIKRotationWeight(goal, 1);
         a.SetIKPosition(goal, target->position() + Vector3{0, 0.1f, 0});
@@ -50,7 +51,9 @@ TEST_F(AnimatorTest, PassRunsEachFrameAndSetsTheHandGoals) {
   EXPECT_EQ(animator->GetIKRotationWeight(IKGoal::RightHand), 1);
   EXPECT_EQ(animator->GetIKPositionWeight(IKGoal::LeftFoot), 0);
   EXPECT_NEAR(animator->GetIKPosition(IKGoal::LeftHand).y, 1.1f, 1e-5);
-  EXPECT_NEAR(Quaternion::Angle(animator->GetIKRotation(IKGoal::RightHand), Quaternion::Euler(0, 0, 30)), 0, 0.1f);
+  EXPECT_NEAR(
+      Quaternion::Angle(animator->GetIKRotation(IKGoal::RightHand), Quaternion::Euler(0, 0, 30)), 0,
+      0.1f);
 
   // The wheel turns; the next pass follows it.
   wheelL->transform().set_position({-0.3f, 1.2f, 0.5f});

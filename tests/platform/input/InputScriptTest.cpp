@@ -25,7 +25,8 @@ class Journal : public Behaviour {
     std::string line = std::to_string(Time::frameCount()) + ":";
     if (Input::GetKeyDown(KeyCode::W)) line += " down";
     if (Input::GetKeyUp(KeyCode::W)) line += " up";
-    if (Input::GetAxis("Horizontal") != 0) line += " h=" + std::to_string(Input::GetAxis("Horizontal")).substr(0, 4);
+    if (Input::GetAxis("Horizontal") != 0)
+      line += " h=" + std::to_string(Input::GetAxis("Horizontal")).substr(0, 4);
     if (Input::acceleration().x != 0) line += " tilt";
     if (line.back() != ':') lines.push_back(line);
   }
@@ -54,8 +55,9 @@ TEST_F(InputScriptTest, StepsPlayAtTheRightFrames) {
       {"after": 0.2, "tilt": [0.4, 0, -1], "wait": 0.3},
       {"axis": "Horizontal", "value": 0}])"));
   Runtime::RunFrames(10, 0.1f);
-  EXPECT_EQ(journal->lines, (std::vector<std::string>{"1: down", "4: up h=0.50", "5: h=0.50", "6: h=0.50 tilt",
-                                                     "7: h=0.50 tilt", "8: h=0.50 tilt", "9: tilt", "10: tilt"}));
+  EXPECT_EQ(journal->lines,
+            (std::vector<std::string>{"1: down", "4: up h=0.50", "5: h=0.50", "6: h=0.50 tilt",
+                                      "7: h=0.50 tilt", "8: h=0.50 tilt", "9: tilt", "10: tilt"}));
   EXPECT_TRUE(InputScriptPlayer::finished());
   EXPECT_FALSE(InputScriptPlayer::playing());
   EXPECT_EQ(InputScriptPlayer::stepsDone(), 4);
@@ -74,15 +76,19 @@ TEST_F(InputScriptTest, WidgetStepsGoThroughTheInstalledPresser) {
   std::vector<std::string> pressed;
   WidgetPress::Install([&](std::string_view path, WidgetAction action) {
     if (path == "Canvas/Missing") return false;
-    const char* kind = action == WidgetAction::Press ? "press " : action == WidgetAction::Release ? "lift " : "click ";
+    const char* kind = action == WidgetAction::Press     ? "press "
+                       : action == WidgetAction::Release ? "lift "
+                                                         : "click ";
     pressed.push_back(kind + std::string(path));
     return true;
   });
-  InputScriptPlayer::Play(Parse(R"([{"press": "Canvas/Gas"}, {"after": 1, "lift": "Canvas/Gas", "click": "Canvas/Pause"},
+  InputScriptPlayer::Play(Parse(
+      R"([{"press": "Canvas/Gas"}, {"after": 1, "lift": "Canvas/Gas", "click": "Canvas/Pause"},
                                     {"click": "Canvas/Missing"}])"));
   EXPECT_EQ(pressed, (std::vector<std::string>{"press Canvas/Gas"}));
   Runtime::RunFrames(60);
-  EXPECT_EQ(pressed, (std::vector<std::string>{"press Canvas/Gas", "lift Canvas/Gas", "click Canvas/Pause"}));
+  EXPECT_EQ(pressed, (std::vector<std::string>{"press Canvas/Gas", "lift Canvas/Gas",
+                                               "click Canvas/Pause"}));
   EXPECT_EQ(InputScriptPlayer::failures(), 1);
   EXPECT_TRUE(Log::Contains("Canvas/Missing"));
 }

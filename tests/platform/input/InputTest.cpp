@@ -22,7 +22,8 @@ class KeyWatcher : public Behaviour {
   };
   std::vector<Seen> seen;
   void Update() override {
-    seen.push_back({Input::GetKey(KeyCode::Space), Input::GetKeyDown("space"), Input::GetKeyUp(KeyCode::Space)});
+    seen.push_back({Input::GetKey(KeyCode::Space), Input::GetKeyDown("space"),
+                    Input::GetKeyUp(KeyCode::Space)});
   }
 };
 

@@ -11,7 +11,8 @@ using RegistrationTest = testing_support::EngineTest;
 TEST_F(RegistrationTest, EveryModuleRegistersAndRepeatingIsHarmless) {
   RegisterPlatformComponents();
   RegisterPlatformComponents();
-  for (const char* type : {"Camera", "Light", "AudioSource", "SplinePath", "Button", "AlphaTween", "RigidBody",
-                           "BoxCollider", "WheelCollider", "VehicleController", "FollowCamera"})
+  for (const char* type :
+       {"Camera", "Light", "AudioSource", "SplinePath", "Button", "AlphaTween", "RigidBody",
+        "BoxCollider", "WheelCollider", "VehicleController", "FollowCamera"})
     EXPECT_TRUE(ComponentRegistry::Create(type)) << type;
 }

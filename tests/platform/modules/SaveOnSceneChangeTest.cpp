@@ -24,8 +24,10 @@ class SaveOnSceneChangeTest : public testing_support::EngineTest {
     fs::create_directories(dir / "assets/scenes");
     fs::create_directories(dir / "assets/Resources");
     std::ofstream(dir / "assets/scenes/build.json") << R"({"scenes": ["First", "Second"]})";
-    std::ofstream(dir / "assets/scenes/First.json") << R"({"kind": "scene", "objects": [{"name": "a"}]})";
-    std::ofstream(dir / "assets/scenes/Second.json") << R"({"kind": "scene", "objects": [{"name": "b"}]})";
+    std::ofstream(dir / "assets/scenes/First.json")
+        << R"({"kind": "scene", "objects": [{"name": "a"}]})";
+    std::ofstream(dir / "assets/scenes/Second.json")
+        << R"({"kind": "scene", "objects": [{"name": "b"}]})";
     Resources::SetAssetsDirectory(dir / "assets");
   }
   void TearDown() override {

@@ -79,8 +79,8 @@ TEST_F(EffectsTest, SkyHourWrapsAndTellsDayFromNight) {
   struct Case {
     float set, hour;
     bool day;
-  } cases[] = {{12, 12, true}, {6, 6, true}, {17.99f, 17.99f, true}, {18, 18, false},
-               {0, 0, false},  {24, 0, false}, {25.5f, 1.5f, false}, {-1, 23, false}};
+  } cases[] = {{12, 12, true}, {6, 6, true},   {17.99f, 17.99f, true}, {18, 18, false},
+               {0, 0, false},  {24, 0, false}, {25.5f, 1.5f, false},   {-1, 23, false}};
   for (const Case& c : cases) {
     sky->set_hour(c.set);
     EXPECT_NEAR(sky->hour(), c.hour, 1e-4) << c.set;

@@ -17,8 +17,8 @@ TEST_F(MeshTest, PrimitivesAreClosedUpAndFaceOutwards) {
   struct Case {
     PrimitiveType type;
     Vector3 size;
-  } cases[] = {{PrimitiveType::Cube, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}},
-               {PrimitiveType::Capsule, {1, 2, 1}},  {PrimitiveType::Cylinder, {1, 2, 1}},
+  } cases[] = {{PrimitiveType::Cube, {1, 1, 1}},    {PrimitiveType::Sphere, {1, 1, 1}},
+               {PrimitiveType::Capsule, {1, 2, 1}}, {PrimitiveType::Cylinder, {1, 2, 1}},
                {PrimitiveType::Plane, {10, 0, 10}}, {PrimitiveType::Quad, {1, 1, 0}}};
   for (const Case& c : cases) {
     auto mesh = Mesh::CreatePrimitive(c.type);
@@ -36,7 +36,7 @@ TEST_F(MeshTest, PrimitivesAreClosedUpAndFaceOutwards) {
       Vector3 n = Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
       if (n.sqrMagnitude() < 1e-12f) continue;  // a pole's empty triangle
       Vector3 centroid = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
-      Vector3 outward = c.type == PrimitiveType::Plane ? Vector3::up
+      Vector3 outward = c.type == PrimitiveType::Plane  ? Vector3::up
                         : c.type == PrimitiveType::Quad ? Vector3::back
                                                         : centroid;
       ASSERT_GT(Vector3::Dot(n, outward), 0) << "triangle " << i / 3;

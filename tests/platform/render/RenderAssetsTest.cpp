@@ -23,7 +23,8 @@ class RenderAssetsTest : public content_fixtures::TempAssetsTest {
 };
 
 TEST_F(RenderAssetsTest, MaterialLoadsFromJsonWithItsTexture) {
-  WriteResource("Textures/Body.json", R"({"kind": "Texture2D", "width": 4, "height": 2, "color": "#FF0000"})");
+  WriteResource("Textures/Body.json",
+                R"({"kind": "Texture2D", "width": 4, "height": 2, "color": "#FF0000"})");
   WriteResource("Materials/Body.json", R"({"kind": "Material", "shader": "Car/Paint",
       "floats": {"_Glossiness": 0.6, "_Metallic": 1},
       "colors": {"_Color": [0, 0, 1], "_OverlayColor": "#FFFFFF80"},
@@ -53,7 +54,8 @@ TEST_F(RenderAssetsTest, BadMaterialFilesNameTheField) {
   } cases[] = {
       {R"({"kind": "Material", "shader": "Nope"})", "unknown shader"},
       {R"({"kind": "Material", "floats": {"_Glossiness": "high"}})", "floats._Glossiness"},
-      {R"({"kind": "Material", "textures": {"_MainTex": {"asset": "Textures/Missing"}}})", "textures._MainTex"},
+      {R"({"kind": "Material", "textures": {"_MainTex": {"asset": "Textures/Missing"}}})",
+       "textures._MainTex"},
       {R"({"kind": "Material", "colour": [1, 0, 0]})", "colour"},
       {R"({"kind": "Texture2D", "width": 0})", "width"},
       {R"({"kind": "RenderTexture", "depth": 8})", "depth"},
@@ -66,7 +68,8 @@ TEST_F(RenderAssetsTest, BadMaterialFilesNameTheField) {
     WriteResource(path + ".json", c.json);
     Log::Clear();
     EXPECT_FALSE(Resources::Load<Asset>(path)) << c.json;
-    EXPECT_TRUE(Log::Contains(c.error)) << c.json << " → " << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+    EXPECT_TRUE(Log::Contains(c.error))
+        << c.json << " → " << (Log::Lines().empty() ? "" : Log::Lines().back().text);
   }
 }
 
@@ -95,7 +98,8 @@ TEST_F(RenderAssetsTest, TemplateRenderersTakeMaterialsAndMeshes) {
 
 TEST_F(RenderAssetsTest, UsedMaterialsKeepTheirTexturesLoaded) {
   WriteResource("Textures/Atlas.json", R"({"kind": "Texture2D"})");
-  WriteResource("Materials/City.json", R"({"kind": "Material", "textures": {"_MainTex": {"asset": "Textures/Atlas"}}})");
+  WriteResource("Materials/City.json",
+                R"({"kind": "Material", "textures": {"_MainTex": {"asset": "Textures/Atlas"}}})");
   WriteResource("Props/Building.json", R"({"kind": "template", "root": {"components": [
       {"type": "MeshRenderer", "fields": {"materials": [{"asset": "Materials/City"}]}}]}})");
   Ref<GameObject> building = Resources::Instantiate(Resources::Load<GameObject>("Props/Building"));

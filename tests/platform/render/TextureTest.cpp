@@ -23,7 +23,8 @@ std::span<const std::uint8_t> Bytes(std::string_view s) {
 }
 
 std::uint32_t Read32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) | b[at + 3];
+  return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) |
+         (std::uint32_t(b[at + 2]) << 8) | b[at + 3];
 }
 
 struct DecodedPng {
@@ -96,7 +97,7 @@ TEST_F(TextureTest, BadSizesAreClampedNotAllocated) {
 
 TEST_F(TextureTest, PngHoldsThePixelsTopRowFirst) {
   Texture2D t(3, 2, Color::white);
-  t.SetPixel(0, 0, Color::red);   // lower left
+  t.SetPixel(0, 0, Color::red);            // lower left
   t.SetPixel(2, 1, Color{0, 0, 1, 0.5f});  // upper right
   DecodedPng png = Decode(t.EncodeToPNG());
   ASSERT_EQ(png.width, 3);
@@ -165,7 +166,8 @@ TEST_F(ScreenCaptureTest, WritesAPngOfTheScreen) {
 }
 
 TEST_F(ScreenCaptureTest, RefusesPathsThatLeaveTheAllowedDirectories) {
-  for (const char* bad : {"../escape.png", "shots/../../escape.png", "/etc/shot.png", "", "a\nb.png"}) {
+  for (const char* bad :
+       {"../escape.png", "shots/../../escape.png", "/etc/shot.png", "", "a\nb.png"}) {
     SCOPED_TRACE(bad);
     CaptureResult r = ScreenCapture::CaptureScreenshot(bad);
     EXPECT_FALSE(r.ok());

@@ -66,11 +66,10 @@ TEST_F(RoutineTest, WaitEndsOnTheFirstFrameWhoseClockReachedItsTarget) {
     float timeScale;
     int expectedFrame;  // 0: never within 40 frames
   } cases[] = {
-      {0.0f, false, 1, 1},    // a zero wait still yields one frame
-      {0.1f, false, 1, 6},    // 6 frames of 1/60 s reach 0.1 s
-      {0.1f, false, 0.5f, 12},
-      {0.1f, false, 0, 0},    // the scaled clock is stopped
-      {0.1f, true, 0, 6},     // real time goes on while paused
+      {0.0f, false, 1, 1},                           // a zero wait still yields one frame
+      {0.1f, false, 1, 6},                           // 6 frames of 1/60 s reach 0.1 s
+      {0.1f, false, 0.5f, 12}, {0.1f, false, 0, 0},  // the scaled clock is stopped
+      {0.1f, true, 0, 6},                            // real time goes on while paused
   };
   for (const Case& c : cases) {
     Runtime::Reset();
@@ -81,7 +80,8 @@ TEST_F(RoutineTest, WaitEndsOnTheFirstFrameWhoseClockReachedItsTarget) {
     if (c.expectedFrame == 0)
       EXPECT_TRUE(runner->marks.empty()) << c.seconds;
     else
-      EXPECT_EQ(runner->marks, std::vector<int>{c.expectedFrame}) << c.seconds << " " << c.timeScale;
+      EXPECT_EQ(runner->marks, std::vector<int>{c.expectedFrame})
+          << c.seconds << " " << c.timeScale;
   }
 }
 

@@ -50,9 +50,9 @@ TEST_F(LifecycleTest, OrderOfCallbacksOverALife) {
   Frame();
   Destroy(r->gameObject().self());
   Frame();
-  std::vector<std::string> expected = {"r.Awake",        "r.OnEnable",    "a.Start",     "a.FixedUpdate",
-                                       "a.Update",       "a.LateUpdate",  "a.FixedUpdate", "a.Update",
-                                       "a.LateUpdate",   "a.OnDisable",   "a.OnDestroy"};
+  std::vector<std::string> expected = {
+      "r.Awake",       "r.OnEnable", "a.Start",      "a.FixedUpdate", "a.Update",   "a.LateUpdate",
+      "a.FixedUpdate", "a.Update",   "a.LateUpdate", "a.OnDisable",   "a.OnDestroy"};
   EXPECT_EQ(Journal(), expected);
 }
 
@@ -75,8 +75,8 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivationToAwake) {
   EXPECT_TRUE(Journal().empty());
   r->gameObject().SetActive(true);
   Frame();
-  std::vector<std::string> expected = {"idle.Awake", "idle.OnEnable", "idle.Start", "idle.FixedUpdate",
-                                       "idle.Update", "idle.LateUpdate"};
+  std::vector<std::string> expected = {"idle.Awake",       "idle.OnEnable", "idle.Start",
+                                       "idle.FixedUpdate", "idle.Update",   "idle.LateUpdate"};
   EXPECT_EQ(Journal(), expected);
 }
 

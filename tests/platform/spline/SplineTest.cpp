@@ -49,7 +49,8 @@ TEST_F(SplineTest, PositionAndDirectionAtADistance) {
   ExpectNear(path->EvaluatePositionAtDistance(15), {10, 0, 5}, 0.05f);
   ExpectNear(path->EvaluatePositionAtDistance(45), path->EvaluatePositionAtDistance(5));  // wraps
   ExpectNear(path->EvaluateTangentAtDistance(15), Vector3::forward);
-  ExpectNear(path->EvaluateTangentAtDistance(0), Vector3::right);  // a corner leaves along the chord
+  ExpectNear(path->EvaluateTangentAtDistance(0),
+             Vector3::right);  // a corner leaves along the chord
   // The path moves and turns with its object.
   path->transform().set_position({100, 0, 0});
   path->transform().set_rotation(Quaternion::Euler(0, 90, 0));
@@ -89,7 +90,8 @@ TEST_F(SplineTest, CartOnALoopGrowsAndWraps) {
   int wraps = 0;
   for (int frame = 0; frame < 120; ++frame) {
     Runtime::Step(1.0f / 60);
-    if (cart->position < last) ++wraps;
+    if (cart->position < last)
+      ++wraps;
     else
       EXPECT_GT(cart->position, last) << frame;
     last = cart->position;

@@ -26,7 +26,8 @@ class PickerLogic : public Behaviour {
   void SetSaturationBrightness(Vector2 v) { sb = v; }
   void MyOnDrag(Vector3 p) { hue = p.x; }
 };
-DEFINE_METHODS(PickerLogic, Behaviour, {"SetSaturationBrightness", Method(&PickerLogic::SetSaturationBrightness)},
+DEFINE_METHODS(PickerLogic, Behaviour,
+               {"SetSaturationBrightness", Method(&PickerLogic::SetSaturationBrightness)},
                {"MyOnDrag", Method(&PickerLogic::MyOnDrag)})
 
 class ColorPickerTest : public ui_test::UiTest {};
@@ -50,7 +51,8 @@ TEST(HsbColorTest, ConversionTable) {
 }
 
 TEST(HsbColorTest, RoundTripsThroughRgb) {
-  for (Color c : {Color{0.2f, 0.5f, 0.9f, 1}, Color{0.9f, 0.1f, 0.3f, 0.5f}, Color{0.5f, 0.5f, 0.5f, 1}})
+  for (Color c :
+       {Color{0.2f, 0.5f, 0.9f, 1}, Color{0.9f, 0.1f, 0.3f, 0.5f}, Color{0.5f, 0.5f, 0.5f, 1}})
     ExpectColor(HsbColor::FromColor(c).ToColor(), c);
   EXPECT_EQ(HsbColor::FromColor(Color::black).s, 0);
 }
@@ -59,7 +61,8 @@ TEST_F(ColorPickerTest, DragsReportPointsInUnitCoordinates) {
   Ref<GameObject> picker = GameObject::Create("Picker", root->transform());
   Ref<PickerLogic> logic = picker->AddComponent<PickerLogic>();
   Ref<Widget> square = Make("Square", {0, 0, 0}, 200, 200, 0, &picker->transform());
-  Ref<SaturationBrightnessSquare> sb = square->gameObject().AddComponent<SaturationBrightnessSquare>();
+  Ref<SaturationBrightnessSquare> sb =
+      square->gameObject().AddComponent<SaturationBrightnessSquare>();
   Ref<GameObject> knob = GameObject::Create("Knob", square->transform());
   sb->knob = Ref<Transform>(&knob->transform());
   Ref<Widget> strip = Make("Strip", {0, -200, 0}, 400, 40, 0, &picker->transform());
@@ -88,7 +91,8 @@ TEST_F(ColorPickerTest, DragsReportPointsInUnitCoordinates) {
 TEST_F(ColorPickerTest, SetColorMovesTheSquareAndTintsTheIndicator) {
   Ref<GameObject> picker = GameObject::Create("Picker", root->transform());
   Ref<Widget> square = Make("Square", {0, 0, 0}, 200, 200, 0, &picker->transform());
-  Ref<SaturationBrightnessSquare> sb = square->gameObject().AddComponent<SaturationBrightnessSquare>();
+  Ref<SaturationBrightnessSquare> sb =
+      square->gameObject().AddComponent<SaturationBrightnessSquare>();
   Ref<GameObject> knob = GameObject::Create("Knob", square->transform());
   sb->knob = Ref<Transform>(&knob->transform());
   Ref<Widget> indicator = Make("Indicator", {300, 0, 0}, 50, 50, 0, &picker->transform());
