@@ -7,6 +7,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/runtime/NamedHooks.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
 
@@ -33,11 +34,6 @@ std::vector<Axis> DefaultAxes() {
           {"Mouse Y", {}, {}},
           {"Mouse ScrollWheel", {}, {}}};
 }
-
-struct NamedHook {
-  std::string name;
-  std::function<void()> hook;
-};
 
 struct State {
   std::bitset<kKeys> held, down, up;
@@ -240,13 +236,7 @@ Vector3 Input::acceleration() { return S().acceleration; }
 void Input::SetAcceleration(Vector3 acceleration) { S().acceleration = acceleration; }
 
 void Input::AddFrameHook(std::string name, std::function<void()> hook) {
-  auto& hooks = FrameHooks();
-  auto it =
-      std::find_if(hooks.begin(), hooks.end(), [&](const NamedHook& h) { return h.name == name; });
-  if (it != hooks.end())
-    it->hook = std::move(hook);
-  else
-    hooks.push_back({std::move(name), std::move(hook)});
+  AddNamedHook(FrameHooks(), std::move(name), std::move(hook));
 }
 
 void Input::EndFrame() {

@@ -5,6 +5,7 @@
 
 #include "platform/math/Random.h"
 #include "platform/runtime/MainThread.h"
+#include "platform/runtime/NamedHooks.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Lifecycle.h"
@@ -12,11 +13,6 @@
 
 namespace platform {
 namespace {
-
-struct NamedHook {
-  std::string name;
-  std::function<void()> hook;
-};
 
 struct State {
   std::function<void(float)> physicsStep;
@@ -28,15 +24,6 @@ struct State {
 State& S() {
   static State s;
   return s;
-}
-
-void AddNamed(std::vector<NamedHook>& hooks, std::string name, std::function<void()> hook) {
-  auto it =
-      std::find_if(hooks.begin(), hooks.end(), [&](const NamedHook& h) { return h.name == name; });
-  if (it != hooks.end())
-    it->hook = std::move(hook);
-  else
-    hooks.push_back({std::move(name), std::move(hook)});
 }
 
 void FixedSteps() {
@@ -92,11 +79,11 @@ void Runtime::RunSeconds(float seconds, float frameTime) {
 void Runtime::SetPhysicsStep(std::function<void(float)> step) { S().physicsStep = std::move(step); }
 
 void Runtime::AddEndOfFrameHook(std::string name, std::function<void()> hook) {
-  AddNamed(S().endOfFrame, std::move(name), std::move(hook));
+  AddNamedHook(S().endOfFrame, std::move(name), std::move(hook));
 }
 
 void Runtime::AddResetHook(std::string name, std::function<void()> hook) {
-  AddNamed(S().reset, std::move(name), std::move(hook));
+  AddNamedHook(S().reset, std::move(name), std::move(hook));
 }
 
 void Runtime::Reset() {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Quaternion.h"
-#include "tests/platform/math/MathTestUtil.h"
+#include "tests/support/MathExpect.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "tests/platform/math/MathTestUtil.h"
+#include "tests/support/MathExpect.h"
 
 namespace platform {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpect.h"
 
 using namespace platform;
 
@@ -26,12 +27,6 @@ class Holder : public Behaviour {
     Field(v, "count", count);
   }
 };
-
-void ExpectNear(const Vector3& a, const Vector3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 using HierarchyTest = testing_support::EngineTest;
 

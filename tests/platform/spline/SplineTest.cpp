@@ -9,16 +9,11 @@
 #include "platform/spline/SplineCart.h"
 #include "platform/spline/SplineRegistration.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpect.h"
 
 using namespace platform;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 class SplineTest : public testing_support::EngineTest {
  protected:

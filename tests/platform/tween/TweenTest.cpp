@@ -6,6 +6,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/MathExpect.h"
 
 using namespace platform;
 
@@ -28,12 +29,6 @@ class Listener : public Behaviour {
 
 DEFINE_METHODS(Listener, Behaviour, {"Done", Method(&Listener::Done)},
                {"DoneWith", Method(&Listener::DoneWith)}, {"Value", Method(&Listener::Value)})
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 class TweenTest : public testing_support::EngineTest {
  protected:
