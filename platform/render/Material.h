@@ -91,7 +91,10 @@ class Material final : public Asset {
   void VisitTextureRefs(FieldVisitor& v);
 
  private:
+  friend class Renderer;
   void AddDefaults(const Shader& shader);
+
+  bool rendererCopy_ = false;  // owned by the renderer that made it; copies start false
 
   Ref<Shader> shader_;
   std::string shaderName_;

@@ -18,16 +18,24 @@ void Renderer::set_sharedMaterial(const Ref<Material>& material) {
     materials_[0] = material;
 }
 
+bool Renderer::Owns(const Material* material) const {
+  return std::any_of(copies_.begin(), copies_.end(),
+                     [&](const auto& c) { return c.get() == material; });
+}
+
+Ref<Material> Renderer::Adopt(const Material& original, std::string name) {
+  auto copy = std::make_unique<Material>(original);
+  copy->set_name(std::move(name));
+  copy->rendererCopy_ = true;
+  copies_.push_back(std::move(copy));
+  return Ref<Material>(copies_.back().get());
+}
+
 Ref<Material> Renderer::OwnCopy(std::size_t slot) {
   Material* current = materials_[slot].get();
   if (!current) return {};
-  bool own = std::any_of(copies_.begin(), copies_.end(),
-                         [&](const auto& c) { return c.get() == current; });
-  if (own) return materials_[slot];
-  auto copy = std::make_unique<Material>(*current);
-  copy->set_name(current->name() + std::string(Material::kInstanceSuffix));
-  materials_[slot] = Ref<Material>(copy.get());
-  copies_.push_back(std::move(copy));
+  if (Owns(current)) return materials_[slot];
+  materials_[slot] = Adopt(*current, current->name() + std::string(Material::kInstanceSuffix));
   return materials_[slot];
 }
 
@@ -53,6 +61,12 @@ Bounds Renderer::bounds() const {
 void Renderer::Fields(FieldVisitor& v) {
   Field(v, "enabled", enabled_);
   Field(v, "materials", materials_);
+  // A renderer being filled before it wakes (an object's copy in the making) takes its own copies
+  // of another renderer's copies: those die with their renderer. Awake renderers are left alone,
+  // so reading the fields never changes what they draw.
+  if (!awoken())
+    for (Ref<Material>& slot : materials_)
+      if (Material* m = slot.get(); m && m->rendererCopy_ && !Owns(m)) slot = Adopt(*m, m->name());
   Field(v, "shadowCastingMode", shadowCastingMode);
   Field(v, "receiveShadows", receiveShadows);
   Field(v, "sortingOrder", sortingOrder);

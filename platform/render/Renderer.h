@@ -6,6 +6,7 @@
 // a change shows on this object only; `sharedMaterial()` / `sharedMaterials()` never copy, and a
 // change to a shared material shows on every renderer that uses it.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/Bounds.h"
@@ -57,6 +58,8 @@ class Renderer : public Component {
 
  private:
   Ref<Material> OwnCopy(std::size_t slot);
+  bool Owns(const Material* material) const;
+  Ref<Material> Adopt(const Material& original, std::string name);
 
   bool enabled_ = true;
   std::vector<Ref<Material>> materials_;

@@ -4,6 +4,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "tests/support/EngineTest.h"
@@ -88,6 +89,29 @@ TEST_F(MaterialTest, MaterialsCopiesEverySlotOnce) {
   EXPECT_FALSE(own[2]);
   EXPECT_EQ(r->materials()[1], own[1]);
   EXPECT_EQ(r->sharedMaterials()[0], own[0]);
+}
+
+TEST_F(MaterialTest, CopiedObjectKeepsItsPaintWhenTheOriginalGoes) {
+  Material shared;
+  shared.set_name("Paint");
+  Ref<GameObject> car = GameObject::Create("car");
+  auto r = car->AddComponent<MeshRenderer>();
+  r->set_sharedMaterial(Ref<Material>(shared));
+  r->material()->set_color(Color::red);
+
+  Ref<GameObject> copy = Instantiate(car);
+  auto copied = copy->GetComponent<MeshRenderer>();
+  Ref<Material> paint = copied->sharedMaterial();
+  ASSERT_TRUE(paint);
+  EXPECT_FALSE(paint == r->sharedMaterial()) << "the copy owns its own paint";
+  EXPECT_EQ(paint->name(), "Paint (Instance)");
+  EXPECT_EQ(paint->color(), Color::red);
+  EXPECT_EQ(copied->material(), paint) << "already the copy's own: no second suffix";
+
+  World::DestroyNow(car.get());
+  ASSERT_TRUE(paint);
+  EXPECT_EQ(copied->sharedMaterial()->color(), Color::red);
+  EXPECT_EQ(shared.color(), Color::white);
 }
 
 TEST_F(MaterialTest, BoundsFollowTheMeshAndTheTransform) {
