@@ -1,6 +1,7 @@
 #pragma once
-// HTTP GET on a worker thread. The main thread either polls the request (isDone/result, which a
-// routine awaits with Until) or gets a callback in a later frame through MainThread.
+// HTTP GET on a worker thread. The main thread either polls the request (isDone/result), awaits
+// it in a routine (Http::Fetch, platform/net/HttpFetch.h) or gets a callback in a later frame
+// through MainThread.
 #include <atomic>
 #include <chrono>
 #include <cstddef>

@@ -52,13 +52,25 @@ std::optional<PurchaseLedger> Parse(const std::string& text) {
   return ledger;
 }
 
+// A free name next to the record: an earlier unreadable record is never overwritten.
+std::filesystem::path FreeBadName(const std::filesystem::path& path) {
+  const std::string base = path.string() + ".bad";
+  std::filesystem::path bad = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(bad, ec) || ec; ++n) bad = base + "-" + std::to_string(n);
+  return bad;
+}
+
 void MoveAside(const std::filesystem::path& path) {
-  std::filesystem::path bad = path;
-  bad += ".bad";
+  const std::filesystem::path bad = FreeBadName(path);
   std::error_code ec;
   std::filesystem::rename(path, bad, ec);
-  Log::Error("store: purchase record is unreadable, moved to " + bad.filename().string() +
-             "; starting empty");
+  if (ec)
+    Log::Error("store: purchase record is unreadable and could not be moved aside (" +
+               ec.message() + "); starting empty");
+  else
+    Log::Error("store: purchase record is unreadable, moved to " + bad.filename().string() +
+               "; starting empty");
 }
 
 }  // namespace

@@ -106,17 +106,20 @@ TEST_F(StoreTest, UnreadableRecordIsMovedAsideNotLost) {
   const std::filesystem::path file = PurchaseLedgerFile::PathIn(dataDir);
   const char* cases[] = {"{not json", R"({"owned": [1, 2]})", R"({"open": [{"product": "x"}]})",
                          "[]"};
-  for (const char* text : cases) {
-    SCOPED_TRACE(text);
-    std::filesystem::remove(file.string() + ".bad");
-    std::ofstream(file) << text;
+  // Each unreadable record gets its own name: a later one never overwrites an earlier one.
+  const std::string bad[] = {".bad", ".bad-2", ".bad-3", ".bad-4"};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i]);
+    std::ofstream(file) << cases[i];
     Log::Clear();
     StoreClient client(Settings());
     EXPECT_TRUE(client.OwnedProducts().empty());
-    EXPECT_TRUE(Log::Contains("purchase record is unreadable"));
-    std::ifstream bad(file.string() + ".bad");
-    std::string kept((std::istreambuf_iterator<char>(bad)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(kept, text);
+    EXPECT_TRUE(Log::Contains("moved to store_purchases.json" + bad[i]));
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    std::ifstream in(file.string() + bad[i]);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, cases[i]);
   }
 }
 
