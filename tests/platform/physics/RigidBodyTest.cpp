@@ -58,6 +58,45 @@ TEST_F(RigidBodyTest, ForceModesScaleByMassAndTime) {
   }
 }
 
+TEST_F(RigidBodyTest, RelativeForceFollowsTheBodyAndMoveRotationTurnsIt) {
+  Physics::set_gravity({});
+  Ref<GameObject> go = Box("box", {}, {1, 1, 1}, 2);
+  Ref<RigidBody> rb = go->GetComponent<RigidBody>();
+  rb->MoveRotation(Quaternion::Euler(0, 90, 0));  // its forward is now +x
+  Steps(1);
+  EXPECT_NEAR(Vector3::Angle(go->transform().forward(), Vector3::right), 0, 0.1f);
+  rb->AddRelativeForce({0, 0, 10}, ForceMode::VelocityChange);
+  Steps(1);
+  EXPECT_NEAR(rb->velocity().x, 10, 1e-3f);
+  EXPECT_NEAR(rb->velocity().z, 0, 1e-3f);
+}
+
+TEST_F(RigidBodyTest, CapsuleStandsOnItsCapAndLiesAlongItsAxis) {
+  Ground();
+  struct Case {
+    int direction;
+    float restingY;  // centre height on the ground
+  } cases[] = {{1, 1.0f}, {0, 0.3f}};
+  for (const Case& k : cases) {
+    Ref<GameObject> go = GameObject::Create("capsule");
+    go->transform().set_position({0, 3, 0});
+    Ref<CapsuleCollider> capsule = go->AddComponent<CapsuleCollider>();
+    capsule->radius = 0.3f;
+    capsule->height = 2;
+    capsule->direction = k.direction;
+    Ref<RigidBody> rb = go->AddComponent<RigidBody>();
+    rb->constraints = FreezeRotation;
+    Steps(150);
+    EXPECT_NEAR(go->transform().position().y, k.restingY, 0.03f) << k.direction;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, Vector3::down, hit));
+    EXPECT_TRUE(hit.collider == capsule);
+    EXPECT_NEAR(hit.point.y, 2 * k.restingY, 0.04f) << k.direction;
+    Destroy(go);
+    Steps(1);
+  }
+}
+
 TEST_F(RigidBodyTest, ForceOffCentreSpinsAndPointVelocityFollows) {
   Physics::set_gravity({});
   Ref<RigidBody> rb = Box("box", {}, {2, 2, 2}, 1)->GetComponent<RigidBody>();

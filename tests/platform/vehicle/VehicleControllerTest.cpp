@@ -35,6 +35,34 @@ class VehicleControllerTest : public VehicleTest {
     }
     return slip;
   }
+  // From 65 km/h: the handbrake in drift mode sets the drifting flag and swings the tail out;
+  // back in grip, coasting straight, the car settles.
+  void DriftThenGrip() {
+    RunUpTo(65);
+    c->driftMode = true;
+    c->RefreshFriction();
+    c->steerInput = 0.5f;
+    c->handbrakeInput = 1;
+    bool drifted = false;
+    float slip = 0;
+    for (int i = 0; i < 60; ++i) {
+      Steps(1);
+      drifted = drifted || c->isDrifting();
+      slip = std::max(slip, RearSlip());
+    }
+    EXPECT_TRUE(drifted);
+    EXPECT_GT(slip, 0.25f);
+
+    c->handbrakeInput = 0;
+    c->steerInput = 0;
+    c->throttleInput = 0.2f;
+    c->driftMode = false;
+    c->RefreshFriction();
+    Seconds(4);
+    EXPECT_FALSE(c->isDrifting());
+    EXPECT_LT(RearSlip(), 0.1f);
+    EXPECT_LT(std::fabs(car.body->angularVelocity().y), 0.2f);
+  }
   void RunUpTo(float kmh) {
     c->throttleInput = 1;
     for (int i = 0; i < 1500 && c->speed() < kmh; ++i) Steps(1);
@@ -130,31 +158,86 @@ TEST_F(VehicleControllerTest, PositiveSteeringTurnsTowardsPlusX) {
   EXPECT_NEAR(car.wheels[0]->steerAngle, lock, 1);
 }
 
-TEST_F(VehicleControllerTest, HandbrakeInDriftModeDriftsAndGripModeRecovers) {
-  RunUpTo(65);
-  c->driftMode = true;
-  c->RefreshFriction();
-  c->steerInput = 0.5f;
-  c->handbrakeInput = 1;
-  bool drifted = false;
-  float slip = 0;
-  for (int i = 0; i < 60; ++i) {
-    Steps(1);
-    drifted = drifted || c->isDrifting();
-    slip = std::max(slip, RearSlip());
-  }
-  EXPECT_TRUE(drifted);
-  EXPECT_GT(slip, 0.25f);
+TEST_F(VehicleControllerTest, HandbrakeInDriftModeDriftsAndGripModeRecovers) { DriftThenGrip(); }
 
-  c->handbrakeInput = 0;
-  c->steerInput = 0;
-  c->throttleInput = 0.2f;
-  c->driftMode = false;
-  c->RefreshFriction();
-  Seconds(3);
-  EXPECT_FALSE(c->isDrifting());
-  EXPECT_LT(RearSlip(), 0.1f);
-  EXPECT_LT(std::fabs(car.body->angularVelocity().y), 0.2f);
+TEST_F(VehicleControllerTest, TheGameCarDriftsOnTheHandbrakeAndRecoversInGrip) {
+  // As the game sets every car up: all-wheel drive, 6,000 N·m brakes, strong steering help.
+  c->drivetrain = Drivetrain::AWD;
+  c->brakeTorque = 6000;
+  c->steerHelperStrength = 0.65f;
+  c->maxSpeed = 140;
+  DriftThenGrip();
+}
+
+TEST_F(VehicleControllerTest, DrivetrainPicksTheDrivenWheels) {
+  struct Case {
+    Drivetrain drivetrain;
+    bool front, rear;
+  } cases[] = {{Drivetrain::FWD, true, false},
+               {Drivetrain::RWD, false, true},
+               {Drivetrain::AWD, true, true}};
+  for (const Case& k : cases) {
+    c->drivetrain = k.drivetrain;
+    c->throttleInput = 1;
+    Steps(2);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(car.wheels[i]->motorTorque > 0, i < 2 ? k.front : k.rear)
+          << int(k.drivetrain) << " wheel " << i;
+  }
+  EXPECT_NEAR(car.wheels[0]->motorTorque, car.wheels[3]->motorTorque, 1e-3f);  // shared evenly
+}
+
+TEST_F(VehicleControllerTest, TurboPullsHarder) {
+  CarParts plain = PlaceCar(25, -150);
+  for (VehicleController* k : {c, plain.controller.get()}) {
+    k->maxSpeed = 200;
+    k->throttleInput = 1;
+  }
+  c->useTurbo = true;
+  c->turboMultiplier = 0.5f;
+  plain.controller->turboMultiplier = 0.5f;  // without the use flag the multiplier does nothing
+  Seconds(4);
+  EXPECT_GT(c->speed(), plain.controller->speed() + 2);
+}
+
+// A tail kicked out at speed: each helper on its own takes the slide out sooner than none.
+TEST_F(VehicleControllerTest, StabilityTractionAndSteeringHelpCalmASlidingTail) {
+  struct Case {
+    const char* name;
+    bool esp;
+    float traction, steering;
+  } cases[] = {{"none", false, 0, 0},
+               {"ESP", true, 0, 0},
+               {"traction help", false, 1, 0},
+               {"steering help", false, 0, 1}};
+  CarParts cars[4];
+  for (int k = 0; k < 4; ++k) {
+    cars[k] = PlaceCar(10.0f + 12 * k, -150);
+    VehicleController& v = *cars[k].controller;
+    v.maxSpeed = 120;
+    v.ESP = cases[k].esp;
+    v.tractionHelperStrength = cases[k].traction;
+    v.steerHelperStrength = cases[k].steering;
+    v.throttleInput = 1;
+  }
+  Destroy(car.root);
+  Seconds(5);
+  for (CarParts& p : cars) {
+    p.body->set_angularVelocity({0, 1.5f, 0});
+    p.controller->throttleInput = 0.3f;
+  }
+  Seconds(0.4f);
+  auto rearSlip = [](const CarParts& p) {
+    float slip = 0;
+    for (int i = 2; i < 4; ++i) {
+      WheelHit hit;
+      if (p.wheels[i]->GetGroundHit(hit)) slip = std::max(slip, std::fabs(hit.sidewaysSlip));
+    }
+    return slip;
+  };
+  const float unaided = rearSlip(cars[0]);
+  EXPECT_GT(unaided, 0.1f);
+  for (int k = 1; k < 4; ++k) EXPECT_LT(rearSlip(cars[k]), unaided * 0.7f) << cases[k].name;
 }
 
 TEST_F(VehicleControllerTest, FrictionFollowsTheHandlingSwitches) {

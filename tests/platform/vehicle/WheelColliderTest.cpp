@@ -24,6 +24,26 @@ class WheelColliderTest : public VehicleTest {
     BuildTestScene();
     car = PlaceCar(0, 0, 0, false);
   }
+  // The lap-race wheels: 2.5 cm of travel, springs of 9,250 and 2,250 N/m, damper 350, heavy
+  // wheels, and its forward and sideways curves (sideways stiffness as it sets it each step).
+  CarParts LapRaceCar(float centerOfMassHeight = CarSpec{}.centerOfMassHeight) {
+    CarSpec spec;
+    spec.controller = false;
+    spec.suspensionDistance = 0.025f;
+    spec.centerOfMassHeight = centerOfMassHeight;
+    spec.position = {10, spec.restHeight(), 0};
+    CarParts lap = BuildCar(spec);
+    for (int i = 0; i < 4; ++i) {
+      auto& w = lap.wheels[i];
+      w->suspensionDistance = 0.025f;
+      w->suspensionSpring = {i < 2 ? 9250.0f : 2250.0f, 350, 0.5f};
+      w->mass = 150;
+      w->wheelDampingRate = 1.25f;
+      w->forwardFriction = {0.4f, 1, 0.8f, 0.55f, 1};
+      w->sidewaysFriction = {0.11f, 1, 2.5f, 0.55f, 2.5f};
+    }
+    return lap;
+  }
   void Drive(float torque, float brake = 0) {
     for (const auto& w : car.wheels) {
       w->motorTorque = torque;
@@ -64,22 +84,8 @@ TEST_F(WheelColliderTest, SuspensionSettlesWhereSpringAndLoadPredict) {
 }
 
 TEST_F(WheelColliderTest, StiffShortTravelOfTheLapRaceCarStandsStill) {
-  // The lap-race wheels: 2.5 cm of travel, springs of 9,250 and 2,250 N/m, damper 350.
   Destroy(car.root);
-  CarSpec spec;
-  spec.controller = false;
-  spec.suspensionDistance = 0.025f;
-  spec.position = {10, spec.restHeight(), 0};
-  car = BuildCar(spec);
-  for (int i = 0; i < 4; ++i) {
-    auto& w = car.wheels[i];
-    w->suspensionDistance = 0.025f;
-    w->suspensionSpring = {i < 2 ? 9250.0f : 2250.0f, 350, 0.5f};
-    w->mass = 150;
-    w->wheelDampingRate = 1.25f;
-    w->forwardFriction = {0.4f, 1, 0.8f, 0.55f, 1};
-    w->sidewaysFriction = {0.11f, 1, 2.5f, 0.55f, 2.5f};
-  }
+  car = LapRaceCar();
   Seconds(3);
   float worst = 0;
   for (int i = 0; i < 50; ++i) {
@@ -95,6 +101,49 @@ TEST_F(WheelColliderTest, StiffShortTravelOfTheLapRaceCarStandsStill) {
   Seconds(3);
   EXPECT_TRUE(AllGrounded(car));
   EXPECT_GT(Speed(car), 10);
+  EXPECT_LT(Vector3::Angle(car.root->transform().up(), Vector3::up), 5);
+}
+
+// Its thresholds (0.3 forward, 0.15 sideways) sit just short of the curves' peaks: torque the tyre
+// can carry keeps the slip under the forward peak of 0.4, more spins it far past; a corner within
+// grip keeps the rear slip angle under the sideways peak of 0.11 rad.
+TEST_F(WheelColliderTest, LapRaceCurvesPeakWhereItsThresholdsSit) {
+  Destroy(car.root);
+  car = LapRaceCar(-0.3f);  // its centre-of-mass marker sits low, as a race car's does
+  Seconds(1);
+  auto rearForwardSlip = [&] {
+    WheelHit hit;
+    EXPECT_TRUE(car.wheels[2]->GetGroundHit(hit));
+    return hit.forwardSlip;
+  };
+  // Peak grip: 3,700 N at 0.34 m, about 1,260 N·m plus what spins the 150 kg wheel up.
+  struct Case {
+    float torque, lowest, highest;
+  } cases[] = {{500, 0.03f, 0.12f}, {1000, 0.1f, 0.25f}, {1500, 0.2f, 0.4f}, {2500, 1, 100}};
+  for (const Case& k : cases) {
+    for (const auto& w : car.wheels) w->motorTorque = k.torque;
+    Steps(15);
+    EXPECT_GT(rearForwardSlip(), k.lowest) << k.torque;
+    EXPECT_LT(rearForwardSlip(), k.highest) << k.torque;
+  }
+  for (const auto& w : car.wheels) w->motorTorque = 400;
+  Seconds(2);
+  ASSERT_GT(Speed(car), 12);
+  float previous = 0;
+  for (float lock : {5.0f, 10.0f}) {
+    car.wheels[0]->steerAngle = car.wheels[1]->steerAngle = lock;
+    Seconds(1);
+    float rear = 0;
+    for (int i = 2; i < 4; ++i) {
+      WheelHit hit;
+      ASSERT_TRUE(car.wheels[i]->GetGroundHit(hit));
+      rear = std::max(rear, std::fabs(hit.sidewaysSlip));
+    }
+    EXPECT_GT(rear, previous + 0.02f) << lock;
+    EXPECT_LT(rear, 0.11f) << lock;
+    previous = rear;
+  }
+  EXPECT_TRUE(AllGrounded(car));
   EXPECT_LT(Vector3::Angle(car.root->transform().up(), Vector3::up), 5);
 }
 
