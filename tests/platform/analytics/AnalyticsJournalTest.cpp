@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -18,7 +21,8 @@ class AnalyticsTest : public ::testing::Test {
     Log::SetEcho(false);
     Log::Clear();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::path(::testing::TempDir()) / "analytics_tests" / info->name();
+    dir = std::filesystem::path(::testing::TempDir()) /
+          ("analytics_tests-" + std::to_string(::getpid())) / info->name();
     std::filesystem::remove_all(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }

@@ -2,6 +2,8 @@
 // A listener that writes down what the store told it, and a fixture with a fresh data directory.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -53,7 +55,8 @@ class StoreTest : public ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    dataDir = std::filesystem::path(::testing::TempDir()) / "store_tests" / name;
+    dataDir = std::filesystem::path(::testing::TempDir()) /
+              ("store_tests-" + std::to_string(::getpid())) / name;
     std::filesystem::remove_all(dataDir);
   }
   void TearDown() override {
