@@ -69,7 +69,7 @@ void VehicleAI::Drive(float dt) {
     offAngle = to.sqrMagnitude() > 1e-6f ? Vector3::SignedAngle(forward, to, up) : 0;
     steer_ = avoiding_ ? avoidanceSteer_
                        : std::clamp(offAngle / std::max(fullLockAngle, 1.0f), -1.0f, 1.0f);
-    car->steerInput = steer_;
+    car->controls.steer = steer_;
   }
 
   float wanted = limitSpeed ? maximumSpeed : car->maxSpeed;
@@ -79,16 +79,16 @@ void VehicleAI::Drive(float dt) {
   if (wanted < 1 && speed < 3) {
     // Standing: the handbrake holds it (the brake pedal would select reverse).
     throttle_ = brake_ = 0;
-    car->handbrakeInput = 1;
+    car->controls.handbrake = 1;
   } else {
     throttle_ = speed < wanted ? Mathf::Clamp01((wanted - speed) / 8) : 0;
     brake_ =
         speed > wanted + (wanted < 1 ? 0 : 8) ? 1.0f : 0.0f;  // to a stop it brakes all the way
-    car->handbrakeInput = 0;
+    car->controls.handbrake = 0;
   }
   if (car->direction() < 0) brake_ = 0;  // a reversing car is brought back by the throttle
-  car->throttleInput = throttle_;
-  car->brakeInput = brake_;
+  car->controls.throttle = throttle_;
+  car->controls.brake = brake_;
 }
 
 }  // namespace platform

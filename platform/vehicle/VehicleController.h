@@ -10,6 +10,7 @@
 
 #include "platform/runtime/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/vehicle/VehicleControls.h"
 #include "platform/vehicle/WheelFrictionCurve.h"
 
 namespace platform {
@@ -36,12 +37,14 @@ struct VehicleWheel {
 class VehicleController final : public Behaviour {
   COMPONENT(VehicleController)
  public:
-  // Inputs, written by the controls or a driver every frame.
-  float throttleInput = 0;   // 0..1
-  float brakeInput = 0;      // 0..1; held at a standstill it selects reverse
-  float steerInput = 0;      // -1..1 (tilt may pass more; the wheels stop at full lock)
-  float handbrakeInput = 0;  // 0..1
-  float boostInput = 1;      // 1 means none; above 1 burns nitro
+  // What the driver asks for, read once at the start of every physics step.
+  VehicleControls controls;
+  // The same inputs one at a time, for callers that write them singly.
+  float& throttleInput = controls.throttle;
+  float& brakeInput = controls.brake;
+  float& steerInput = controls.steer;
+  float& handbrakeInput = controls.handbrake;
+  float& boostInput = controls.boost;
 
   // Engine and gears.
   float engineTorque = 300;  // N·m
