@@ -4,6 +4,7 @@
 
 #include "core/CarComponents.h"
 #include "core/TheManager.h"
+#include "driving/DrivingComponents.h"
 #include "platform/app/Log.h"
 #include "platform/modules/PlatformComponents.h"
 #include "platform/physics/Collider.h"
@@ -23,6 +24,7 @@ void BM_CreateCarForGamePlay(benchmark::State& state) {
   game::TheManager::ResetForTests();
   RegisterPlatformComponents();
   game::RegisterCarComponents();
+  game::RegisterDrivingComponents();
   Ref<GameObject> ground = GameObject::Create("Ground");
   ground->transform().set_position({0, -0.5f, 0});
   ground->AddComponent<BoxCollider>()->size = {400, 1, 400};

@@ -13,8 +13,6 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
-#include "driving/CarCollision.h"
-#include "online/OnlineCarManager.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/FixedJoint.h"
@@ -110,8 +108,7 @@ void TheManager::InstantiateCarCamera() {
 void TheManager::InstantiateCarPrefab(Transform& carPosition) {
   const std::string path = CarTemplates::CarPath(currentCarID);
   if (onlineMode && CarSpawnHooks::networkedInstantiate && CarSpawnHooks::onlineStartSlot) {
-    const int index =
-        OnlineCarManager::Instance ? int(OnlineCarManager::Instance->_carList.size()) : 0;
+    const int index = CarSpawnHooks::onlineCarCount ? CarSpawnHooks::onlineCarCount() : 0;
     const Ref<Transform> slot = CarSpawnHooks::onlineStartSlot(index);
     const Transform& at = slot ? *slot : carPosition;
     carObject = CarSpawnHooks::networkedInstantiate(path, at.position(), at.rotation());
@@ -132,7 +129,8 @@ void TheManager::InstantiateCarPrefab(Transform& carPosition) {
 
 void TheManager::RegisterNewCar(Transform& carPosition, GameObject& carPrefab) {
   vehicleController = carPrefab.GetComponent<VehicleController>();
-  carCollision = carPrefab.GetComponent<CarCollision>();
+  carCollision = nullptr;
+  if (CarSpawnHooks::carRegistered) CarSpawnHooks::carRegistered(carPrefab);
   carKeeper = carPrefab.GetComponent<CarKeeper>();
   currentPartKeeperSimple = carPrefab.GetComponent<PartKeeperSimple>();
 

@@ -16,7 +16,6 @@
 #include "core/SpeedometerKeeper.h"
 #include "core/StockCarProperties.h"
 #include "core/TimedDestroyer.h"
-#include "driving/CarCollision.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace game {
@@ -36,7 +35,6 @@ void RegisterCarComponents() {
   REGISTER_COMPONENT(UpBarKeeper);
   REGISTER_COMPONENT(WideBodyProperties);
   REGISTER_COMPONENT(CarCustomization);
-  REGISTER_COMPONENT(CarCollision);
   REGISTER_COMPONENT(FrontLens);
   REGISTER_COMPONENT(RearLensFlare);
   REGISTER_COMPONENT(HandIK);

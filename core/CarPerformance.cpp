@@ -9,7 +9,6 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
-#include "driving/NOSButton.h"
 #include "platform/app/Log.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WheelCollider.h"
@@ -68,7 +67,7 @@ float NosTankForLevel(int nitroLevel) {
 void TheManager::SetCarPerformance() {
   GetStockPerformanceValues();
   GetPerformanceValues();
-  NOSButton::extraNos = extraNosToSet;
+  extraNos = extraNosToSet;
   maxNosTank = NosTankForLevel(currentNitroLevel);
   if (!vehicleController) return;
   VehicleController& vc = *vehicleController;

@@ -1,7 +1,8 @@
 #pragma once
-// Seams the online layer fills for the player car builder: the networked creation of the car and
-// the start slot of the next car in the room. While either is missing the car is made locally at
-// the position the builder was given.
+// Seams other folders fill for the player car builder. The online layer: the networked creation
+// of the car, the start slot of the next car in the room and the number of cars already there
+// (while the first two are missing the car is made locally at the position the builder was given).
+// The driving layer: what it keeps of a newly registered player car.
 #include <functional>
 #include <string>
 
@@ -19,5 +20,9 @@ inline std::function<Ref<GameObject>(const std::string& path, const Vector3& pos
     networkedInstantiate;
 // The online start slot with this index (the number of cars already in the room).
 inline std::function<Ref<Transform>(int index)> onlineStartSlot;
+// Cars already in the room; none while unset.
+inline std::function<int()> onlineCarCount;
+// Called with the player car once the builder has taken its parts.
+inline std::function<void(GameObject& car)> carRegistered;
 
 }  // namespace game::CarSpawnHooks

@@ -2,11 +2,11 @@
 
 #include <random>
 
+#include "core/CareerHooks.h"
 #include "core/PersistentInstance.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
-#include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -67,10 +67,7 @@ void CloudSaving::SetGetValues() {
     if (enabledCloud) UpdatePlayerPrefs();
   }
   if (TheManager::menu) {
-    if (auto garage = MainGarageManager::Instance.get()) {
-      garage->CareerWillBeSaved();
-      garage->UpdateMainLabels();
-    }
+    if (CareerHooks::careerWillBeSaved) CareerHooks::careerWillBeSaved();
   }
 }
 
@@ -83,7 +80,7 @@ void CloudSaving::UpdatePlayerPrefs() {
     Saved::Set(keys::RemoveAds, removeAds);
   }
   if (TheManager::menu) {
-    if (auto garage = MainGarageManager::Instance.get()) garage->ShowCareerLoaded();
+    if (CareerHooks::careerLoaded) CareerHooks::careerLoaded();
   }
   // The city's notice belongs to its controller.
 }

@@ -1,11 +1,10 @@
 #include "core/SceneOpenerButton.h"
 
+#include "core/SceneExitHooks.h"
 #include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
-#include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
 #include "platform/runtime/Time.h"
-#include "services/AnalyticsManager.h"
 
 namespace game {
 
@@ -18,9 +17,9 @@ void SceneOpenerButton::OnClick() {
   const bool online = TheManager::onlineMode;
   if (online && toGarage) {
     Log::Error("MainGarage-Online");
-    if (auto analytics = AnalyticsManager::Instance.get())
-      analytics->CancelMultiplayer("backPanel");
-    if (auto session = OnlineSessionManager::Instance.get()) session->CancelMultiplayer();
+    if (SceneExitHooks::reportMultiplayerCancelled)
+      SceneExitHooks::reportMultiplayerCancelled("backPanel");
+    if (SceneExitHooks::cancelMultiplayer) SceneExitHooks::cancelMultiplayer();
     // Ending the session may already have asked for this hop; ask for it once.
     if (SceneLoaderManager::TransitPendingTo(sceneName)) {
       Time::set_timeScale(1);
@@ -30,7 +29,7 @@ void SceneOpenerButton::OnClick() {
     return;
   }
   if (toGarage) {
-    if (auto session = OnlineSessionManager::Instance.get()) session->DestroyOnlineObject();
+    if (SceneExitHooks::destroyOnlineObject) SceneExitHooks::destroyOnlineObject();
     Log::Error("MainGarage-Offline");
   } else if (!online) {
     Log::Error("offline mod");

@@ -104,6 +104,7 @@ struct TheManager {
   static inline float& gearDelayToSet = state_.gearDelayToSet;
   static inline float& turboToSet = state_.turboToSet;
   static inline float& extraNosToSet = state_.extraNosToSet;
+  static inline float& extraNos = state_.extraNos;
   static inline float& currentOffroadAbility = state_.currentOffroadAbility;
   static inline float& transmissionBarMultiplier = state_.transmissionBarMultiplier;
   static inline float& normalizedTorque = state_.normalizedTorque;

@@ -8,8 +8,6 @@
 #include "core/EventTypeOnline.h"
 #include "core/PartKeeperSimple.h"
 #include "core/Prelude.h"
-#include "driving/CarCollision.h"
-#include "driving/MenuController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -20,10 +18,14 @@
 #include "platform/scene/Transform.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
-#include "services/IAPManager.h"
-#include "services/ShopManager.h"
 
 namespace game {
+
+// Filled by the driving and services layers; the state only holds references to them.
+class CarCollision;
+class MenuController;
+class IAPManager;
+class ShopManager;
 
 struct TheManagerState {
   // Current car: identity and cached stored values.
@@ -73,6 +75,7 @@ struct TheManagerState {
   // Performance working values.
   float engineTorqueToSet = 0, maxSpeedToSet = 0, steerHelperToSet = 0, gearDelayToSet = 0;
   float turboToSet = 0, extraNosToSet = 0;
+  float extraNos = 0;  // extra boost of the current car, read by the nitro button
   float currentOffroadAbility = 0;
   float transmissionBarMultiplier = 0;
   float normalizedTorque = 0, normalizedHandling = 0, normalizedOffroad = 0;

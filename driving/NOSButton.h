@@ -2,6 +2,7 @@
 // The nitro button. Only its statics so far (the car's performance set-up writes the extra boost);
 // the driving-scene subsystem completes this class.
 #include "core/Prelude.h"
+#include "core/TheManager.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class NOSButton : public Behaviour {
   COMPONENT(NOSButton)
 
  public:
-  static inline float extraNos = 0;  // extra boost of the current car
+  static inline float& extraNos = TheManager::extraNos;  // extra boost of the current car
   static inline bool pressed = false;
 };
 

@@ -1,6 +1,8 @@
 #include "garage/GarageComponents.h"
 
+#include "core/CareerHooks.h"
 #include "core/CloudSaving.h"
+#include "core/SceneExitHooks.h"
 #include "core/SceneLoaderManager.h"
 #include "core/SceneOpenerButton.h"
 #include "garage/CarShopArrowsButton.h"
@@ -12,8 +14,35 @@
 #include "services/AnalyticsManager.h"
 
 namespace game {
+namespace {
+
+// The cloud profile and the scene buttons reach the garage, the online session and analytics
+// through these.
+void FillGarageHooks() {
+  CareerHooks::careerWillBeSaved = [] {
+    if (auto garage = MainGarageManager::Instance.get()) {
+      garage->CareerWillBeSaved();
+      garage->UpdateMainLabels();
+    }
+  };
+  CareerHooks::careerLoaded = [] {
+    if (auto garage = MainGarageManager::Instance.get()) garage->ShowCareerLoaded();
+  };
+  SceneExitHooks::reportMultiplayerCancelled = [](const std::string& where) {
+    if (auto analytics = AnalyticsManager::Instance.get()) analytics->CancelMultiplayer(where);
+  };
+  SceneExitHooks::cancelMultiplayer = [] {
+    if (auto session = OnlineSessionManager::Instance.get()) session->CancelMultiplayer();
+  };
+  SceneExitHooks::destroyOnlineObject = [] {
+    if (auto session = OnlineSessionManager::Instance.get()) session->DestroyOnlineObject();
+  };
+}
+
+}  // namespace
 
 void RegisterGarageComponents() {
+  FillGarageHooks();
   REGISTER_COMPONENT(SceneLoaderManager);
   REGISTER_COMPONENT(SceneOpenerButton);
   REGISTER_COMPONENT(CloudSaving);

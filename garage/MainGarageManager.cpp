@@ -5,6 +5,7 @@
 #include "core/CarTemplates.h"
 #include "core/CloudSaving.h"
 #include "core/FrontLens.h"
+#include "core/GameSettings.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"

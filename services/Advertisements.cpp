@@ -1,5 +1,6 @@
 #include "services/Advertisements.h"
 
+#include "core/GameSettings.h"
 #include "core/PersistentInstance.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"

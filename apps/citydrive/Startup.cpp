@@ -1,5 +1,6 @@
 #include "apps/citydrive/Startup.h"
 
+#include "core/GameSettings.h"
 #include "platform/app/Log.h"
 #include "platform/app/Paths.h"
 #include "platform/app/Settings.h"
@@ -18,6 +19,7 @@ StartupResult OpenPlayerData(const Options& options) {
   // A store that cannot open runs in memory and says so; the game still starts.
   if (!opened.ok())
     Log::Error("the save could not be opened, progress will not be kept: " + opened.error);
+  game::RegisterGameSettings();
   const std::string settings =
       options.settingsPath.empty() ? Paths::SettingsFile().string() : options.settingsPath;
   if (!Settings::Load(settings) && !options.settingsPath.empty())

@@ -8,6 +8,7 @@
 #include "apps/citydrive/PrintPrefs.h"
 #include "apps/citydrive/Startup.h"
 #include "core/CarComponents.h"
+#include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "garage/GarageStatus.h"
 #include "platform/app/Application.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   }
   RegisterPlatformComponents();
   game::RegisterCarComponents();
+  game::RegisterDrivingComponents();
   game::RegisterGarageComponents();
   if (!SceneManager::LoadFirstScene()) {
     std::fprintf(stderr, "citydrive: the first scene could not be loaded (see the log above)\n");

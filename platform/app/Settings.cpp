@@ -1,5 +1,7 @@
 #include "platform/app/Settings.h"
 
+#include <algorithm>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,40 +13,25 @@
 namespace platform {
 namespace {
 
-struct Default {
-  std::string_view key;
-  std::string_view value;
+// Registered keys and their defaults, in registration order, the platform's store script key first
+// (a deque, so the views Keys() hands out stay valid as keys are added).
+struct Registry {
+  std::deque<std::pair<std::string, std::string>> defaults{
+      {std::string(SettingKey::StoreOutcomesFile), ""}};
+  std::vector<StoreProduct> catalogue;
 };
 
-// Placeholders only: a build gets its real identifiers from its settings file.
-constexpr Default kDefaults[] = {
-    {SettingKey::InterstitialAdUnit, "placeholder-interstitial-unit"},
-    {SettingKey::RewardedAdUnit, "placeholder-rewarded-unit"},
-    {SettingKey::BannerAdUnit, "placeholder-banner-unit"},
-    {SettingKey::RewardedKeywords, "placeholder,keyword,text"},
-    {SettingKey::ConsentAssetKey1, "placeholder-consent-asset-key-1"},
-    {SettingKey::ConsentAssetKey2, "placeholder-consent-asset-key-2"},
-    {SettingKey::AttributionDeveloperKey, "placeholder-attribution-developer-key"},
-    {SettingKey::AttributionAppId, "placeholder-attribution-app-id"},
-    {SettingKey::RemoteConfigUrl, "https://remote-config.placeholder.invalid/config.json"},
-    {SettingKey::WebTimeHost, "https://web-time.placeholder.invalid"},
-    {SettingKey::FacebookLink, "https://social.placeholder.invalid/facebook"},
-    {SettingKey::TwitterLink, "https://social.placeholder.invalid/twitter"},
-    {SettingKey::InstagramLink, "https://social.placeholder.invalid/instagram"},
-    {SettingKey::WebsiteLink, "https://website.placeholder.invalid/"},
-    {SettingKey::PrivacyPolicyLink, "https://website.placeholder.invalid/privacy"},
-    {SettingKey::MotorcycleGameStoreLink, "https://store.placeholder.invalid/motorcycle-game"},
-    {SettingKey::ClassicsGameStoreLink, "https://store.placeholder.invalid/classics-game"},
-    {SettingKey::CrossPromoLink, "https://store.placeholder.invalid/cross-promotion"},
-    {SettingKey::StoreOutcomesFile, ""},
-};
+Registry& Registered() {
+  static Registry registry;
+  return registry;
+}
 
 struct SettingsState {
   std::map<std::string, std::string, std::less<>> values;
   std::vector<StoreProduct> catalogue;
 
-  SettingsState() : catalogue(DefaultStoreCatalogue()) {
-    for (const Default& d : kDefaults) values.emplace(d.key, d.value);
+  SettingsState() : catalogue(Registered().catalogue) {
+    for (const auto& [key, value] : Registered().defaults) values.emplace(key, value);
   }
 };
 
@@ -144,6 +131,31 @@ std::string Settings::Get(std::string_view key) {
 
 const std::vector<StoreProduct>& Settings::StoreCatalogue() { return State().catalogue; }
 
+void Settings::Register(std::span<const SettingDefault> keys) {
+  for (const SettingDefault& d : keys) {
+    if (d.key == SettingKey::StoreCatalogue) {
+      Log::Warning("Settings: the catalogue is registered with RegisterStoreCatalogue");
+      continue;
+    }
+    auto& defaults = Registered().defaults;
+    auto known = std::find_if(defaults.begin(), defaults.end(),
+                              [&](const auto& entry) { return entry.first == d.key; });
+    if (known == defaults.end()) known = defaults.insert(defaults.end(), {std::string(d.key), ""});
+    known->second = d.value;
+    State().values.emplace(std::string(d.key), std::string(d.value));  // a value set earlier stays
+  }
+}
+
+void Settings::RegisterStoreCatalogue(std::vector<StoreProduct> catalogue) {
+  // The current catalogue follows unless a file or a test has replaced it.
+  if (State().catalogue == Registered().catalogue) State().catalogue = catalogue;
+  Registered().catalogue = std::move(catalogue);
+}
+
+const std::vector<StoreProduct>& Settings::DefaultStoreCatalogue() {
+  return Registered().catalogue;
+}
+
 bool Settings::Set(std::string_view key, std::string value) {
   const auto it = State().values.find(key);
   if (it == State().values.end()) {
@@ -160,14 +172,14 @@ void Settings::SetStoreCatalogue(std::vector<StoreProduct> catalogue) {
 
 std::vector<std::string_view> Settings::Keys() {
   std::vector<std::string_view> keys;
-  for (const Default& d : kDefaults) keys.push_back(d.key);
+  for (const auto& entry : Registered().defaults) keys.push_back(entry.first);
   keys.push_back(SettingKey::StoreCatalogue);
   return keys;
 }
 
 std::string_view Settings::DefaultValue(std::string_view key) {
-  for (const Default& d : kDefaults)
-    if (d.key == key) return d.value;
+  for (const auto& [known, value] : Registered().defaults)
+    if (known == key) return value;
   return {};
 }
 

@@ -4,38 +4,9 @@
 #include <set>
 
 namespace platform {
-namespace {
-
-constexpr std::string_view kPlaceholderPrice = "placeholder-price";
-
-// The pre-tuned car versions, one product per car id.
-constexpr std::string_view kCarVersionIds[] = {
-    "010", "040", "050", "080", "090", "095", "100", "110", "120", "125", "130", "140",
-    "150", "155", "160", "170", "190", "195", "200", "210", "220", "230", "240"};
-
-StoreProduct Product(std::string id, ProductKind kind) {
-  return {std::move(id), kind, std::string(kPlaceholderPrice)};
-}
-
-}  // namespace
 
 std::string_view ProductKindName(ProductKind kind) {
   return kind == ProductKind::Consumable ? "consumable" : "non-consumable";
-}
-
-std::vector<StoreProduct> DefaultStoreCatalogue() {
-  std::vector<StoreProduct> products;
-  for (int n = 1; n <= 4; ++n)
-    products.push_back(
-        Product("torvane_car_diamond_" + std::to_string(n), ProductKind::Consumable));
-  for (int n = 1; n <= 4; ++n)
-    products.push_back(Product("torvane_car_cash_" + std::to_string(n), ProductKind::Consumable));
-  for (const char* id :
-       {"torvane_car_remove_ads", "torvane_car_car1", "torvane_car_car2", "torvane_car_premium"})
-    products.push_back(Product(id, ProductKind::NonConsumable));
-  for (std::string_view car : kCarVersionIds)
-    products.push_back(Product("torvane_car_car" + std::string(car), ProductKind::NonConsumable));
-  return products;
 }
 
 bool StoreCatalogueFromJson(const nlohmann::json& json, std::vector<StoreProduct>& out,

@@ -1,5 +1,6 @@
 #pragma once
-// The products the store stand-in offers: id, kind and the localized price text it reports.
+// The products the store stand-in offers: id, kind and the localized price text it reports. The
+// game registers its own list (Settings::RegisterStoreCatalogue).
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -19,9 +20,6 @@ struct StoreProduct {
 
 // "consumable" / "non-consumable", as the settings file writes them.
 std::string_view ProductKindName(ProductKind kind);
-
-// The game's 35 products with placeholder price texts.
-std::vector<StoreProduct> DefaultStoreCatalogue();
 
 // Reads a catalogue array [{"id", "kind", "price"}, ...]; on a bad entry returns false and says
 // which entry and why in `error` (never a value).

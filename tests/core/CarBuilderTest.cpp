@@ -9,6 +9,7 @@
 #include "core/PartKeeperSimple.h"
 #include "core/RearLensFlare.h"
 #include "core/StockCarProperties.h"
+#include "driving/CarCollision.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Projector.h"

@@ -2,6 +2,7 @@
 // A fresh engine and store with the game's content registered, for tests that load the car
 // templates from assets/Resources.
 #include "core/CarComponents.h"
+#include "driving/DrivingComponents.h"
 #include "platform/modules/PlatformComponents.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FixedJoint.h"
@@ -16,6 +17,7 @@ namespace game::tests {
 inline void RegisterCarContent() {
   RegisterPlatformComponents();
   RegisterCarComponents();
+  RegisterDrivingComponents();
 }
 
 class CarFixture : public CoreTest {

@@ -4,7 +4,6 @@
 #include "core/CarKeeper.h"
 #include "core/CarSpawnHooks.h"
 #include "core/ExhaustParticleSpawner.h"
-#include "online/OnlineCarManager.h"
 #include "platform/render/Projector.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
@@ -34,8 +33,7 @@ TEST_F(CarOfferAndEffectsTest, ShowLedForCustomizationKeepsTheShadowAndIgnoresOt
 }
 
 TEST_F(CarOfferAndEffectsTest, OnlineCarStartsAtTheSlotOfTheNextCarInTheRoom) {
-  auto manager = GameObject::Create("OnlineCarManager")->AddComponent<OnlineCarManager>();
-  manager->_carList.resize(1);  // one car is in the room already
+  CarSpawnHooks::onlineCarCount = [] { return 1; };  // one car is in the room already
   std::vector<Ref<GameObject>> slots;
   for (int i = 0; i < 3; ++i) {
     slots.push_back(GameObject::Create("Slot" + std::to_string(i)));
@@ -56,6 +54,7 @@ TEST_F(CarOfferAndEffectsTest, OnlineCarStartsAtTheSlotOfTheNextCarInTheRoom) {
   BuildBought("090");
   CarSpawnHooks::onlineStartSlot = nullptr;
   CarSpawnHooks::networkedInstantiate = nullptr;
+  CarSpawnHooks::onlineCarCount = nullptr;
 
   EXPECT_EQ(slotAsked, 1);
   EXPECT_EQ(pathAsked, "CarPrefabs/090_Car");

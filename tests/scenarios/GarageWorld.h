@@ -9,6 +9,7 @@
 
 #include "core/CarComponents.h"
 #include "core/SceneLoaderManager.h"
+#include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "garage/MainGarageManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -84,6 +85,7 @@ class GarageWorld : public GarageTest {
     GarageTest::SetUp();
     RegisterPlatformComponents();
     RegisterCarComponents();
+    RegisterDrivingComponents();
     RegisterGarageComponents();
   }
 

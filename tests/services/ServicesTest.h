@@ -1,6 +1,7 @@
 #pragma once
 // A fresh engine, an empty store in memory, the hub at its initial values and a clock that stands
 // still, for the service components.
+#include "core/GameSettings.h"
 #include "core/TheManager.h"
 #include "platform/app/Clock.h"
 #include "platform/app/Settings.h"
@@ -17,6 +18,7 @@ class ServicesTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Prefs::UseMemory();
+    RegisterGameSettings();
     Settings::Reset();
     TheManager::ResetForTests();
     Clock::SetFixed(kStart);

@@ -1,5 +1,6 @@
 #pragma once
 // A fresh engine, an empty store in memory and the state hub at its initial values for every test.
+#include "core/GameSettings.h"
 #include "core/TheManager.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/support/EngineTest.h"
@@ -11,6 +12,7 @@ class GameTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     platform::Prefs::UseMemory();
+    RegisterGameSettings();
     TheManager::ResetForTests();
   }
   void TearDown() override {

@@ -2,10 +2,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/app/Log.h"
-#include "platform/app/Paths.h"
 #include "platform/app/Settings.h"
 #include "tests/platform/app/TempDir.h"
 
@@ -15,11 +13,27 @@ namespace {
 // Looks like a real key so a leak into the log would be caught.
 constexpr const char* kSecret = "0123456789abcdef0123456789abcdef";
 
+// Keys a game would register, and its catalogue.
+constexpr std::string_view kUnitKey = "ads.interstitialUnit";
+constexpr std::string_view kOtherUnitKey = "ads.rewardedUnit";
+constexpr std::string_view kLinkKey = "links.website";
+constexpr SettingDefault kTestKeys[] = {
+    {kUnitKey, "placeholder-interstitial-unit"},
+    {kOtherUnitKey, "placeholder-rewarded-unit"},
+    {kLinkKey, "https://website.placeholder.invalid/"},
+};
+const std::vector<StoreProduct> kTestCatalogue = {
+    {"pack_1", ProductKind::Consumable, "placeholder-price"},
+    {"remove_ads", ProductKind::NonConsumable, "placeholder-price"},
+};
+
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetEcho(false);
     Log::Clear();
+    Settings::Register(kTestKeys);
+    Settings::RegisterStoreCatalogue(kTestCatalogue);
     Settings::Reset();
   }
   void TearDown() override { Settings::Reset(); }
@@ -35,7 +49,7 @@ class SettingsTest : public ::testing::Test {
       if (key == SettingKey::StoreCatalogue) continue;
       EXPECT_EQ(Settings::Get(key), Settings::DefaultValue(key)) << key;
     }
-    EXPECT_EQ(Settings::StoreCatalogue(), DefaultStoreCatalogue());
+    EXPECT_EQ(Settings::StoreCatalogue(), kTestCatalogue);
   }
 
   static bool SecretLogged() {
@@ -47,19 +61,27 @@ class SettingsTest : public ::testing::Test {
   test::TempDir dir_;
 };
 
-TEST_F(SettingsTest, EveryIdentifierHasAPlaceholderDefault) {
-  for (std::string_view key : Settings::Keys()) {
-    if (key == SettingKey::StoreCatalogue || key == SettingKey::StoreOutcomesFile) continue;
-    const std::string value = Settings::Get(key);
-    EXPECT_NE(value.find("placeholder"), std::string::npos) << key;
-  }
-  const std::vector<StoreProduct>& catalogue = Settings::StoreCatalogue();
-  ASSERT_EQ(catalogue.size(), 35u);
-  EXPECT_EQ(catalogue.front(),
-            (StoreProduct{"torvane_car_diamond_1", ProductKind::Consumable, "placeholder-price"}));
-  EXPECT_EQ(catalogue[8].id, "torvane_car_remove_ads");
-  EXPECT_EQ(catalogue[8].kind, ProductKind::NonConsumable);
-  EXPECT_EQ(catalogue.back().id, "torvane_car_car240");
+TEST_F(SettingsTest, RegisteredKeysKeepTheirOrderAndASetValue) {
+  const std::vector<std::string_view> keys = Settings::Keys();
+  ASSERT_GE(keys.size(), 5u);
+  EXPECT_EQ(keys.front(), SettingKey::StoreOutcomesFile);
+  EXPECT_EQ(keys.back(), SettingKey::StoreCatalogue);
+  EXPECT_EQ(std::vector<std::string_view>(keys.end() - 4, keys.end() - 1),
+            (std::vector<std::string_view>{kUnitKey, kOtherUnitKey, kLinkKey}));
+  EXPECT_EQ(Settings::DefaultStoreCatalogue(), kTestCatalogue);
+
+  // Registering again (a second start of the game's registration) keeps what was set.
+  ASSERT_TRUE(Settings::Set(kUnitKey, "set-before"));
+  Settings::Register(kTestKeys);
+  Settings::RegisterStoreCatalogue(kTestCatalogue);
+  EXPECT_EQ(Settings::Get(kUnitKey), "set-before");
+  EXPECT_EQ(Settings::Keys().size(), keys.size());
+
+  // The catalogue key belongs to the platform.
+  const SettingDefault catalogue[] = {{SettingKey::StoreCatalogue, "[]"}};
+  Settings::Register(catalogue);
+  EXPECT_EQ(Settings::StoreCatalogue(), kTestCatalogue);
+  EXPECT_TRUE(Log::Contains("RegisterStoreCatalogue"));
 }
 
 TEST_F(SettingsTest, MissingFileGivesTheDefaultsAndAWarning) {
@@ -79,11 +101,10 @@ TEST_F(SettingsTest, FileOverridesWhatItNamesAndKeepsTheRest) {
         {{"id", "vip"}, {"kind", "non-consumable"}}}},
   };
   EXPECT_TRUE(Settings::Load(Write(file.dump())));
-  EXPECT_EQ(Settings::Get(SettingKey::InterstitialAdUnit), kSecret);
-  EXPECT_EQ(Settings::Get(SettingKey::WebsiteLink), "https://example.invalid/");
+  EXPECT_EQ(Settings::Get(kUnitKey), kSecret);
+  EXPECT_EQ(Settings::Get(kLinkKey), "https://example.invalid/");
   EXPECT_EQ(Settings::Get(SettingKey::StoreOutcomesFile), "outcomes.json");
-  EXPECT_EQ(Settings::Get(SettingKey::RewardedAdUnit),
-            Settings::DefaultValue(SettingKey::RewardedAdUnit));
+  EXPECT_EQ(Settings::Get(kOtherUnitKey), Settings::DefaultValue(kOtherUnitKey));
   EXPECT_EQ(Settings::StoreCatalogue(),
             (std::vector<StoreProduct>{{"pack", ProductKind::Consumable, "1,99 €"},
                                        {"vip", ProductKind::NonConsumable, ""}}));
@@ -132,10 +153,9 @@ TEST_F(SettingsTest, MalformedFilesGiveAnErrorLineAndTheDefaults) {
           line.level == LogLevel::Error && line.text.find(c.errorFragment) != std::string::npos;
     EXPECT_TRUE(errorLine);
     EXPECT_FALSE(SecretLogged());
-    EXPECT_EQ(Settings::StoreCatalogue(), DefaultStoreCatalogue());
-    EXPECT_EQ(Settings::Get(SettingKey::RewardedAdUnit),
-              Settings::DefaultValue(SettingKey::RewardedAdUnit));
-    EXPECT_EQ(Settings::Get(SettingKey::InterstitialAdUnit) == kSecret, c.interstitialStillApplied);
+    EXPECT_EQ(Settings::StoreCatalogue(), kTestCatalogue);
+    EXPECT_EQ(Settings::Get(kOtherUnitKey), Settings::DefaultValue(kOtherUnitKey));
+    EXPECT_EQ(Settings::Get(kUnitKey) == kSecret, c.interstitialStillApplied);
   }
 }
 
@@ -144,22 +164,8 @@ TEST_F(SettingsTest, UnknownKeysAreIgnoredWithAWarning) {
   EXPECT_TRUE(Log::Contains("unknown key \"ads.unknownUnit\""));
   EXPECT_EQ(Settings::Get("ads.unknownUnit"), "");
   EXPECT_FALSE(Settings::Set("ads.unknownUnit", "x"));
-  EXPECT_TRUE(Settings::Set(SettingKey::RemoteConfigUrl, "http://127.0.0.1:8080/config"));
-  EXPECT_EQ(Settings::Get(SettingKey::RemoteConfigUrl), "http://127.0.0.1:8080/config");
-}
-
-// The shipped file and the documentation name every key, and the file holds the placeholders.
-TEST_F(SettingsTest, ShippedFileAndDocumentationMatchTheDefaults) {
-  EXPECT_TRUE(Settings::Load(Paths::SettingsFile()));
-  EXPECT_EQ(Log::Count("Settings:"), 0);
-  ExpectAllDefaults();
-
-  std::ifstream doc(Paths::AssetsDirectory().parent_path() / "docs" / "settings.md");
-  ASSERT_TRUE(doc);
-  std::stringstream text;
-  text << doc.rdbuf();
-  for (std::string_view key : Settings::Keys())
-    EXPECT_NE(text.str().find("`" + std::string(key) + "`"), std::string::npos) << key;
+  EXPECT_TRUE(Settings::Set(kLinkKey, "http://127.0.0.1:8080/config"));
+  EXPECT_EQ(Settings::Get(kLinkKey), "http://127.0.0.1:8080/config");
 }
 
 }  // namespace

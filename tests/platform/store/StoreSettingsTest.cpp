@@ -36,15 +36,20 @@ TEST_F(StoreFromSettingsTest, TakesCatalogueOutcomesAndRestoreFromTheBuild) {
   EXPECT_EQ(LocalStoreSettings::FromAppSettings(dataDir).scriptFile, "/elsewhere/outcomes.json");
 }
 
-// The game's own catalogue: every product registered the way the game does is on sale.
+// A registered catalogue: every product registered the way the game does is on sale.
 TEST_F(StoreFromSettingsTest, DefaultCatalogueServesEveryRegisteredProduct) {
+  std::vector<StoreProduct> catalogue = {{"torvane_car_cash_2", ProductKind::Consumable, "p"},
+                                         {"torvane_car_premium", ProductKind::NonConsumable, "p"}};
+  for (int n = 0; n < 33; ++n)
+    catalogue.push_back({"product_" + std::to_string(n), ProductKind::Consumable, "p"});
+  Settings::RegisterStoreCatalogue(catalogue);
   std::filesystem::create_directories(dataDir);
   std::ofstream(dataDir / "outcomes.json")
       << R"({"purchases": [{"product": "torvane_car_cash_2", "outcome": "UserCancelled"}]})";
   ASSERT_TRUE(Settings::Set(SettingKey::StoreOutcomesFile, "outcomes.json"));
   StoreClient client(LocalStoreSettings::FromAppSettings(dataDir));
   PurchasingConfiguration config;
-  for (const StoreProduct& product : DefaultStoreCatalogue())
+  for (const StoreProduct& product : Settings::StoreCatalogue())
     config.AddProduct(product.id, product.kind);
   auto listener = std::make_shared<RecordingListener>();
   client.Initialize(listener, config);

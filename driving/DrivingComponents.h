@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the driving layer's components and fills the car builder's seams it serves.
+void RegisterDrivingComponents();
+
+}  // namespace game
