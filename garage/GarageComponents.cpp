@@ -12,6 +12,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
+#include "services/JsonController.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,8 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(AnalyticsManager);
   REGISTER_COMPONENT(Advertisements);
   REGISTER_COMPONENT(OnlineSessionManager);
+  REGISTER_COMPONENT(JsonController);
+  REGISTER_COMPONENT(JsonParserforOnline);
 }
 
 }  // namespace game

@@ -256,6 +256,20 @@ def build():
     fade_loading.add("Widget", color=[0, 0, 0, 1], width=1920, height=1080, depth=100)
     fade_close = panel("FadeClose", ui)
 
+    # ---- Remote configuration: its fetch activates the advert manager, whatever the outcome ---
+    adverts = next(r for r in roots if r.name == "Advertisements")
+    adverts.active = False
+    json_controller = Node("JsonController")
+    roots.append(json_controller)
+    cross_promo = panel("CrossPromoPanel", screen)
+    button("CrossPromoLink", cross_promo, "PLAY NOW", [0, 0, 0], 600, 400,
+           handler=(json_controller, "OpenCrossPromoLink"))
+    hide_cross_promo = button("HideCrossPromo", cross_promo, "X", [360, 260, 0], 80, 80,
+                              handler=(json_controller, "HideCrossPromox"), active=False)
+    hide_cross_promo.add_raw(FADE_IN)
+    json_controller.add("JsonController", adSdkManager=adverts.path,
+                        crossPromoPanel=cross_promo.path, hideCrossPromo=hide_cross_promo.path)
+
     # ---- The controller and its references ---------------------------------------------------
     def p(node, component=None):
         return node.path + (":" + component if component else "")

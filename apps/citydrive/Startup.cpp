@@ -6,6 +6,8 @@
 #include "platform/app/Settings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/ScreenCapture.h"
+#include "services/AnalyticsManager.h"
+#include "services/IAPManager.h"
 
 namespace citydrive {
 
@@ -15,6 +17,9 @@ StartupResult OpenPlayerData(const Options& options) {
   Paths::DirectoryResult dir = Paths::ResolveDataDirectory(options.dataDir);
   if (!dir.ok()) return {"cannot use the data directory: " + dir.error};
   ScreenCapture::SetDirectory(dir.path);
+  // The analytics journal and the store's owned products live beside the save.
+  game::AnalyticsManager::journalDirectory = dir.path;
+  game::IAPManager::storeDataDirectory = dir.path;
   PrefsStatus opened = Prefs::Open(dir.path);
   // A store that cannot open runs in memory and says so; the game still starts.
   if (!opened.ok())

@@ -3,6 +3,7 @@
 // still, for the service components.
 #include "core/GameSettings.h"
 #include "core/TheManager.h"
+#include "platform/app/Application.h"
 #include "platform/app/Clock.h"
 #include "platform/app/Settings.h"
 #include "platform/prefs/Prefs.h"
@@ -20,12 +21,14 @@ class ServicesTest : public testing_support::EngineTest {
     Prefs::UseMemory();
     RegisterGameSettings();
     Settings::Reset();
+    Application::Reset();
     TheManager::ResetForTests();
     Clock::SetFixed(kStart);
   }
   void TearDown() override {
     TheManager::ResetForTests();
     EngineTest::TearDown();
+    Application::Reset();
     Clock::UseSystem();
   }
 
