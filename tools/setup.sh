@@ -6,6 +6,8 @@ CITYDRIVE_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libbullet-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libepoxy-dev libsdl2-ttf-dev fonts-dejavu-core
+  xvfb libgl1-mesa-dri
 )
 
 missing_packages() {

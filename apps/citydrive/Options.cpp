@@ -17,7 +17,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
   return "usage: citydrive [--frames N] [--seconds S] [--fps F] [--seed N] [--data-dir DIR]\n"
-         "                 [--settings FILE] [--script FILE] [--print-prefs]\n";
+         "                 [--settings FILE] [--script FILE] [--print-prefs]\n"
+         "                 [--window | --headless] [--screenshot FILE]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -67,6 +68,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.settingsPath)) return r;
     } else if (flag == "--script") {
       if (!value(o.scriptPath)) return r;
+    } else if (flag == "--window" || flag == "--headless") {
+      auto wanted = flag == "--window" ? Options::Display::Window : Options::Display::Headless;
+      if (o.display != Options::Display::Auto && o.display != wanted)
+        return {o, "--window and --headless cannot both be given"};
+      o.display = wanted;
+    } else if (flag == "--screenshot") {
+      if (!value(o.screenshotPath)) return r;
     } else {
       return {o, "unknown argument '" + flag + "'"};
     }

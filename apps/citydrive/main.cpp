@@ -1,9 +1,11 @@
-// The game executable. Until the window exists it runs the frame loop headless with a fixed
-// frame time, printing a status line each second of game time and a summary at exit.
+// The game executable. With a display it opens the window and runs in real time; headless it
+// runs the frame loop with a fixed frame time. Either way it prints a status line each second of
+// game time and a summary at exit.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "apps/citydrive/Display.h"
 #include "apps/citydrive/Options.h"
 #include "apps/citydrive/PrintPrefs.h"
 #include "apps/citydrive/Startup.h"
@@ -58,31 +60,49 @@ int main(int argc, char** argv) {
     }
     InputScriptPlayer::Play(std::move(*script.script));
   }
+  citydrive::DisplayChoice display = citydrive::OpenDisplay(o);
+  if (!display.error.empty()) {
+    std::fprintf(stderr, "citydrive: %s\n", display.error.c_str());
+    Prefs::Close();
+    return 2;
+  }
   RegisterPlatformComponents();
   game::RegisterCarComponents();
   game::RegisterDrivingComponents();
   game::RegisterGarageComponents();
   if (!SceneManager::LoadFirstScene()) {
     std::fprintf(stderr, "citydrive: the first scene could not be loaded (see the log above)\n");
+    citydrive::CloseDisplay();
     return 1;
   }
+  auto status = [] {
+    std::printf("t=%.0f %s\n", Time::unscaledTime(), game::GarageStatusLine().c_str());
+    std::fflush(stdout);
+  };
 
-  const float frameTime = 1.0f / o.fps;
-  const int frames = o.frames    ? *o.frames
-                     : o.seconds ? static_cast<int>(*o.seconds * o.fps + 0.5f)
-                                 : 600;
-  int nextStatus = static_cast<int>(o.fps);
-  for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
-    Runtime::Step(frameTime);
-    if (Time::frameCount() >= nextStatus) {
-      nextStatus += static_cast<int>(o.fps);
-      std::printf("t=%.0f %s\n", Time::unscaledTime(), game::GarageStatusLine().c_str());
-      std::fflush(stdout);
+  if (display.window) {
+    citydrive::RunWindowed(o, status);
+  } else {
+    const float frameTime = 1.0f / o.fps;
+    const int frames = o.frames    ? *o.frames
+                       : o.seconds ? static_cast<int>(*o.seconds * o.fps + 0.5f)
+                                   : 600;
+    int nextStatus = static_cast<int>(o.fps);
+    for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
+      Runtime::Step(frameTime);
+      if (Time::frameCount() >= nextStatus) {
+        nextStatus += static_cast<int>(o.fps);
+        status();
+      }
     }
   }
+  if (!o.screenshotPath.empty() && !ScreenCapture::CaptureScreenshot(o.screenshotPath).ok())
+    std::fprintf(stderr, "citydrive: the screenshot %s was not written\n",
+                 o.screenshotPath.c_str());
   Application::Quit();  // quit listeners save the store
   std::printf("summary: frames=%d time=%.2f objects=%d %s\n", Time::frameCount(),
               Time::unscaledTime(), Object::LiveCount(), game::GarageStatusLine().c_str());
   Runtime::Reset();
+  citydrive::CloseDisplay();
   return 0;
 }

@@ -20,6 +20,10 @@ std::string_view ActionName(WidgetAction action) {
       return "release";
     case WidgetAction::Click:
       return "click";
+    case WidgetAction::Hold:
+      return "hold";
+    case WidgetAction::LetGo:
+      return "let go of";
   }
   return "press";
 }

@@ -7,7 +7,10 @@
 
 namespace platform {
 
-enum class WidgetAction { Press, Release, Click };
+// Press, Release and Click move the toolkit's one pointer. Hold and LetGo press and release a
+// widget on its own, as a second finger would, so keys can hold several controls at once; letting
+// go also clicks it.
+enum class WidgetAction { Press, Release, Click, Hold, LetGo };
 
 class WidgetPress {
  public:

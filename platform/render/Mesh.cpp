@@ -26,6 +26,7 @@ bool IndicesFit(const std::vector<int>& triangles, std::size_t vertexCount) {
 
 void Mesh::set_vertices(std::vector<Vector3> vertices) {
   vertices_ = std::move(vertices);
+  ++revision_;
   if (!IndicesFit(triangles_, vertices_.size())) {
     Log::Error("mesh " + name() + ": triangles point past the new vertices and were dropped");
     triangles_.clear();
@@ -45,11 +46,13 @@ bool Mesh::set_triangles(std::vector<int> triangles) {
     return false;
   }
   triangles_ = std::move(triangles);
+  ++revision_;
   return true;
 }
 
 void Mesh::RecalculateNormals() {
   normals_.assign(vertices_.size(), Vector3::zero);
+  ++revision_;
   for (std::size_t t = 0; t + 2 < triangles_.size(); t += 3) {
     int a = triangles_[t], b = triangles_[t + 1], c = triangles_[t + 2];
     // Clockwise from the front in a left-handed space: (b − a) × (c − a) points to the viewer.
@@ -80,6 +83,7 @@ void Mesh::Clear() {
   uv_.clear();
   triangles_.clear();
   bounds_ = {};
+  ++revision_;
 }
 
 }  // namespace platform

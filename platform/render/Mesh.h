@@ -1,6 +1,7 @@
 #pragma once
 // Geometry: vertex positions, normals, texture coordinates and triangles (three vertex indices
 // each, clockwise seen from the front). Procedural meshes set the arrays and recalculate.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,15 @@ class Mesh final : public Asset {
   // Triangles that point past the new vertices are dropped (with a log line).
   void set_vertices(std::vector<Vector3> vertices);
   const std::vector<Vector3>& normals() const { return normals_; }
-  void set_normals(std::vector<Vector3> normals) { normals_ = std::move(normals); }
+  void set_normals(std::vector<Vector3> normals) {
+    normals_ = std::move(normals);
+    ++revision_;
+  }
   const std::vector<Vector2>& uv() const { return uv_; }
-  void set_uv(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+  void set_uv(std::vector<Vector2> uv) {
+    uv_ = std::move(uv);
+    ++revision_;
+  }
   const std::vector<int>& triangles() const { return triangles_; }
   // False (and nothing changes) unless the count is a multiple of 3 and every index names a vertex.
   bool set_triangles(std::vector<int> triangles);
@@ -39,6 +46,8 @@ class Mesh final : public Asset {
   void RecalculateNormals();
   void RecalculateBounds();
   void Clear();
+  // Counts changes to the arrays, so a renderer knows when to upload them again.
+  std::uint64_t revision() const { return revision_; }
 
   // A new mesh of a primitive shape, about the origin: cube of side 1, sphere of diameter 1,
   // cylinder and capsule of diameter 1 and height 2, plane of 10 × 10 facing up, quad of 1 × 1
@@ -53,6 +62,7 @@ class Mesh final : public Asset {
   std::vector<Vector2> uv_;
   std::vector<int> triangles_;
   Bounds bounds_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace platform

@@ -60,6 +60,8 @@ NullRenderBackend* Rendering::Null() { return dynamic_cast<NullRenderBackend*>(S
 void Rendering::RenderFrame() {
   for (const Ref<Camera>& camera : Camera::allCameras())
     if (camera) camera->Render();
+  S().backend->EndFrame();
+  if (S().backend->failed()) SetBackend(nullptr);
   ++S().frames;
 }
 

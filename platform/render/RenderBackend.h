@@ -24,6 +24,11 @@ class RenderBackend {
   // is not inside the target.
   virtual bool ReadPixels(const RenderTexture* target, int x, int y, int width, int height,
                           std::vector<Color>& out) = 0;
+  // After every camera of a frame: a windowed backend draws the widget layer and shows the frame.
+  virtual void EndFrame() {}
+  // True once the backend can no longer draw (its context was lost): the frame's end then puts
+  // the null backend in its place.
+  virtual bool failed() const { return false; }
 };
 
 class NullRenderBackend final : public RenderBackend {

@@ -4,7 +4,9 @@
 #include "platform/input/WidgetPress.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
+#include "platform/ui/HitTest.h"
 #include "platform/ui/Pointer.h"
+#include "platform/ui/WidgetEvents.h"
 
 namespace platform::UI {
 namespace {
@@ -22,6 +24,15 @@ Follow& F() {
     Runtime::AddResetHook("ui.inputPointer", [] { F() = Follow{}; });
   }
   return f;
+}
+
+// A press beside the pointer's (a key holding a control).
+bool Hold(std::string_view path, bool down) {
+  Ref<GameObject> object = GameObject::Find(path);
+  if (!object || !AcceptsEvents(*object)) return false;
+  SendPress(*object, down);
+  if (!down && object && AcceptsEvents(*object)) SendClick(*object);
+  return true;
 }
 
 bool ReleaseAt(std::string_view path) {
@@ -61,6 +72,10 @@ void InstallWidgetPresser() {
         return ReleaseAt(path);
       case WidgetAction::Click:
         return Pointer::ClickWidget(path);
+      case WidgetAction::Hold:
+        return Hold(path, true);
+      case WidgetAction::LetGo:
+        return Hold(path, false);
     }
     return false;
   });

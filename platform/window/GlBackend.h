@@ -1,0 +1,108 @@
+#pragma once
+// The windowed renderer: OpenGL 3.3 core behind the RenderBackend seam. Cameras draw what the
+// scene holds (meshes with their materials, lights, sky and fog, projected decals, particles,
+// lens flares) into the screen picture or their render texture, with the camera's blur; the
+// widget layer goes on top at the frame's end, and the picture is then shown. The screen picture
+// is an off-screen target, so screenshots read the frame last drawn.
+//
+// Needs a current GL context. A context lost while drawing makes failed() true: the frame's end
+// then falls back to the null backend.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Matrix4x4.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/window/GlProgram.h"
+#include "platform/window/GlResources.h"
+#include "platform/window/GlText.h"
+
+namespace platform {
+class Material;
+class Sprite;
+struct Vector2;
+class Texture;
+class Widget;
+}  // namespace platform
+
+namespace platform::gl {
+
+struct BackendOptions {
+  std::string fontPath;  // empty: the default font
+  // Shows the finished frame (the window swaps its buffers); null draws off-screen only.
+  std::function<void()> present;
+};
+
+struct FrameStats {
+  int meshes = 0;   // mesh draws of the last frame
+  int widgets = 0;  // widgets drawn by the last widget pass
+  int batches = 0;  // draw calls of the last widget pass
+};
+
+class Backend final : public RenderBackend {
+ public:
+  // Null, with the reason, when the programs cannot be built.
+  static std::unique_ptr<Backend> Create(BackendOptions options, std::string& error);
+  ~Backend() override;
+
+  void RenderCamera(Camera& camera) override;
+  bool CreateTarget(RenderTexture& texture) override;
+  void ReleaseTarget(RenderTexture& texture) override;
+  bool ReadPixels(const RenderTexture* target, int x, int y, int width, int height,
+                  std::vector<Color>& out) override;
+  void EndFrame() override;
+  bool failed() const override { return lost_; }
+
+  // The widget layer alone, into the screen picture (benchmarks time it).
+  void DrawWidgets();
+  const FrameStats& stats() const { return stats_; }
+  bool hasText() const { return text_.available(); }
+  // The driver said the context is gone (or a test says so).
+  void MarkContextLost(const std::string& why);
+
+ private:
+  explicit Backend(BackendOptions options);
+  std::string BuildPrograms();
+
+  // Scene drawing, one camera.
+  struct View;
+  void DrawScene(Camera& camera, const Target& into);
+  void DrawSky(const View& view);
+  void DrawMeshes(const View& view);
+  void DrawDecals(const View& view);
+  void DrawParticles(const View& view);
+  void DrawFlares(const View& view);
+  void DrawSprite(const Sprite& sprite, const Vector2 corners[4], Color color);
+  void Blur(const Target& source, const Target& into, float size, int iterations);
+
+  // Resources.
+  const Target& ScreenTarget();
+  const Target* TargetOf(const RenderTexture& texture) const;
+  GLuint TextureOf(const Texture* texture);
+  const MeshBuffers* BuffersOf(const Mesh& mesh);
+  Target& Scratch(int index, int width, int height);
+  void DropDeadResources();
+  void CheckContext();
+
+  BackendOptions options_;
+  Program lit_, sky_, flat_, blur_;
+  FlatBatch batch_;
+  GLuint quadVao_ = 0, quadVbo_ = 0;  // a full-screen triangle pair
+  GLuint white_ = 0;
+  Target screen_;
+  Target scratch_[2];
+  std::unordered_map<std::uint64_t, Target> targets_;  // render textures by object id
+  std::unordered_map<std::uint64_t, MeshBuffers> meshes_;
+  std::unordered_map<std::uint64_t, TextureUpload> textures_;
+  TextCache text_;
+  FrameStats stats_;
+  int frame_ = 0;
+  bool screenCleared_ = false;  // the first camera on the screen each frame clears it
+  bool lost_ = false;
+  bool robust_ = false;  // the driver can report a lost context
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,443 @@
+// One camera's picture: sky, meshes (opaque, then transparent far to near), projected decals,
+// particles and lens flares.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_set>
+
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LODGroup.h"
+#include "platform/render/LensFlare.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Projector.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sky.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+#include "platform/window/GlBackend.h"
+
+namespace platform::gl {
+namespace {
+
+constexpr int kMaxPointLights = 8;
+constexpr int kMaxParticlesDrawn = 256;
+
+struct Plane {
+  Vector3 n;
+  float d;
+};
+
+Vector3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// Frustum planes of a view-projection matrix (column vectors), pointing inwards.
+std::array<Plane, 6> FrustumOf(const Matrix4x4& m) {
+  std::array<Plane, 6> planes;
+  auto row = [&](int r) { return Vector4{m.m[r][0], m.m[r][1], m.m[r][2], m.m[r][3]}; };
+  Vector4 w = row(3);
+  for (int i = 0; i < 3; ++i) {
+    Vector4 r = row(i);
+    planes[i * 2] = {{w.x + r.x, w.y + r.y, w.z + r.z}, w.w + r.w};
+    planes[i * 2 + 1] = {{w.x - r.x, w.y - r.y, w.z - r.z}, w.w - r.w};
+  }
+  return planes;
+}
+
+bool Visible(const std::array<Plane, 6>& planes, const Bounds& b) {
+  for (const Plane& p : planes) {
+    float r = std::abs(p.n.x) * b.extents.x + std::abs(p.n.y) * b.extents.y +
+              std::abs(p.n.z) * b.extents.z;
+    if (Vector3::Dot(p.n, b.center) + p.d < -r) return false;
+  }
+  return true;
+}
+
+Ref<Mesh> MeshOf(const Renderer& renderer) {
+  if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer))
+    return skinned->sharedMesh;
+  Ref<MeshFilter> filter = renderer.GetComponent<MeshFilter>();
+  return filter ? filter->sharedMesh() : Ref<Mesh>();
+}
+
+bool IsTransparent(const Material& m) {
+  const std::string& shader = m.shaderName();
+  return m.color().a < 0.99f || Contains(shader, "Transparent") ||
+         shader.starts_with("Particles") || shader.starts_with("Sprites") ||
+         m.GetFloat("_Mode") >= 2;
+}
+
+// Renderers of levels of detail that are not chosen for this view.
+std::unordered_set<std::uint64_t> HiddenLevels(const Camera& camera) {
+  std::unordered_set<std::uint64_t> hidden;
+  const Vector3 eye = camera.transform().position();
+  const float halfTan = std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+  for (const Ref<LODGroup>& ref : FindObjectsOfType<LODGroup>()) {
+    const LODGroup* group = ref.get();
+    if (!group || !group->enabled || group->lods.empty()) continue;
+    int chosen = group->forcedLOD();
+    if (chosen < 0) {
+      float size = 0;
+      for (const Ref<Renderer>& r : group->lods[0].renderers)
+        if (r) size = std::max(size, r->bounds().size().magnitude());
+      float distance = std::max(0.01f, (group->transform().position() - eye).magnitude());
+      float screenHeight = camera.orthographic ? size / (2 * camera.orthographicSize)
+                                               : size / (2 * distance * halfTan);
+      chosen = group->lodCount() - 1;
+      for (int i = 0; i < group->lodCount(); ++i)
+        if (screenHeight >= group->lods[i].screenRelativeTransitionHeight) {
+          chosen = i;
+          break;
+        }
+    }
+    for (int i = 0; i < group->lodCount(); ++i)
+      if (i != chosen)
+        for (const Ref<Renderer>& r : group->lods[i].renderers) hidden.insert(Key(r.id()));
+  }
+  return hidden;
+}
+
+}  // namespace
+
+struct Backend::View {
+  Camera* camera;
+  Matrix4x4 viewProj;
+  Vector3 eye;
+  Vector3 right, up, forward;
+  Color horizon, zenith;
+  float fogStart, fogEnd;
+  Vector3 ambient;
+  Vector3 sunDirection{0, -1, 0};
+  Vector3 sunColor;
+  std::vector<Vector4> pointPositions;
+  std::vector<Vector3> pointColors;
+  std::array<Plane, 6> frustum;
+};
+
+void Backend::DrawScene(Camera& camera, const Target& into) {
+  View view;
+  view.camera = &camera;
+  view.viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  const Transform& t = camera.transform();
+  view.eye = t.position();
+  view.right = t.right();
+  view.up = t.up();
+  view.forward = t.forward();
+  view.frustum = FrustumOf(view.viewProj);
+
+  // The sky fades from the camera's background at the horizon to a deeper zenith; night darkens.
+  Color bg = camera.backgroundColor;
+  Ref<Sky> sky = FindObjectOfType<Sky>();
+  float night = sky && sky->enabled() && sky->isNight() ? 0.3f : 1.0f;
+  view.horizon = Color{bg.r, bg.g, bg.b, 1} * night;
+  view.horizon.a = 1;
+  view.zenith = Color{bg.r * 0.55f, bg.g * 0.65f, std::min(1.0f, bg.b * 1.1f), 1} * night;
+  view.zenith.a = 1;
+  view.fogEnd = camera.farClipPlane;
+  view.fogStart = camera.farClipPlane * 0.35f;
+  view.ambient = Rgb(view.horizon) * 0.4f + Vector3{0.28f, 0.28f, 0.3f};
+
+  for (const Ref<Light>& ref : FindObjectsOfType<Light>()) {
+    const Light* light = ref.get();
+    if (!light || !light->enabled()) continue;
+    Vector3 color = Rgb(light->color) * light->intensity;
+    if (light->type == LightType::Directional) {
+      view.sunDirection = light->transform().forward();
+      view.sunColor = view.sunColor + color;
+    } else if (int(view.pointPositions.size()) < kMaxPointLights) {
+      Vector3 p = light->transform().position();
+      view.pointPositions.push_back({p.x, p.y, p.z, light->range});
+      view.pointColors.push_back(color);
+    }
+  }
+
+  glViewport(0, 0, into.width, into.height);
+  DrawSky(view);
+  DrawMeshes(view);
+  DrawDecals(view);
+  DrawParticles(view);
+  DrawFlares(view);
+}
+
+void Backend::DrawSky(const View& view) {
+  sky_.Use();
+  float m[16];
+  ToGl(view.viewProj.inverse(), m);
+  glUniformMatrix4fv(sky_.Uniform("uInverseViewProj"), 1, GL_FALSE, m);
+  glUniform1f(sky_.Uniform("uDepth"), 0.999f);
+  glUniform3f(sky_.Uniform("uHorizon"), view.horizon.r, view.horizon.g, view.horizon.b);
+  glUniform3f(sky_.Uniform("uZenith"), view.zenith.r, view.zenith.g, view.zenith.b);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(quadVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+void Backend::DrawMeshes(const View& view) {
+  struct Item {
+    const MeshBuffers* buffers;
+    const Material* material;
+    Matrix4x4 model;
+    float distance;
+  };
+  std::vector<Item> opaque, transparent;
+  const std::unordered_set<std::uint64_t> hidden = HiddenLevels(*view.camera);
+  const int mask = view.camera->cullingMask;
+  auto collect = [&](const Renderer& r) {
+    if (!r.isVisible() || !(mask & (1 << r.gameObject().layer()))) return;
+    if (hidden.contains(Key(r.id()))) return;
+    Ref<Mesh> mesh = MeshOf(r);
+    if (!mesh || !Visible(view.frustum, r.bounds())) return;
+    const MeshBuffers* buffers = BuffersOf(*mesh);
+    const Material* material = r.sharedMaterial().get();
+    if (!buffers) return;
+    Item item{buffers, material, r.transform().localToWorldMatrix(),
+              (r.bounds().center - view.eye).sqrMagnitude()};
+    (material && IsTransparent(*material) ? transparent : opaque).push_back(item);
+  };
+  for (const Ref<MeshRenderer>& r : FindObjectsOfType<MeshRenderer>())
+    if (r) collect(*r);
+  for (const Ref<SkinnedMeshRenderer>& r : FindObjectsOfType<SkinnedMeshRenderer>())
+    if (r) collect(*r);
+  std::sort(transparent.begin(), transparent.end(),
+            [](const Item& a, const Item& b) { return a.distance > b.distance; });
+
+  lit_.Use();
+  float m[16];
+  ToGl(view.viewProj, m);
+  glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, m);
+  glUniform3f(lit_.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
+  glUniform3f(lit_.Uniform("uAmbient"), view.ambient.x, view.ambient.y, view.ambient.z);
+  glUniform3f(lit_.Uniform("uSunDirection"), view.sunDirection.x, view.sunDirection.y,
+              view.sunDirection.z);
+  glUniform3f(lit_.Uniform("uSunColor"), view.sunColor.x, view.sunColor.y, view.sunColor.z);
+  glUniform1i(lit_.Uniform("uPointCount"), GLint(view.pointPositions.size()));
+  if (!view.pointPositions.empty()) {
+    glUniform4fv(lit_.Uniform("uPointPosition"), GLsizei(view.pointPositions.size()),
+                 &view.pointPositions[0].x);
+    glUniform3fv(lit_.Uniform("uPointColor"), GLsizei(view.pointColors.size()),
+                 &view.pointColors[0].x);
+  }
+  glUniform3f(lit_.Uniform("uFogColor"), view.horizon.r, view.horizon.g, view.horizon.b);
+  glUniform2f(lit_.Uniform("uFog"), view.fogStart, view.fogEnd);
+  glUniform1i(lit_.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+
+  auto draw = [&](const Item& item) {
+    const Material* mat = item.material;
+    Color color = mat ? mat->color() : Color{0.7f, 0.7f, 0.7f, 1};
+    if (mat && !mat->HasProperty(Material::kMainColor)) color = Color::white;
+    const std::string shader = mat ? mat->shaderName() : std::string();
+    Vector3 emission;
+    if (mat && mat->HasProperty("_EmissionColor")) {
+      float intensity = mat->HasProperty("_Intensity") ? mat->GetFloat("_Intensity") : 1.0f;
+      emission = Rgb(mat->GetColor("_EmissionColor")) * intensity;
+    }
+    if (Contains(shader, "Self-Illumin")) emission = emission + Rgb(color) * 0.6f;
+    glUniform4f(lit_.Uniform("uColor"), color.r, color.g, color.b, color.a);
+    glUniform1f(lit_.Uniform("uMetallic"), mat ? mat->GetFloat("_Metallic") : 0.0f);
+    glUniform1f(lit_.Uniform("uGlossiness"), mat ? mat->GetFloat("_Glossiness") : 0.3f);
+    glUniform3f(lit_.Uniform("uEmission"), emission.x, emission.y, emission.z);
+    glUniform1i(lit_.Uniform("uUnlit"),
+                shader.starts_with("Unlit") || shader.starts_with("Particles"));
+    Vector2 scale = mat ? mat->mainTextureScale() : Vector2{1, 1};
+    Vector2 offset = mat ? mat->mainTextureOffset() : Vector2{};
+    glUniform4f(lit_.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
+    glBindTexture(GL_TEXTURE_2D, TextureOf(mat ? mat->mainTexture().get() : nullptr));
+    ToGl(item.model, m);
+    glUniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, m);
+    Matrix4x4 normal = item.model.inverse().transpose();
+    float n[9] = {normal.m[0][0], normal.m[1][0], normal.m[2][0], normal.m[0][1], normal.m[1][1],
+                  normal.m[2][1], normal.m[0][2], normal.m[1][2], normal.m[2][2]};
+    glUniformMatrix3fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, n);
+    glBindVertexArray(item.buffers->vao);
+    glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.meshes;
+  };
+  stats_.meshes = 0;
+  glDisable(GL_BLEND);
+  for (const Item& item : opaque) draw(item);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const Item& item : transparent) draw(item);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void Backend::DrawDecals(const View& view) {
+  batch_.Begin(flat_.id(), flat_.Uniform("uMatrix"), flat_.Uniform("uMode"), view.viewProj);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -1);
+  for (const Ref<Projector>& ref : FindObjectsOfType<Projector>()) {
+    const Projector* p = ref.get();
+    if (!p || !p->enabled() || !p->material) continue;
+    const Transform& t = p->transform();
+    const Vector3 origin = t.position(), forward = t.forward();
+    const GameObject* root = &p->gameObject();
+    while (root->parent()) root = root->parent();
+    // The first surface the projector faces that is not part of its own object.
+    std::optional<RaycastHit> ground;
+    for (const RaycastHit& hit : Physics::RaycastAll(origin, forward, p->farClipPlane)) {
+      const GameObject* o = hit.gameObject.get();
+      while (o && o->parent()) o = o->parent();
+      if (o != root && hit.distance >= p->nearClipPlane) {
+        ground = hit;
+        break;
+      }
+    }
+    if (!ground) continue;
+    float half = p->orthographic
+                     ? p->orthographicSize
+                     : ground->distance * std::tan(p->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    Vector3 normal = ground->normal.sqrMagnitude() > 0 ? ground->normal.normalized() : Vector3::up;
+    Vector3 across = Vector3::Cross(normal, t.up());
+    if (across.sqrMagnitude() < 1e-6f) across = Vector3::Cross(normal, t.right());
+    across = across.normalized() * (half * std::max(0.01f, p->aspectRatio));
+    Vector3 along = Vector3::Cross(across.normalized(), normal).normalized() * half;
+    Vector3 c = ground->point + normal * 0.01f;
+    Vector3 corners[4] = {c - across - along, c - across + along, c + across + along,
+                          c + across - along};
+    const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    Color color = p->material->color();
+    float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    // Dark decals (shadows) darken; bright ones (glows) add light.
+    batch_.Quad(corners, uv, color, 2, white_, luminance < 0.2f ? Blend::Alpha : Blend::Additive);
+  }
+  batch_.Flush();
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthMask(GL_TRUE);
+}
+
+namespace {
+// A repeatable value in 0..1 for particle `index` of a system.
+float Hash(std::uint64_t seed, std::int64_t index, int salt) {
+  std::uint64_t x = seed * 0x9E3779B97F4A7C15ull + std::uint64_t(index) * 0xBF58476D1CE4E5B9ull +
+                    std::uint64_t(salt) * 0x94D049BB133111EBull;
+  x ^= x >> 31;
+  x *= 0xD6E8FEB86659FD93ull;
+  x ^= x >> 32;
+  return float(x & 0xffffff) / float(0x1000000);
+}
+}  // namespace
+
+void Backend::DrawParticles(const View& view) {
+  batch_.Begin(flat_.id(), flat_.Uniform("uMatrix"), flat_.Uniform("uMode"), view.viewProj);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  std::vector<FlatVertex> quads;
+  for (const Ref<ParticleSystem>& ref : FindObjectsOfType<ParticleSystem>()) {
+    const ParticleSystem* ps = ref.get();
+    if (!ps || !ps->isPlaying()) continue;
+    const auto& main = ps->main();
+    const auto& emission = ps->emission();
+    if (!emission.enabled || emission.rateOverTime <= 0 || main.startLifetime <= 0) continue;
+    Ref<ParticleSystemRenderer> renderer = ps->renderer();
+    if (renderer && !renderer->isVisible()) continue;
+    const Material* mat = renderer ? renderer->sharedMaterial().get() : nullptr;
+    Color tint = Color::white;
+    if (mat)
+      tint = mat->HasProperty("_TintColor") ? mat->GetColor("_TintColor") * 2.0f : mat->color();
+    const float now = ps->time(), life = main.startLifetime, rate = emission.rateOverTime;
+    const Transform& t = ps->transform();
+    const Vector3 origin = t.position(), up = t.up(), right = t.right(), fwd = t.forward();
+    const Vector3 gravity = Physics::gravity() * main.gravityModifier;
+    const std::uint64_t seed = Key(ps->id());
+    std::int64_t last = std::int64_t(std::floor(now * rate));
+    std::int64_t first = std::int64_t(std::ceil((now - life) * rate));
+    if (!main.loop) first = std::max<std::int64_t>(first, 0);
+    if (!main.loop) last = std::min<std::int64_t>(last, std::int64_t(main.duration * rate));
+    first = std::max(first, last - std::int64_t(std::min(main.maxParticles, kMaxParticlesDrawn)));
+    quads.clear();
+    for (std::int64_t k = first; k <= last; ++k) {
+      float age = now - float(k) / rate;
+      if (age < 0 || age > life) continue;
+      // A cone of 25 degrees around the emitter's up.
+      float a = Hash(seed, k, 1) * 6.2831853f, spread = Hash(seed, k, 2) * 0.45f;
+      Vector3 dir = (up + (right * std::cos(a) + fwd * std::sin(a)) * spread).normalized();
+      Vector3 p = origin + dir * (main.startSpeed * age) + gravity * (0.5f * age * age);
+      float fade = 1.0f - age / life;
+      float half = main.startSize * 0.5f;
+      Color c = main.startColor * tint;
+      c.a *= fade;
+      Vector3 r = view.right * half, u = view.up * half;
+      Vector3 corners[4] = {p - r - u, p - r + u, p + r + u, p + r - u};
+      const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      for (int i : {0, 1, 2, 0, 2, 3})
+        quads.push_back(
+            {corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1], c.r, c.g, c.b, c.a});
+    }
+    bool additive = !mat || Contains(mat->shaderName(), "Additive");
+    batch_.Triangles(quads, 2, white_, additive ? Blend::Additive : Blend::Alpha);
+  }
+  batch_.Flush();
+  glDepthMask(GL_TRUE);
+}
+
+void Backend::DrawFlares(const View& view) {
+  const Camera& camera = *view.camera;
+  float aspect = camera.aspect();
+  batch_.Begin(flat_.id(), flat_.Uniform("uMatrix"), flat_.Uniform("uMode"), Matrix4x4::identity);
+  glDisable(GL_DEPTH_TEST);
+  for (const Ref<LensFlare>& ref : FindObjectsOfType<LensFlare>()) {
+    const LensFlare* flare = ref.get();
+    if (!flare || !flare->enabled() || flare->brightness <= 0) continue;
+    Vector3 vp = camera.WorldToViewportPoint(flare->transform().position());
+    if (vp.z <= camera.nearClipPlane || vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1) continue;
+    float x = vp.x * 2 - 1, y = vp.y * 2 - 1;
+    float h = std::min(0.4f, 0.06f * flare->brightness * std::clamp(10.0f / vp.z, 0.3f, 2.0f));
+    float w = h / std::max(0.1f, aspect);
+    Vector3 corners[4] = {
+        {x - w, y - h, 0}, {x - w, y + h, 0}, {x + w, y + h, 0}, {x + w, y - h, 0}};
+    const float uv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    Color c = flare->color;
+    c.a = std::min(1.0f, c.a * 0.8f);
+    batch_.Quad(corners, uv, c, 2, white_, Blend::Additive);
+  }
+  batch_.Flush();
+  glEnable(GL_DEPTH_TEST);
+}
+
+void Backend::Blur(const Target& source, const Target& into, float size, int iterations) {
+  Target& pong = Scratch(1, source.width, source.height);
+  blur_.Use();
+  glUniform1i(blur_.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(quadVao_);
+  iterations = std::min(iterations, 8);
+  for (int i = 0; i < iterations; ++i) {
+    float spread = size * (1.0f + 0.5f * i);
+    const bool last = i == iterations - 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, pong.fbo);
+    glViewport(0, 0, pong.width, pong.height);
+    glBindTexture(GL_TEXTURE_2D, source.color);
+    glUniform2f(blur_.Uniform("uStep"), spread / source.width, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    const Target& out = last ? into : source;
+    glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
+    glViewport(0, 0, out.width, out.height);
+    glBindTexture(GL_TEXTURE_2D, pong.color);
+    glUniform2f(blur_.Uniform("uStep"), 0, spread / source.height);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+  }
+  glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,159 @@
+#pragma once
+// The backend's GLSL programs: a lit surface, the sky, flat quads (widgets, particles, flares,
+// decals, text) and a one-direction blur.
+namespace platform::gl::shaders {
+
+inline constexpr const char* kLitVertex = R"(#version 330 core
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uEye;
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform int uPointCount;
+uniform vec4 uPointPosition[8];
+uniform vec3 uPointColor[8];
+uniform float uMetallic;
+uniform float uGlossiness;
+uniform vec3 uEmission;
+uniform int uUnlit;
+uniform vec3 uFogColor;
+uniform vec2 uFog;
+out vec4 outColor;
+void main() {
+  vec4 base = uColor * texture(uTexture, vUv);
+  vec3 color;
+  if (uUnlit == 1) {
+    color = base.rgb;
+  } else {
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 v = normalize(uEye - vWorld);
+    float power = mix(8.0, 256.0, uGlossiness);
+    float specular = mix(0.04, 1.0, uMetallic) * uGlossiness;
+    vec3 diffuse = base.rgb * (1.0 - 0.6 * uMetallic);
+    vec3 l = -uSunDirection;
+    vec3 h = normalize(l + v);
+    color = diffuse * uAmbient;
+    color += uSunColor * (diffuse * max(dot(n, l), 0.0) +
+                          base.rgb * specular * pow(max(dot(n, h), 0.0), power));
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 toLight = uPointPosition[i].xyz - vWorld;
+      float d = length(toLight);
+      float reach = max(uPointPosition[i].w, 0.001);
+      float fade = clamp(1.0 - d / reach, 0.0, 1.0);
+      vec3 pl = toLight / max(d, 0.0001);
+      vec3 ph = normalize(pl + v);
+      color += uPointColor[i] * fade * fade *
+               (diffuse * max(dot(n, pl), 0.0) + specular * pow(max(dot(n, ph), 0.0), power));
+    }
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+    color += uFogColor * mix(0.02, 0.5, uMetallic) * uGlossiness * (0.3 + 0.7 * fresnel);
+  }
+  color += uEmission;
+  float fog = clamp((length(uEye - vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  outColor = vec4(mix(color, uFogColor, fog), base.a);
+}
+)";
+
+// A full-screen pass (the sky, the blur): the quad's corners in device coordinates.
+inline constexpr const char* kScreenVertex = R"(#version 330 core
+in vec3 aPosition;
+uniform float uDepth;
+out vec2 vNdc;
+out vec2 vUv;
+void main() {
+  vNdc = aPosition.xy;
+  vUv = aPosition.xy * 0.5 + 0.5;
+  gl_Position = vec4(aPosition.xy, uDepth, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 outColor;
+void main() {
+  vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float up = direction.y;
+  vec3 color = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : uHorizon * (1.0 + up * 0.4);
+  outColor = vec4(color, 1.0);
+}
+)";
+
+// Modes: 0 colour, 1 texture × colour, 2 soft round glow, 3 text (the texture's alpha).
+inline constexpr const char* kFlatVertex = R"(#version 330 core
+in vec3 aPosition;
+in vec2 aUv;
+in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kFlatFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uMode;
+out vec4 outColor;
+void main() {
+  if (uMode == 1) {
+    outColor = vColor * texture(uTexture, vUv);
+  } else if (uMode == 2) {
+    float d = length(vUv * 2.0 - 1.0);
+    float glow = clamp(1.0 - d, 0.0, 1.0);
+    outColor = vec4(vColor.rgb, vColor.a * glow * glow);
+  } else if (uMode == 3) {
+    outColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).a);
+  } else {
+    outColor = vColor;
+  }
+}
+)";
+
+inline constexpr const char* kBlurFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec2 uStep;
+out vec4 outColor;
+void main() {
+  vec4 sum = texture(uTexture, vUv) * 0.227027;
+  sum += (texture(uTexture, vUv + uStep * 1.3846) + texture(uTexture, vUv - uStep * 1.3846)) * 0.316216;
+  sum += (texture(uTexture, vUv + uStep * 3.2308) + texture(uTexture, vUv - uStep * 3.2308)) * 0.070270;
+  outColor = sum;
+}
+)";
+
+}  // namespace platform::gl::shaders
