@@ -3,6 +3,14 @@
 #include "core/CarSpawnHooks.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
+#include "challenges/EventProperties.h"
+#include "driving/Controls.h"
+#include "driving/GamePlayManager.h"
+#include "driving/MenuController.h"
+#include "driving/NOSButton.h"
+#include "driving/Props.h"
+#include "driving/Traffic.h"
+#include "driving/TriggerData.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace game {
@@ -12,6 +20,52 @@ void RegisterDrivingComponents() {
   CarSpawnHooks::carRegistered = [](GameObject& car) {
     TheManager::carCollision = car.GetComponent<CarCollision>();
   };
+  REGISTER_COMPONENT(GamePlayManager);
+  REGISTER_COMPONENT(MenuController);
+  REGISTER_COMPONENT(EventProperties);
+  REGISTER_COMPONENT(GasButton);
+  REGISTER_COMPONENT(BrakeButton);
+  REGISTER_COMPONENT(BrakeButtonForLight);
+  REGISTER_COMPONENT(HandBrakeButton);
+  REGISTER_COMPONENT(NOSButton);
+  REGISTER_COMPONENT(ArrowsControlButton);
+  REGISTER_COMPONENT(AccelerometerInputSetter);
+  REGISTER_COMPONENT(SteeringWheel);
+  REGISTER_COMPONENT(DestructibleProp);
+  REGISTER_COMPONENT(RestartCarPositions);
+  REGISTER_COMPONENT(SpeedCameraKeeper);
+  REGISTER_COMPONENT(LockedMapKeeper);
+  REGISTER_COMPONENT(InteractiveTrigger);
+  REGISTER_COMPONENT(ShopTriggerProperties);
+  REGISTER_COMPONENT(TrafficManager);
+  REGISTER_COMPONENT(TrafficSpawner);
+  REGISTER_COMPONENT(TrafficCar);
+  REGISTER_COMPONENT(HammerMover);
+  REGISTER_COMPONENT(PlatformMover);
+  REGISTER_COMPONENT(DistanceDisableObject);
+  REGISTER_COMPONENT(LodObject);
+  REGISTER_COMPONENT(MeshFromHeightMap);
+  REGISTER_COMPONENT(NavArrow);
+  REGISTER_COMPONENT(InstantiatorAwake);
+  REGISTER_COMPONENT(ShopIconSpawner);
+  REGISTER_COMPONENT(ArenaManager);
+  REGISTER_COMPONENT(ItemProperties);
+  REGISTER_COMPONENT(DiamondProperties);
+  REGISTER_COMPONENT(RepairButton);
+  REGISTER_COMPONENT(ShopMapInfoButton);
+  REGISTER_COMPONENT(AlphaFaderClose);
+  REGISTER_COMPONENT(SpeedBooster);
+  REGISTER_COMPONENT(BasicTurner);
+  REGISTER_COMPONENT(bomsphere);
+  REGISTER_COMPONENT(propcollision);
+  REGISTER_COMPONENT(MusicPlayer);
+  REGISTER_COMPONENT(TakeScreenshot);
+  REGISTER_COMPONENT(ParticleSimulator);
+  REGISTER_COMPONENT(ImpossibleKeeper);
+  REGISTER_COMPONENT(ShopEnterKeeper);
+  REGISTER_COMPONENT(HudRootPartKeeper);
+  REGISTER_COMPONENT(FenceMeshMerge);
+  REGISTER_COMPONENT(InspectorSearchTest);
 }
 
 }  // namespace game

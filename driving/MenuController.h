@@ -1,16 +1,418 @@
 #pragma once
-// The driving scene's controller, reached through its static Instance while that scene is loaded.
-// Only what the game state needs so far; the driving-scene subsystem completes this class.
+// The city scene's controller: the driving HUD, scoring, controls, pause and settings, camera
+// views, map areas, respawn, wear and pickups, the challenge skeleton and the in-scene advert
+// prompts. One per city scene, reached through the static Instance (a Ref: null once the scene
+// is gone). One class over several files by concern (docs/architecture.md lists them):
+//   MenuControllerSetup.cpp    creation step, AwakeCall, first frame, StartCall, small operations
+//   MenuControllerFields.cpp   the scene-set fields below, for content and cloning
+//   MenuControllerMethods.cpp  the method table that scene data and timed calls use
+//   MenuControllerGears.cpp    gear-shifting mode and widget size
+//   MenuControllerStats.cpp    driving statistics and the top bar
+//   MenuControllerPending.cpp  operations still to be built (each logs one line when called)
+// Scene-set fields are listed once per concern in the MC_*_FIELDS lists, which serve both the
+// declarations and Fields().
+#include <string>
+#include <vector>
+
+#include "challenges/EventProperties.h"
 #include "core/Prelude.h"
+#include "driving/Controls.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraEffects.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace game {
 
+class GamePlayManager;
+class SceneOpenerButton;
+
+namespace menu_fields {
+using Obj = Ref<GameObject>;
+using Objs = std::vector<Ref<GameObject>>;
+using Lbl = Ref<Label>;
+using Lbls = std::vector<Ref<Label>>;
+using Btn = Ref<Button>;
+using Btns = std::vector<Ref<Button>>;
+using Spr = Ref<Sprite>;
+using Sld = Ref<Slider>;
+using Clip = Ref<AudioClip>;
+using Clips = std::vector<Ref<AudioClip>>;
+using Src = Ref<AudioSource>;
+using Xf = Ref<Transform>;
+using Xfs = std::vector<Ref<Transform>>;
+using Fx = Ref<ParticleSystem>;
+using Gas = Ref<GasButton>;
+using HandBrake = Ref<HandBrakeButton>;
+using Arrow = Ref<ArrowsControlButton>;
+using Wheel = Ref<SteeringWheel>;
+using Blur = Ref<BlurEffect>;
+using Opener = Ref<SceneOpenerButton>;
+using Tint = Color;
+using Int = int;
+}  // namespace menu_fields
+
+// ---- HUD roots and readouts, top bar ----------------------------------------------------------
+#define MC_HUD_FIELDS(X)                                                                          \
+  X(Obj, gamePlayParent)                                                                          \
+  X(Obj, freeroamParent) X(Obj, topBarParent) X(Obj, OnlineLoadingPanel) X(Lbl, speedLabel)       \
+      X(Lbl, gearLabel) X(Lbl, cashLabel) X(Lbl, diamondLabel) X(Obj, nosParent) X(Obj, nosPivot) \
+          X(Spr, nosTankRate) X(Spr, nosTankRateTwo) X(Spr, nosTankRateThree) X(Xf, rpmArrowGui)  \
+              X(Btns, allGamePlayButtons) X(Obj, wrongWayParent) X(Obj, ShiftingBar)              \
+                  X(Obj, ShiftingBarOverlay) X(Spr, ShiftingSprite) X(Lbl, GearLabelForDrag)      \
+                      X(Tint, _ColorEarly) X(Tint, _ColorGood) X(Tint, _ColorPerfect)             \
+                          X(Tint, _ColorLate) X(Obj, ShiftingParent) X(Obj, DragNosParent)        \
+                              X(Obj, PerformanceParent) X(Lbl, ShiftingText)                      \
+                                  X(Spr, nosTankDragRate) X(Spr, nosTankDragRateTwo)              \
+                                      X(Spr, nosTankDragRateThree)
+
+// ---- Drift and jump scoring -------------------------------------------------------------------
+#define MC_SCORING_FIELDS(X)                                                            \
+  X(Obj, scorePopupParent)                                                              \
+  X(Obj, scorePopupParentScale) X(Lbl, scoreLabel) X(Lbl, scoreTypeLabel)               \
+      X(Lbl, driftMultiplierLabel) X(Obj, jumpXStartedParent) X(Obj, jumpXFailedParent) \
+          X(Obj, bestScoreParent) X(Obj, bestScoreEffect) X(Lbl, bestScoreLabel)        \
+              X(Lbl, bestScoreTextLabel) X(Obj, cashBonusParent) X(Obj, bonusCashPivot) \
+                  X(Lbl, bonusCashLabel) X(Lbl, extraNosLabel) X(Obj, generalScoreParent)
+
+// ---- Controls and gears -----------------------------------------------------------------------
+#define MC_CONTROLS_FIELDS(X)                                                                      \
+  X(Gas, gasButton)                                                                                \
+  X(Gas, _GasButton) X(HandBrake, handBrakeButton) X(Arrow, leftButton) X(Arrow, rightButton)      \
+      X(Wheel, steeringWheelController) X(Obj, arrowsControllerParent) X(                          \
+          Obj, steeringControllerParent) X(Obj, tiltControllerParent) X(Btn, arrowsActivateButton) \
+          X(Btn, steeringactivateButton) X(Btn, tiltActivateButton)                                \
+              X(Tint, controllerActivatedColor) X(Tint, controllerDefaultColor)                    \
+                  X(Sld, arrowSensitivitySlider) X(Sld, steeringWheelSensitivitySlider)            \
+                      X(Sld, tiltSensitivitySlider) X(Obj, manualGearShiftingParent)               \
+                          X(Obj, manualGearShiftingParentDrag) X(Btn, EnableManualShiftingButton)  \
+                              X(Btn, EnableAutomaticShiftingButton) X(Btn, gearUpButton)           \
+                                  X(Objs, guiScalePivots)
+
+// ---- Pause and settings -----------------------------------------------------------------------
+#define MC_PAUSE_FIELDS(X)                                                                         \
+  X(Obj, pauseParent)                                                                              \
+  X(Obj, pauseGeneralParent) X(Obj, pauseSettingsParent) X(Obj, pauseGeneralActivatedSprite)       \
+      X(Obj, pauseSettingsActivatedSprite) X(Obj, premiumButtonPause) X(Obj, premiumEnabledPause)  \
+          X(Sld, audioVolumeSlider) X(Sld, cameraViewDistanceSlider) X(Sld, guiSizeSlider)         \
+              X(Sld, settingsEventCompleted) X(Lbl, pauseDriveLabel) X(Lbl, pauseDriftLabel)       \
+                  X(Lbl, pauseJumpLabel) X(Lbls, KMLabels) X(Lbls, KMHLabels) X(Btn, kmButton)     \
+                      X(Btn, mileButton) X(Btn, headLightButton) X(Obj, headlightsOnObject)        \
+                          X(Obj, headlightsOffObject) X(Obj, musicOnObject) X(Obj, musicOffObject) \
+                              X(Obj, absOnObject) X(Obj, absOffObject) X(Obj, espOnObject)         \
+                                  X(Obj, espOffObject) X(Obj, driftOnObject) X(Obj, gripOnObject)  \
+                                      X(Obj, pauseChallangeParent) X(Obj, pauseFreeroamParent)     \
+                                          X(Obj, PausePanelRetryCover) X(Obj, DragPausePanel)
+
+// ---- Cameras, backdrop and fades --------------------------------------------------------------
+#define MC_CAMERA_FIELDS(X)                                                               \
+  X(Obj, renderTexturePanel)                                                              \
+  X(Obj, renderedTextureObject) X(Blur, constantBlurEffect) X(Obj, onlineBlurCamera)      \
+      X(Obj, faderpanel) X(Obj, faderEvent) X(Obj, faderstart) X(Obj, flashEventContinue) \
+          X(Obj, sceneLoadFade) X(Obj, finishedEventCinematicFade) X(Src, clickAudioSource)
+
+// ---- Map areas, respawn, pickups, shops, zones, messages --------------------------------------
+#define MC_AREAS_FIELDS(X)                                                                    \
+  X(Obj, lockedMapParent)                                                                     \
+  X(Lbl, lockedMapTitle) X(Lbl, lockedMapInfo) X(Obj, mapPanel) X(Xf, lastCheckpointPosition) \
+      X(Objs, RestartZones) X(Obj, generalCashParent) X(Obj, generalCashPivot)                \
+          X(Lbl, generalCashLabel) X(Obj, mapCollectedParent) X(Obj, mapCollectedBackground)  \
+              X(Obj, diamondCollectParent) X(Obj, diamondCollectPivot) X(Obj, diamondVortex)  \
+                  X(Obj, shopEnterParent) X(Obj, shopEnterPivot) X(Lbl, shopEnterTitle)       \
+                      X(Lbl, shopEnterDescriptionLabel) X(Opener, shopEnterButtonOpener)      \
+                          X(Obj, gravityEffect) X(Obj, audioReverbZone) X(Obj, messageParent) \
+                              X(Obj, messagePivot) X(Lbl, messageLabel)
+
+// ---- Car wear ---------------------------------------------------------------------------------
+#define MC_WEAR_FIELDS(X)                                                                         \
+  X(Obj, rimSparkleParticleObject)                                                                \
+  X(Obj, tireExplodeParticle) X(Obj, rimOuter) X(Obj, tireCollectedEffect) X(Obj, repairedEffect) \
+      X(Obj, doubleScoreEffect) X(Obj, tiresAttentionParent) X(Obj, crashedWarningParent)         \
+          X(Fx, crashSmoke)
+
+// ---- Sounds -----------------------------------------------------------------------------------
+#define MC_SOUND_FIELDS(X)                                                                  \
+  X(Src, musicAudioSource)                                                                  \
+  X(Src, effectAudioSource) X(Clip, musicClip) X(Clip, boxImpactClip) X(Clip, tireBlowClip) \
+      X(Clip, confettiAudioClip) X(Clip, smallCrashClip)
+
+// ---- Challenge panels (entry, countdown, dashboards, results, exits, modes, boosts) -----------
+#define MC_CHALLENGE_FIELDS(X)                                                                                                                 \
+  X(Obj, eventTriggerParent)                                                                                                                   \
+  X(Obj, firstParent) X(Obj, firstTitlePivot) X(Lbl, eventTitleLabel) X(Lbl, winCashLabel) X(                                                  \
+      Btn, startEventButton) X(Obj,                                                                                                            \
+                               fastEventInfoParent) X(Lbl,                                                                                     \
+                                                      fastEventNameLabel) X(Lbl,                                                               \
+                                                                            fastEventPurposeLabel)                                             \
+      X(Lbl, fastEventCashLabel) X(Obj, starterWaitParent) X(Lbl, starterWaitLabel) X(                                                         \
+          Obj, eventLoadingParent) X(Lbl, currentDashboardTitleLabel) X(Obj, leaveEventButton)                                                 \
+          X(Obj, nextLevelParent) X(Lbls, namesTxt) X(Lbls, scoresTxt) X(Obj, finishedParent) X(                                               \
+              Obj,                                                                                                                             \
+              finishedTextParent) X(Obj,                                                                                                       \
+                                    eventFailedParent) X(Obj,                                                                                  \
+                                                         flashEvent) X(Obj,                                                                    \
+                                                                       eventFinishedScalePivot)                                                \
+              X(Obj, finishedTotalParent) X(Obj, FinalPanelOnline) X(Obj, finishedTopLeftText) X(                                              \
+                  Obj, finishedCashPivot) X(Lbl, finishedCashLabel) X(Obj, cashBackground)                                                     \
+                  X(Obj, continueEventButtonParent) X(Obj, continueEventButtonOnline) X(Obj, continueRacingBtnObj) X(Obj, continueNoThanks) X( \
+                      Obj, finalButtonsParent) X(Obj,                                                                                          \
+                                                 videoNitroCashParent) X(Btn, eventFinishedContinueButton)                                     \
+                      X(Btn, retryEventButton) X(Btn, leaveEventbutton) X(                                                                     \
+                          Btn, openMarketButton) X(Fx,                                                                                         \
+                                                   confetti) X(Obj, timeTrialDashboardParent)                                                  \
+                          X(Obj, parkourDashboardParent) X(Obj, streetShowDashboardParent) X(                                                  \
+                              Obj, streetShowFinishParent) X(Obj, driftExtremeDashboardParent)                                                 \
+                              X(Btn, extraTimeTrialButton) X(Btn, extraTimeSmashButton) X(                                                     \
+                                  Btn,                                                                                                         \
+                                  nextCheckpointParkourButton) X(Btn,                                                                          \
+                                                                 doubleDriftButton) X(Obj, returnParkourButton)                                \
+                                  X(Obj, restartCarButton) X(Obj, eventFailedButtonsParent) X(                                                 \
+                                      Obj, nextLeagueIcon) X(Lbl,                                                                              \
+                                                             timeTrialTimerLabel) X(Obj, timeTrialLapParent)                                   \
+                                      X(Obj, timeTrialNoLapParent) X(Lbl, totalLapLabel) X(                                                    \
+                                          Lbl,                                                                                                 \
+                                          currentLapLabel) X(Lbl,                                                                              \
+                                                             totalCheckpointLabel) X(Lbl, completedCheckpointLabel)                            \
+                                          X(Lbl, extraTimeTrialDiamondLabel) X(Lbl, extraTimeTimeLabel) X(                                     \
+                                              Int,                                                                                             \
+                                              _layerForAreaDetect) X(Lbl,                                                                      \
+                                                                     parkourCompleted) X(Lbl, parkourTotal)                                    \
+                                              X(Obj, returnParkourAdvisorParent) X(Lbl, nextCheckpointDiamondLabel) X(                         \
+                                                  Lbl,                                                                                         \
+                                                  streetShowTimerLabel) X(Lbl, streetShowCurrentPointsLabel)                                   \
+                                                  X(Lbl, streetShowRequiredPointsLabel) X(Sld, streetShowSlider) X(                            \
+                                                      Obj,                                                                                     \
+                                                      smashPointParent) X(Lbl, smashPointLabel)                                                \
+                                                      X(Lbl, extraTimeSmashDiamondLabel) X(Lbl, extraTimeSmashLabel) X(                        \
+                                                          Obj, driftExtremeTimeParent) X(Obj,                                                  \
+                                                                                         driftExtremeCheckpointParent)                         \
+                                                          X(Lbl, driftExtremeTimerLabel) X(Lbl, driftExtremeCurrentPointsLabel) X(             \
+                                                              Lbl,                                                                             \
+                                                              driftExtremeRequiredPointsLabel) X(Sld,                                          \
+                                                                                                 driftExtremeSlider)                           \
+                                                              X(Lbl, driftTotalCheckpointsLabel) X(Lbl, driftCurrentCheckpointLabel) X(        \
+                                                                  Lbl,                                                                         \
+                                                                  doubleDriftDiamondLabel) X(Obj,                                              \
+                                                                                             speedCapturedParent)                              \
+                                                                  X(Lbl, speedCamCapturedCashLabel) X(                                         \
+                                                                      Lbl,                                                                     \
+                                                                      speedCapturedSpeedLabel) X(Obj,                                          \
+                                                                                                 tooSlowParent)                                \
+                                                                      X(Lbl, tooSlowRequiredSpeedLabel) X(                                     \
+                                                                          Lbl,                                                                 \
+                                                                          tooSlowCapturedSpeedLabel)                                           \
+                                                                          X(Obj, tooSlowBackground) X(                                         \
+                                                                              Obj,                                                             \
+                                                                              tooSlowBackEffect) X(Obj, tooSlowCapturedPivot)                  \
+                                                                              X(Obj, tooSlowRequiredPivot) X(                                  \
+                                                                                  Obj,                                                         \
+                                                                                  tooSlowText) X(Lbl,                                          \
+                                                                                                 lowerSpeedDiamondLabel)                       \
+                                                                                  X(Obj, flash) X(                                             \
+                                                                                      Obj,                                                     \
+                                                                                      extraTimeParent)                                         \
+                                                                                      X(Obj,                                                   \
+                                                                                        extraTimePivot)                                        \
+                                                                                          X(Lbl,                                               \
+                                                                                            extraTimeLabel)                                    \
+                                                                                              X(Obj,                                           \
+                                                                                                doubleDriftParent)                             \
+                                                                                                  X(Sld,                                       \
+                                                                                                    doubleDriftSlider)
+
+// ---- Advert and shop prompts ------------------------------------------------------------------
+#define MC_ADVERT_FIELDS(X)                                                                      \
+  X(Obj, adTimerParent)                                                                          \
+  X(Obj, adTimerEffect) X(Obj, adTimerBackground) X(Obj, adTimerPivot) X(Obj, askRewardedParent) \
+      X(Obj, rewardedVideoGameplayButtonObject) X(Btn, rewardedVideoButton)                      \
+          X(Obj, rewardAdSuccessParent) X(Obj, adEventTimerParent) X(Obj, adEventTimerPivot)     \
+              X(Obj, adEventSuccessParent) X(Obj, watchVideoNitroParent)                         \
+                  X(Obj, videoAdNitroButtonParent) X(Obj, videoAdNoThanksObj)                    \
+                      X(Obj, doubleCashButtonParent) X(Obj, doubleCashButtonOnlineParent)        \
+                          X(Obj, doubleCashNoThanks) X(Obj, internetOrAdErrorPanel)              \
+                              X(Obj, billboardAdsRoot)
+
+#define MC_ALL_FIELDS(X)                                                             \
+  MC_HUD_FIELDS(X)                                                                   \
+  MC_SCORING_FIELDS(X) MC_CONTROLS_FIELDS(X) MC_PAUSE_FIELDS(X) MC_CAMERA_FIELDS(X)  \
+      MC_AREAS_FIELDS(X) MC_WEAR_FIELDS(X) MC_SOUND_FIELDS(X) MC_CHALLENGE_FIELDS(X) \
+          MC_ADVERT_FIELDS(X)
+
+// Operations of later work: each is a named method that logs one line until it is built.
+#define MC_PENDING_METHODS(X)                                                                      \
+  /* scoring */                                                                                    \
+  X(JumpedScore)                                                                                   \
+  X(StartedScore) X(FinishedJumpScore) X(DriftingScore) X(FinalizeDrifting) X(FinishedScore)       \
+      X(CashBonusArea) X(CashBonusAreaEnter) X(CashBonusAreaExit) X(ExitCashBonus) X(ExtraNos)     \
+          X(DisableScorePopup) X(DisableGeneralScore) X(DisableExtraNosLabel)                      \
+              X(DisableBestScore) /* controls */                                                   \
+      X(ResetCarInputs)           /* pause and settings */                                         \
+      X(PauseGame) X(PlayGame) X(OpenPauseGeneral) X(OpenPauseSettings) X(SetAudioVolume)          \
+          X(SetCameraViewDistance) X(SetGuiSizeValue) X(SetArrowSensitivity)                       \
+              X(SetSteeringWheelSensitivity) X(SetTiltSensitivity) X(UseKM) X(UseMile)             \
+                  X(ActivateArrowsController) X(ActivateSteeringController)                        \
+                      X(ActivateTiltController) X(MusicButton) X(HeadLightsButton)                 \
+                          X(EnableHeadLights) X(AbsButton) X(EspButton) X(DriftGripButton)         \
+                              X(DisableBlur) X(StopCarForVisual) /* cameras */                     \
+      X(ChangeCamera) X(UseTPSCamera) X(UseInsideCamera) X(UseHoodCamera) X(UseCinematicCamera)    \
+          X(ChangeCinematicCameraPosition) X(DisableMainCamera) /* areas */                        \
+      X(EnableCity) X(EnablePort) X(EnableAirport) X(EnableOffroad) X(DisableCity) X(DisablePort)  \
+          X(DisableAirport) X(DisableOffroad) X(DisableLockedMapInfo) X(UiCenterMap) /* respawn */ \
+      X(ResetCar) X(RestartFull) X(RestartGame) X(DisableFaderPanel) X(DestroyFader) /* wear */    \
+      X(CrashedCar) X(BurnedTires) X(CrashedCarFinished) X(TireTrigger) X(RepairCarTrigger)        \
+          X(DoubleScoreTrigger) X(RepairCar) X(DisableEffects)                                     \
+              X(PlayCrashHuman) /* pickups and zones */                                            \
+      X(EnterNoGravityZone) X(ExitNoGravityZone) X(DisableGravityEffect) X(AudioReverbZoneEnter)   \
+          X(AudioReverbZoneExit) X(DisableMessage) X(DisableGeneralCash) X(DisableDiamond)         \
+              X(DisableMapCollected) /* challenges */                                              \
+      X(StartEvent) X(StartOnlineEvent) X(CancelEvent) X(RetryButton) X(LeaveButton)               \
+          X(FinishedContinue) X(ShowRacingContinue) X(ShiftingTextHide) X(GearUp)                  \
+              X(GearDown) /* adverts */                                                            \
+      X(AskRewarded) X(ShowInGameAD) X(CloseAdTimer) X(ShowRewardedVideoAlt)                       \
+          X(ShowRewardedVideoAltDiamond) X(ShowAdEventOkey) X(VideoAdForNitro)                     \
+              X(ContinueWithoutNitro) X(GiveNosAdSuccess) X(DoubleCashAD)                          \
+                  X(InternetOrAdErrorOkeyBtn)
+
 class MenuController : public Behaviour {
   COMPONENT(MenuController)
+  DECLARE_METHODS()
 
  public:
   static inline Ref<MenuController> Instance;
+  static inline float defMinFOV = 0, defMaxFOV = 0;  // the follow camera's, when the scene opened
+  static constexpr float kMileMultiplier = 0.621371f;
+
+#define MC_DECLARE(T, name) menu_fields::T name{};
+  MC_ALL_FIELDS(MC_DECLARE)
+#undef MC_DECLARE
+
+  // ---- Links set by code
+  // -------------------------------------------------------------------------
+  Ref<GamePlayManager> gpm;
+  Ref<VehicleController> vehicleController;
+  Ref<EventProperties> eventProperties, eventPropertiesOnline, nextEventProperties, adEventTemp;
+  std::vector<Ref<EventProperties>> sameEventList;
+
+  // ---- HUD and scoring state
+  // ---------------------------------------------------------------------
+  float scoreToShow = 0;  // the open drift or jump score, metres
+  std::string scoreType;  // "drift" or "jump"
+  bool jumpActivated = false, driftActivated = false;
+  Vector3 prevDriftPoint, jumpedPoint;
+  bool activateWrongWay = false, wrongWayStarted = false, wrongWay = false;
+  Vector3 wrongWayStartedPosition;
+  float closestDistance = 1000000;
+  bool collidedDrifting = false, scorePopupDisabled = false;
+  bool cashBonusActive = false;
+  float bonusStartedScore = 0;
+  int bonusCashTemp = 0;
+  float bestDriftScore = 0, bestJumpScore = 0;
+  float driftMultiplier = 1, currentDriftPoints = 0;
+  bool jumpXActivated = false, jumpXStarted = false;
+  float requiredMeter = 0, extraNos = 0;
+  bool resetingCar = false, restartingCar = false;
+
+  // ---- Driving statistics (km)
+  // -------------------------------------------------------------------
+  float driveKM = 0, driftKM = 0, jumpKM = 0;
+  float startedDriveKM = 0, startedCarDriveKM = 0, startedDriftKM = 0, startedJumpKM = 0;
+  Vector3 lastCarPosition, currentCarPosition;
+  float mileMultiplier = 1;  // 1 for kilometres, kMileMultiplier for miles
+  int totalCollectedCash = 0;
+
+  // ---- Pause, camera and backdrop state
+  // ----------------------------------------------------------
+  bool paused = false, headLightsOn = false;
+  Ref<RenderTexture> gameplayRenderTexture;  // owned: released when replaced
+  float stockTpsHeight = 0, defaultRange = 0, defaultCameraFar = 0;
+  std::string currentCameraMode;
+  int currentCameraModeNumber = 0, previousCinematicRandom = 0;
+  Ref<AudioClip> generalClick;
+  std::vector<Ref<AudioClip>> crashHumanClips;
+
+  // ---- Areas, respawn, pickups and zones state
+  // ---------------------------------------------------
+  Ref<GameObject> navArrow, gravitySoundObject;
+  Ref<AudioClip> gravityLoopUp, gravityDownClip;
+  int currentCheckpointNumber = 0;
+
+  // ---- Wear state
+  // --------------------------------------------------------------------------------
+  bool burnedTires = false, crashedCar = false;
+  Ref<GameObject> rimSparkleObjectRL, rimSparkleObjectRR, rimOutRL, rimOutRR, crashFinishedSmoke;
+  float defaultForwardFriction = 0, defaultSidewaysFriction = 0;
+
+  // ---- Challenge state
+  // ---------------------------------------------------------------------------
+  Ref<GameObject> checkpointCollider, timerObject;
+  Ref<GameObject> timeTrialParent, parkourParent, streetShowParent, driftExtremeParent, dragParent;
+  Ref<Label> currentTimerLabel;
+  int eventLevel = 0, eventLevelNoZero = 1;
+  bool driftEventMode = false, eventMenu = false, eventFinished = false;
+  int totalReward = 0, smashPoints = 0, tempSmashPoints = 0, requiredPointsToComplete = 0;
+  float requiredSpeed = 0, currentSpeed = 0;
+  Quaternion speedCameraRot;
+  int currentReward = 0;
+  Ref<AudioClip> threeClip, twoClip, oneClip, goClip, speedCapturedClip;
+
+  // ---- Routine handles
+  // ---------------------------------------------------------------------------
+  RoutineHandle adCo, freezeFrameCo, countdownCo, doubleDriftCo, eventCo, smashCo, gravityCo,
+      finishGameCo, fadeCo;
+
+  // ---- Set-up (MenuControllerSetup.cpp) ---------------------------------------------------------
+  void AwakeCall();
+  void StartCall();
+  void EnableCarSounds(bool enabledSources);
+  void SetActiveAllButtons(bool activated);
+  void DisableHeadLights();
+  void DisableRenderTexture();
+  void FreezeFrameOnline();
+  Routine KeepCarSamePlace();
+  Routine PlayLoop();
+
+  // ---- Gears and widget size (MenuControllerGears.cpp) ------------------------------------------
+  void AutomaticShiftingButton();
+  void ManualShiftingButton();
+  void EnableAutomaticShifting();
+  void EnableManualShifting();
+  void SetGuiSizes();
+  static float GuiScale(float storedSize);  // (d x 0.2 + 1) x 0.95
+
+  // ---- Statistics and top bar (MenuControllerStats.cpp) -----------------------------------------
+  void UpdateDriveKM();
+  void SaveCurrentValues();
+  void UpdateTopBar();
+
+  // ---- Later work (MenuControllerPending.cpp) ---------------------------------------------------
+#define MC_PENDING_DECLARE(name) void name();
+  MC_PENDING_METHODS(MC_PENDING_DECLARE)
+#undef MC_PENDING_DECLARE
+
+  void Fields(FieldVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // A fresh screen-sized texture in gameplayRenderTexture; the one before is released.
+  void RemakeRenderTexture();
+  void ShowRenderTextureOn(const Ref<Camera>& camera);
 };
 
 }  // namespace game

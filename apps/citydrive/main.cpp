@@ -10,6 +10,7 @@
 #include "apps/citydrive/PrintPrefs.h"
 #include "apps/citydrive/Startup.h"
 #include "core/CarComponents.h"
+#include "driving/CityStatus.h"
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "garage/GarageStatus.h"
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto status = [] {
-    std::printf("t=%.0f %s\n", Time::unscaledTime(), game::GarageStatusLine().c_str());
+    std::printf("t=%.0f %s\n", Time::unscaledTime(),
+                (game::GarageStatusLine() + game::CityStatusLine()).c_str());
     std::fflush(stdout);
   };
 

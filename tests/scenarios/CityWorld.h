@@ -1,0 +1,62 @@
+#pragma once
+// The city as the player gets it: the game's own "Freeroam" content, reached through the transit
+// scene with car "010" bought and current, in a fresh engine with an empty store.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/CarComponents.h"
+#include "core/SceneLoaderManager.h"
+#include "driving/DrivingComponents.h"
+#include "driving/GamePlayManager.h"
+#include "driving/MenuController.h"
+#include "garage/GarageComponents.h"
+#include "platform/app/Log.h"
+#include "platform/modules/PlatformComponents.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scenes/SceneManager.h"
+#include "tests/core/CarPurchaseRecord.h"
+#include "tests/support/GameTest.h"
+
+namespace game::tests {
+
+class CityWorld : public GameTest {
+ protected:
+  static constexpr float kFrame = 1.0f / 60;
+
+  void SetUp() override {
+    GameTest::SetUp();
+    RegisterPlatformComponents();
+    RegisterCarComponents();
+    RegisterGarageComponents();
+    RegisterDrivingComponents();
+    BuyCar("010");
+  }
+
+  // Loads the transit scene with "Freeroam" as its target and steps until the city is live and
+  // past its first frame.
+  void EnterCity() {
+    SceneLoaderManager::sceneNameToLoad = "Freeroam";
+    ASSERT_TRUE(SceneManager::LoadScene("SceneLoader"));
+    for (int k = 0; k < 4 && SceneManager::GetActiveScene().name() != "Freeroam"; ++k)
+      Runtime::Step(kFrame);
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), "Freeroam") << Errors();
+    Step(2);
+    ASSERT_TRUE(GamePlayManager::Instance);
+    ASSERT_TRUE(MenuController::Instance);
+  }
+
+  static void Step(int frames, float dt = kFrame) {
+    for (int k = 0; k < frames; ++k) Runtime::Step(dt);
+  }
+
+  // Every error line logged so far.
+  static std::string Errors() {
+    std::string all;
+    for (const LogLine& line : Log::Lines())
+      if (line.level == LogLevel::Error) all += line.text + "\n";
+    return all;
+  }
+};
+
+}  // namespace game::tests
