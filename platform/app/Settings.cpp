@@ -13,11 +13,11 @@
 namespace platform {
 namespace {
 
-// Registered keys and their defaults, in registration order, the platform's store script key first
+// Registered keys and their defaults, in registration order, the platform's own keys first
 // (a deque, so the views Keys() hands out stay valid as keys are added).
 struct Registry {
   std::deque<std::pair<std::string, std::string>> defaults{
-      {std::string(SettingKey::StoreOutcomesFile), ""}};
+      {std::string(SettingKey::StoreOutcomesFile), ""}, {std::string(SettingKey::RoomServer), ""}};
   std::vector<StoreProduct> catalogue;
 };
 

@@ -18,6 +18,8 @@ namespace SettingKey {
 // A JSON array of products; Get returns it as JSON text, StoreCatalogue() as records.
 inline constexpr std::string_view StoreCatalogue = "store.catalogue";
 inline constexpr std::string_view StoreOutcomesFile = "store.outcomesFile";
+// "host:port" of a room server; empty: the in-process server.
+inline constexpr std::string_view RoomServer = "rooms.server";
 }  // namespace SettingKey
 
 struct SettingDefault {

@@ -1,0 +1,41 @@
+#pragma once
+// A room server on an ENet socket. One thread calls Service in a loop; nothing else touches it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/rooms/RoomServer.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace platform::rooms {
+
+class EnetServer : public ServerOutput {
+ public:
+  // Listens on host:port (port 0 takes a free one); null (and a log line) when it cannot.
+  static std::unique_ptr<EnetServer> Listen(const std::string& host, std::uint16_t port,
+                                            ServerConfig config = {}, int maxPeers = 4000);
+  ~EnetServer() override;
+
+  std::uint16_t port() const { return port_; }
+  // Handles what arrives for up to `timeoutMs` (0: only what is waiting), then sends.
+  void Service(int timeoutMs);
+  RoomServer& server() { return server_; }
+
+  void Send(PeerId peer, Channel channel, const Bytes& frame) override;
+  void Drop(PeerId peer, DisconnectCause cause) override;
+
+ private:
+  EnetServer(_ENetHost* host, ServerConfig config);
+  void Handle(void* event);
+
+  _ENetHost* host_;
+  RoomServer server_;
+  std::uint16_t port_ = 0;
+  std::unordered_map<PeerId, _ENetPeer*> peers_;
+  PeerId next_ = 1;
+};
+
+}  // namespace platform::rooms

@@ -1,0 +1,134 @@
+#include "platform/rooms/RoomServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "platform/rooms/Rules.h"
+
+namespace platform::rooms {
+
+bool RoomServer::Bucket::Take(double now, double rate, double burst) {
+  if (tokens < 0) {
+    tokens = burst;
+    last = now;
+  }
+  tokens = std::min(burst, tokens + (now - last) * rate);
+  last = now;
+  if (tokens < 1) return false;
+  tokens -= 1;
+  return true;
+}
+
+RoomServer::RoomServer(ServerOutput& output, ServerConfig config)
+    : output_(output), config_(std::move(config)), ids_(std::random_device{}()) {
+  if (!config_.catalogue) config_.catalogue = &GameCatalogue();
+}
+
+RoomServer::~RoomServer() = default;
+
+double RoomServer::Now() const {
+  if (config_.clock) return config_.clock();
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool RoomServer::OnConnect(PeerId peer) {
+  if (static_cast<int>(peers_.size()) >= config_.limits.maxPeers) return false;
+  Peer& p = peers_[peer];
+  p.id = peer;
+  return true;
+}
+
+void RoomServer::OnDisconnect(PeerId peer) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return;
+  Leave(it->second);
+  peers_.erase(it);
+}
+
+void RoomServer::DropPeer(PeerId peer, DisconnectCause cause) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return;
+  ++stats_.dropped;
+  Leave(it->second);
+  peers_.erase(it);
+  output_.Drop(peer, cause);
+}
+
+void RoomServer::OnReceive(PeerId peer, Channel channel, std::span<const std::uint8_t> frame) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return;
+  Peer& p = it->second;
+  ++stats_.framesIn;
+  WireError error = WireError::None;
+  std::optional<ClientMessage> m = DecodeClient(frame, &error);
+  if (!m) {
+    DropPeer(peer, DisconnectCause::MalformedFrame);
+    return;
+  }
+  const ServerLimits& lim = config_.limits;
+  double now = Now();
+  if (std::holds_alternative<cmsg::Stream>(*m)) {
+    if (!p.streams.Take(now, lim.streamsPerSecond, lim.streamBurst)) {
+      ++stats_.streamsDropped;
+      return;
+    }
+  } else if (!p.messages.Take(now, lim.messagesPerSecond, lim.messageBurst)) {
+    DropPeer(peer, DisconnectCause::Flood);
+    return;
+  }
+  if (!p.greeted && !std::holds_alternative<cmsg::Hello>(*m)) {
+    DropPeer(peer, DisconnectCause::Misbehaving);
+    return;
+  }
+  std::visit([&](auto& msg) { Handle(p, msg); }, *m);
+}
+
+void RoomServer::Handle(Peer& p, cmsg::Hello& m) {
+  if (p.greeted) {
+    Refuse(p, ErrorCode::NotAllowed, "already greeted");
+    return;
+  }
+  if (m.protocol != kProtocolVersion) {
+    DropPeer(p.id, DisconnectCause::VersionMismatch);
+    return;
+  }
+  p.greeted = true;
+  p.appVersion = m.appVersion;
+  p.nickname = CleanName(m.nickname);
+  char id[17];
+  std::snprintf(id, sizeof id, "%016llx", static_cast<unsigned long long>(ids_()));
+  p.userId = id;
+  SendTo(p.id, smsg::Welcome{p.userId, PeerCount()});
+}
+
+void RoomServer::Refuse(Peer& p, ErrorCode code, std::string_view why) {
+  ++stats_.refused;
+  if (++p.refusals > config_.limits.maxRefusals) {
+    DropPeer(p.id, DisconnectCause::Misbehaving);
+    return;
+  }
+  SendTo(p.id, smsg::Refused{code, std::string(why)});
+}
+
+void RoomServer::SendTo(PeerId peer, const ServerMessage& m, Channel channel) {
+  SendFrame(peer, Encode(m), channel);
+}
+
+void RoomServer::SendFrame(PeerId peer, const Bytes& frame, Channel channel) {
+  ++stats_.framesOut;
+  output_.Send(peer, channel, frame);
+}
+
+void RoomServer::Broadcast(const Room& room, const Bytes& frame, std::int32_t exceptActor,
+                           Channel channel) {
+  for (const auto& [actor, peer] : room.players)
+    if (actor != exceptActor) SendFrame(peer, frame, channel);
+}
+
+PlayerRecord RoomServer::RecordOf(const Peer& p, bool withUserId) const {
+  return PlayerRecord{p.actor, withUserId ? p.userId : std::string(), p.nickname, p.properties};
+}
+
+}  // namespace platform::rooms

@@ -1,0 +1,16 @@
+#pragma once
+// The game's room client, one per process. It reaches the server named by the setting
+// "rooms.server" ("host:port", over ENet), or an in-process server when the setting is empty.
+// The frame services it once per frame, in the main-thread step, so its callbacks run there.
+#include "platform/rooms/LocalHub.h"
+#include "platform/rooms/RoomClient.h"
+
+namespace platform::rooms::RoomService {
+
+RoomClient& Client();
+// The in-process server, created on first use.
+LocalHub& Local();
+// Drops the client and the in-process server (engine reset).
+void Reset();
+
+}  // namespace platform::rooms::RoomService

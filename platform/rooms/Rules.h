@@ -1,0 +1,25 @@
+#pragma once
+// Checks that server and client both apply to what a peer sends, so a hostile peer meets the same
+// rules at either end.
+#include <string>
+#include <string_view>
+
+#include "platform/rooms/Catalogue.h"
+#include "platform/rooms/Messages.h"
+
+namespace platform::rooms {
+
+// A display name made safe: control characters and markup brackets removed, blanks trimmed, at
+// most limits::kMaxNameChars characters. Bytes that are not UTF-8 are dropped.
+std::string CleanName(std::string_view name);
+
+// The arguments match the call's signature exactly (count and types).
+ErrorCode CheckRpcArguments(const RpcSpec& spec, const Array& args);
+// Cleans the name entries of the call's table arguments in place.
+void CleanNameEntries(const RpcSpec& spec, Array& args);
+
+// The values match the schema: types, finite floats in range, positions inside the world, a
+// rotation that can be normalised and a speed within the limit.
+ErrorCode CheckStream(const StreamSchema& schema, const Array& values);
+
+}  // namespace platform::rooms

@@ -1,0 +1,58 @@
+// The game's client: in-process by default, serviced by the frame, callbacks on the main thread.
+#include <gtest/gtest.h>
+
+#include "platform/app/Settings.h"
+#include "platform/rooms/EnetLink.h"
+#include "platform/rooms/RoomService.h"
+#include "platform/runtime/Runtime.h"
+#include "tests/platform/rooms/RoomsFixture.h"
+#include "tests/support/EngineTest.h"
+
+namespace rooms_test {
+namespace {
+
+class RoomServiceTest : public testing_support::EngineTest {
+ protected:
+  void TearDown() override {
+    platform::Settings::Reset();
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(RoomServiceTest, TheFrameDeliversEventsInOrder) {
+  RoomClient& client = RoomService::Client();
+  Recorder log;
+  client.AddCallbacks(&log);
+  client.SetAppVersion("1.0");
+  ASSERT_TRUE(client.Connect());
+  EXPECT_TRUE(log.events.empty());  // nothing before a frame runs
+  platform::Runtime::RunFrames(3);
+  ASSERT_TRUE(client.IsConnected());
+  ASSERT_TRUE(client.JoinLobby());
+  platform::Runtime::RunFrames(3);
+  RoomOptions o;
+  o.maxPlayers = 1;
+  ASSERT_TRUE(client.CreateRoom("ABCDEFGHIJ", o));
+  platform::Runtime::RunFrames(3);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"connected", "lobby", "joined"}));
+  EXPECT_TRUE(client.IsMasterClient());
+  client.RemoveCallbacks(&log);
+}
+
+TEST_F(RoomServiceTest, ASettingNamesARemoteServer) {
+  platform::Settings::Set(platform::SettingKey::RoomServer, "not an address");
+  EXPECT_FALSE(RoomService::Client().Connect());
+  EXPECT_TRUE(platform::Log::Contains("not host:port"));
+
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"127.0.0.1:7350", true}, {"rooms.example:1", true}, {":7350", false},    {"host:", false},
+      {"host:0", false},        {"host:70000", false},     {"host:12x", false}, {"host", false}};
+  for (const Case& c : cases) EXPECT_EQ(ParseAddress(c.text).has_value(), c.ok) << c.text;
+}
+
+}  // namespace
+}  // namespace rooms_test
