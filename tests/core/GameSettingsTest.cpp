@@ -23,7 +23,10 @@ class GameSettingsTest : public CoreTest {
 
 TEST_F(GameSettingsTest, EveryIdentifierHasAPlaceholderDefault) {
   for (std::string_view key : Settings::Keys()) {
-    if (key == SettingKey::StoreCatalogue || key == SettingKey::StoreOutcomesFile) continue;
+    // The platform's own keys may be empty: no outside identifier.
+    if (key == SettingKey::StoreCatalogue || key == SettingKey::StoreOutcomesFile ||
+        key == SettingKey::RoomServer)
+      continue;
     EXPECT_NE(Settings::Get(key).find("placeholder"), std::string::npos) << key;
   }
   const std::vector<StoreProduct>& catalogue = Settings::StoreCatalogue();
