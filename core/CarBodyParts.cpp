@@ -3,6 +3,7 @@
 // speedometer needles.
 #include "core/CarKeeper.h"
 #include "core/CarPartPaths.h"
+#include "core/CarTemplates.h"
 #include "core/LayerEditor.h"
 #include "core/LensFlaresArray.h"
 #include "core/MeshShadowEditor.h"
@@ -92,7 +93,8 @@ Ref<GameObject> MakeLedProjector(CarKeeper& keeper) {
 }  // namespace
 
 void TheManager::InstantiateCarPartsSimple(Transform& simplePartPosition) {
-  const std::string path = "CarPartsSimple/" + currentCarID + "_PartsSimple";
+  const std::string path =
+      "CarPartsSimple/" + CarTemplates::BuiltCarID(currentCarID) + "_PartsSimple";
   carPartsSimple = Resources::Instantiate(Resources::Load<GameObject>(path),
                                           simplePartPosition.position(), Quaternion::identity);
   if (!carPartsSimple) return;
@@ -213,7 +215,8 @@ void HandCalipersToWheels() {
 // The garage model: its ground shadow, and its shadow settings applied once.
 void DressGarageModel() {
   GameObject& model = TheManager::currentPartKeeperSimple->gameObject();
-  Resources::Instantiate(Resources::Load<GameObject>("CarShadows/" + TheManager::currentCarID),
+  Resources::Instantiate(Resources::Load<GameObject>(
+                             "CarShadows/" + CarTemplates::BuiltCarID(TheManager::currentCarID)),
                          model.transform().position(), Quaternion::identity, model.transform());
   if (!TheManager::carPartsSimple) return;
   if (const Ref<MeshShadowEditor> editor =
@@ -256,14 +259,15 @@ void TheManager::InstantiateBodyParts(bool menu) {
 
   FitUnderglow();
 
-  const float s = CurrentRimSize(currentTireSizeID);
-  rims = MountOnAnchors(WheelTemplate(CarPartPaths::Rim(currentRimID)), currentWheelPositions,
-                        WheelTurn::FromAnchor, {1, s, s});
+  const CarPartPaths::TireChoice tire = CarPartPaths::CurrentTireToBuild();
+  const float s = CurrentRimSize(tire.size);
+  rims = MountOnAnchors(WheelTemplate(CarPartPaths::Rim(CarPartPaths::CurrentRimToBuild())),
+                        currentWheelPositions, WheelTurn::FromAnchor, {1, s, s});
   calipers.assign(4, {});
   for (std::size_t i = 0; i < 4; ++i)
     if (rims[i] && rims[i]->transform().childCount() > 1)
       calipers[i] = Ref<GameObject>(rims[i]->transform().GetChild(1)->gameObject());
-  tires = MountOnAnchors(WheelTemplate(CarPartPaths::Tire(currentTireType, currentTireSizeID)),
+  tires = MountOnAnchors(WheelTemplate(CarPartPaths::Tire(tire.type, tire.size)),
                          currentWheelPositions, WheelTurn::FromAnchor, Vector3::one);
 
   if (menu) DressGarageModel();

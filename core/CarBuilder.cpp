@@ -106,7 +106,7 @@ void TheManager::InstantiateCarCamera() {
 }
 
 void TheManager::InstantiateCarPrefab(Transform& carPosition) {
-  const std::string path = CarTemplates::CarPath(currentCarID);
+  const std::string path = CarTemplates::CarPath(CarTemplates::BuiltCarID(currentCarID));
   if (onlineMode && CarSpawnHooks::networkedInstantiate && CarSpawnHooks::onlineStartSlot) {
     const int index = CarSpawnHooks::onlineCarCount ? CarSpawnHooks::onlineCarCount() : 0;
     const Ref<Transform> slot = CarSpawnHooks::onlineStartSlot(index);

@@ -47,8 +47,9 @@ void TheManager::SetPartColors() {
   for (const PaintedPart& p : parts)
     SetColor(p.material, Material::kMainColor, Saved::Get(p.color.For(id)));
 
+  const CarPartPaths::VinylChoice vinyl = CarPartPaths::CurrentVinylToBuild();
   const Ref<Texture> vinylTexture =
-      Resources::Load<Texture>(CarPartPaths::Vinyl(currentVinylType, currentVinylID));
+      Resources::Load<Texture>(CarPartPaths::Vinyl(vinyl.type, vinyl.id));
   const Color vinylColor = Saved::Get(CurrentVinylColor.For(id));
   for (const PaintedPart& p : parts)
     if (p.vinyl && p.material) p.material->SetTexture("_OverlayMainTex", vinylTexture);

@@ -26,8 +26,8 @@ void TheManager::GetCurrentPerformanceValues() {
 }
 
 void TheManager::GetStockPerformanceValues() {
-  const Ref<StockCarProperties> stock = CarTemplates::Stock(currentCarID);
-  if (!stock) return;  // GetCurrentCarValues has already put a known car in currentCarID
+  const Ref<StockCarProperties> stock = CarTemplates::Stock(CarTemplates::BuiltCarID(currentCarID));
+  if (!stock) return;
   engineTorqueToSet = stock->stockTorque;
   maxSpeedToSet = stock->stockTopSpeed;
   steerHelperToSet = stock->stockHandling;
@@ -101,7 +101,8 @@ void TheManager::GetNormalizedPerformanceValues(bool /*getRealStockValues*/) {
   normalizedTorque = (maxSpeedToSet - 150) / 400 + float(currentNitroLevel) / 50;
   normalizedHandling = steerHelperToSet / 1.5f + transmissionBarMultiplier;
   normalizedOffroad = (currentOffroadAbility - 0.8f) / 6;
-  if (const Ref<StockCarProperties> stock = CarTemplates::Stock(currentCarID)) {
+  if (const Ref<StockCarProperties> stock =
+          CarTemplates::Stock(CarTemplates::BuiltCarID(currentCarID))) {
     currentCarType = stock->carType;
     currentFuelType = stock->fuelType;
     currentWeight = stock->weight;

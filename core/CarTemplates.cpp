@@ -16,6 +16,10 @@ std::string KnownCarOrFallback(std::string_view carID) {
   return std::string(kFallbackCarID);
 }
 
+std::string BuiltCarID(std::string_view carID) {
+  return std::string(IsCar(carID) ? carID : kFallbackCarID);
+}
+
 Ref<StockCarProperties> Stock(std::string_view carID) {
   if (!IsCar(carID)) return {};
   return Resources::Load<StockCarProperties>(CarPath(carID));

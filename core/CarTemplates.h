@@ -19,6 +19,9 @@ std::string CarPath(std::string_view carID);
 bool IsCar(std::string_view carID);
 // `carID` when it names a car template, else the fallback car with one log line.
 std::string KnownCarOrFallback(std::string_view carID);
+// The car that is built for `carID`: itself when it names a template, else the fallback car. The
+// hub keeps the id as stored; only the template loads fall back.
+std::string BuiltCarID(std::string_view carID);
 // The stock data of a car template, read from the template itself; null when there is none.
 Ref<StockCarProperties> Stock(std::string_view carID);
 

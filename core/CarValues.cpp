@@ -12,11 +12,12 @@ namespace game {
 
 void TheManager::GetCurrentCarValues(bool getRealCarValues) {
   if (getRealCarValues) currentCarID = Saved::Get(keys::CurrentCarID);
-  currentCarID = CarTemplates::KnownCarOrFallback(currentCarID);
-  const Ref<StockCarProperties> stock = CarTemplates::Stock(currentCarID);
+  // The hub keeps the id and the record as stored, even when they name nothing: the loads of
+  // templates fall back, so readers and the customisation menus see what is in the store.
+  const std::string built = CarTemplates::KnownCarOrFallback(currentCarID);
+  const Ref<StockCarProperties> stock = CarTemplates::Stock(built);
   if (!stock) {
-    Log::Error("Car template \"" + CarTemplates::CarPath(currentCarID) +
-               "\" has no StockCarProperties");
+    Log::Error("Car template \"" + CarTemplates::CarPath(built) + "\" has no StockCarProperties");
     return;
   }
   currentCarLevel = stock->requiredLevel;
@@ -34,7 +35,7 @@ void TheManager::GetCurrentCarValues(bool getRealCarValues) {
   currentVinylType = Saved::Get(CurrentVinylType.For(id));
   currentWindowStickerID = Saved::Get(CurrentWindowStickerID.For(id));
   currentTireSideID = Saved::Get(CurrentTireSideID.For(id));
-  CarPartPaths::ReplaceUnknownParts(*stock);
+  CarPartPaths::ReportUnknownParts(*stock);
 }
 
 namespace {

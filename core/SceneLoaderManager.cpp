@@ -1,6 +1,9 @@
 #include "core/SceneLoaderManager.h"
 
+#include <filesystem>
+
 #include "core/TheManager.h"
+#include "platform/app/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scenes/SceneManager.h"
@@ -40,6 +43,27 @@ void SceneLoaderManager::Start() {
   loadScene();
 }
 
-void SceneLoaderManager::loadScene() { SceneManager::LoadScene(sceneNameToLoad); }
+namespace {
+constexpr std::string_view kGarageScene = "MainGarage";
+
+bool SceneAvailable(const std::string& name) {
+  std::error_code ignored;
+  return SceneManager::BuildIndexOf(name) >= 0 &&
+         std::filesystem::exists(Resources::AssetsDirectory() / "scenes" / (name + ".json"),
+                                 ignored);
+}
+}  // namespace
+
+// A target this build does not carry would leave the player in the transit scene for good; the
+// garage is always there to go back to.
+void SceneLoaderManager::loadScene() {
+  if (SceneAvailable(sceneNameToLoad) || sceneNameToLoad == kGarageScene) {
+    SceneManager::LoadScene(sceneNameToLoad);
+    return;
+  }
+  Log::Info("SceneLoader: no scene \"" + sceneNameToLoad + "\" in this build; back to the garage");
+  sceneNameToLoad = std::string(kGarageScene);
+  SceneManager::LoadScene(kGarageScene);
+}
 
 }  // namespace game

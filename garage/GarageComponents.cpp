@@ -6,8 +6,13 @@
 #include "core/SceneLoaderManager.h"
 #include "core/SceneOpenerButton.h"
 #include "garage/CarShopArrowsButton.h"
+#include "garage/GarageCameras.h"
 #include "garage/MainGarageManager.h"
+#include "garage/MapCards.h"
+#include "garage/PerformanceManager.h"
+#include "garage/SliderPercentage.h"
 #include "garage/SmallGarageWidgets.h"
+#include "garage/StoragePermission.h"
 #include "online/OnlineSessionManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "services/Advertisements.h"
@@ -55,6 +60,17 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(DestroyObjectButton);
   REGISTER_COMPONENT(StartAlphaFaderUpdate);
   REGISTER_COMPONENT(IgnoreUiRaycastWhenInactive);
+  REGISTER_COMPONENT(CameraRotateAroundObject);
+  REGISTER_COMPONENT(CameraRotateButton);
+  REGISTER_COMPONENT(Camera_Flyby);
+  REGISTER_COMPONENT(MapKeeper);
+  REGISTER_COMPONENT(MapButton);
+  REGISTER_COMPONENT(MapParentSizeSetter);
+  REGISTER_COMPONENT(MapProperties);
+  REGISTER_COMPONENT(SliderPercentage);
+  REGISTER_COMPONENT(CheckPermission);
+  REGISTER_COMPONENT(AskPermissionButton);
+  REGISTER_COMPONENT(PerformanceManager);
   // The services the garage scene brings along; each keeps its first copy across scene loads.
   REGISTER_COMPONENT(AnalyticsManager);
   REGISTER_COMPONENT(Advertisements);

@@ -116,11 +116,15 @@ void MainGarageManager::InstantiateCurrentRims(int carNumber, StockCarProperties
 // Rims and tyres from the hub's current ids on the four anchors; what they replace is destroyed, so
 // a second mounting does not leave the old wheels inside the new ones.
 void MainGarageManager::MountRims(PartKeeperSimple& parts, StockCarProperties& carScp) {
-  const Ref<GameObject> rim =
-      Resources::Load<GameObject>(CarPartPaths::Rim(TheManager::currentRimID));
-  const Ref<GameObject> tire = Resources::Load<GameObject>(
-      CarPartPaths::Tire(CarPartPaths::kStockTireType, TheManager::currentTireSizeID));
-  const float s = TheManager::CurrentRimSize(TheManager::currentTireSizeID);
+  // Ids that name no wheel (a record never written, a damaged store) show the stock wheels.
+  const std::string rimID = CarPartPaths::RimToBuild(TheManager::currentRimID, carScp);
+  const std::string size =
+      CarPartPaths::TireToBuild(CarPartPaths::kStockTireType, TheManager::currentTireSizeID, carScp)
+          .size;
+  const Ref<GameObject> rim = Resources::Load<GameObject>(CarPartPaths::Rim(rimID));
+  const Ref<GameObject> tire =
+      Resources::Load<GameObject>(CarPartPaths::Tire(CarPartPaths::kStockTireType, size));
+  const float s = TheManager::CurrentRimSize(size);
   const int wheels = std::min<int>(4, static_cast<int>(parts.wheelPositions.size()));
   carScp.rimsFirst.resize(4);
   carScp.tiresFirst.resize(4);
@@ -172,8 +176,8 @@ void MainGarageManager::InstantiateCurrentCar() {
 // Flat pictures of the rims that stand in for them far from the camera.
 void MainGarageManager::AddRimLodPlanes(PartKeeperSimple& parts, StockCarProperties& carScp) {
   const Ref<GameObject> plane = Resources::Load<GameObject>("Wheels/RimLodPlane");
-  const Ref<Texture> picture =
-      Resources::Load<Texture>("Wheels/RimsTextureLod/" + TheManager::currentRimID);
+  const Ref<Texture> picture = Resources::Load<Texture>(
+      "Wheels/RimsTextureLod/" + CarPartPaths::RimToBuild(TheManager::currentRimID, carScp));
   const int wheels = std::min<int>(4, static_cast<int>(parts.wheelPositions.size()));
   carScp.LodRims.resize(4);
   for (int k = 0; k < wheels; ++k) {

@@ -1,10 +1,13 @@
-// The garage's side of the cloud profile: the upload timer and the two notices.
+// The garage's side of the cloud profile: the upload timer, the save and load buttons and the two
+// notices.
 #include "core/CloudSaving.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
+#include "services/AnalyticsManager.h"
 
 namespace game {
 
@@ -24,5 +27,23 @@ Routine MainGarageManager::CareerWillBeSavedCo() {
 }
 
 void MainGarageManager::ShowCareerLoaded() { ShowWithFade(careerLoadedParent); }
+
+void MainGarageManager::SaveProfile() {
+  if (auto profile = CloudSaving::Instance.get()) profile->UpdateToCloud();
+  if (auto analytics = AnalyticsManager::Instance.get()) analytics->SaveProfile("Garage");
+}
+
+void MainGarageManager::LoadProfile() { SetActive(WarningCloudSaving, true); }
+void MainGarageManager::HideProfileWarningPanel() { SetActive(WarningCloudSaving, false); }
+
+void MainGarageManager::LoadProfileOkey() {
+  if (auto profile = CloudSaving::Instance.get()) profile->UpdatePlayerPrefs();
+  if (auto analytics = AnalyticsManager::Instance.get()) analytics->LoadProfile("Garage");
+  SetActive(WarningCloudSaving, false);
+}
+
+void MainGarageManager::CareerLoadedContinue() {
+  SceneLoaderManager::LoadThrough(std::string(kSceneName));
+}
 
 }  // namespace game

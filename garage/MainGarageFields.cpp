@@ -1,5 +1,6 @@
 // The garage controller's editor-set fields: every scene reference and the tuning defaults. The
 // showroom and menu state is the controller's own and is not read from content.
+#include "garage/GarageCameras.h"
 #include "garage/MainGarageManager.h"
 
 namespace game {
@@ -66,6 +67,53 @@ void MainGarageManager::Fields(FieldVisitor& v) {
   Field(v, "buyPriceLabel", buyPriceLabel);
   Field(v, "buyBankLabel", buyBankLabel);
   Field(v, "effectAudioSource", effectAudioSource);
+  Field(v, "diamondConfirmPriceLabel", diamondConfirmPriceLabel);
+  Field(v, "diamondConfirmBankLabel", diamondConfirmBankLabel);
+  Field(v, "purchasedCarParent", purchasedCarParent);
+  Field(v, "purchasedCarPivot", purchasedCarPivot);
+  Field(v, "purchasedBackground", purchasedBackground);
+  Field(v, "purchasedCarVortex", purchasedCarVortex);
+  Field(v, "carPurchasedClip", carPurchasedClip);
+  Field(v, "lookMenuParent", lookMenuParent);
+  Field(v, "mainButtonsParent", mainButtonsParent);
+  Field(v, "mainButtonsPivot", mainButtonsPivot);
+  Field(v, "cameraAroundButton", cameraAroundButton);
+  Field(v, "cameraRotateAround", cameraRotateAround);
+  Field(v, "settingsButton", settingsButton);
+  Field(v, "openMarketButton", openMarketButton);
+  Field(v, "mainWarningParent", mainWarningParent);
+  Field(v, "messageParent", messageParent);
+  Field(v, "messagePivot", messagePivot);
+  Field(v, "newCareerCreatedParent", newCareerCreatedParent);
+  Field(v, "exitGameConfirmation", exitGameConfirmation);
+  Field(v, "exitGamePivot", exitGamePivot);
+  Field(v, "mainWarningLabel", mainWarningLabel);
+  Field(v, "messageLabel", messageLabel);
+  Field(v, "waitingPanel", waitingPanel);
+  Field(v, "driveModesPivot", driveModesPivot);
+  Field(v, "driveModesPivotLeft", driveModesPivotLeft);
+  Field(v, "onlineModesPivot", onlineModesPivot);
+  Field(v, "onlinePivotLeft", onlinePivotLeft);
+  Field(v, "driveModesLeftEvent", driveModesLeftEvent);
+  Field(v, "eventCompletedPercentageLabel", eventCompletedPercentageLabel);
+  Field(v, "mapScroll", mapScroll);
+  Field(v, "mapMenuObject", mapMenuObject);
+  Field(v, "mapMenuPivot", mapMenuPivot);
+  Field(v, "mapsMenuParent", mapsMenuParent);
+  Field(v, "nextFade", nextFade);
+  Field(v, "leftMapArrow", leftMapArrow);
+  Field(v, "rightMapArrow", rightMapArrow);
+  Field(v, "nextMapButton", nextMapButton);
+  Field(v, "mapUnlockedParent", mapUnlockedParent);
+  Field(v, "mapUnlockedPivot", mapUnlockedPivot);
+  Field(v, "mapUnlockedBackground", mapUnlockedBackground);
+  Field(v, "mapUnlockedVortex", mapUnlockedVortex);
+  Field(v, "upBarParent", upBarParent);
+  Field(v, "permissionRequiredWindowParent", permissionRequiredWindowParent);
+  Field(v, "permissionAskParent", permissionAskParent);
+  Field(v, "permissionDeniedParent", permissionDeniedParent);
+  Field(v, "thanksForPermissionParent", thanksForPermissionParent);
+  Field(v, "restartSceneFirstFader", restartSceneFirstFader);
 
   Field(v, "myCamera", myCamera);
   Field(v, "mainCamera", mainCamera);
@@ -86,6 +134,7 @@ void MainGarageManager::Fields(FieldVisitor& v) {
   Field(v, "deactiveButtonColor", deactiveButtonColor);
   Field(v, "KMLabels", KMLabels);
   Field(v, "KMHLabels", KMHLabels);
+  Field(v, "cameraViewDistanceSlider", cameraViewDistanceSlider);
 
   Field(v, "premiumButtonMain", premiumButtonMain);
   Field(v, "premiumEnabledMain", premiumEnabledMain);

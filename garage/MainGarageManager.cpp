@@ -28,26 +28,81 @@
 
 namespace game {
 
-DEFINE_METHODS(MainGarageManager, Behaviour,
-               {"UpdateMainLabels", Method(&MainGarageManager::UpdateMainLabels)},
-               {"UpdateShowingCar", Method(&MainGarageManager::UpdateShowingCar)},
-               {"SetActiveArrows", Method(&MainGarageManager::SetActiveArrows)},
-               {"DisableArrows", Method(&MainGarageManager::DisableArrows)},
-               {"SelectCarButton", Method(&MainGarageManager::SelectCarButton)},
-               {"OpenFirstMenu", Method(&MainGarageManager::OpenFirstMenu)},
-               {"InstantiateCurrentCar", Method(&MainGarageManager::InstantiateCurrentCar)},
-               {"UseKM", Method(&MainGarageManager::UseKM)},
-               {"UseMile", Method(&MainGarageManager::UseMile)},
-               {"SetGraphicsQuality", Method(&MainGarageManager::SetGraphicsQuality)},
-               {"UpdateKMLabels", Method(&MainGarageManager::UpdateKMLabels)},
-               {"DisableBlur", Method(&MainGarageManager::DisableBlur)},
-               {"AskRewarded", Method(&MainGarageManager::AskRewarded)},
-               {"AskForPremium", Method(&MainGarageManager::AskForPremium)},
-               {"ShowInstagramButton", Method(&MainGarageManager::ShowInstagramButton)},
-               {"RewardedEnabled", Method(&MainGarageManager::RewardedEnabled)},
-               {"CloseMarket", Method(&MainGarageManager::CloseMarket)},
-               {"UpdateToCloudM", Method(&MainGarageManager::UpdateToCloudM)},
-               {"CareerWillBeSaved", Method(&MainGarageManager::CareerWillBeSaved)})
+DEFINE_METHODS(
+    MainGarageManager, Behaviour,
+    {"UpdateMainLabels", Method(&MainGarageManager::UpdateMainLabels)},
+    {"UpdateShowingCar", Method(&MainGarageManager::UpdateShowingCar)},
+    {"SetActiveArrows", Method(&MainGarageManager::SetActiveArrows)},
+    {"DisableArrows", Method(&MainGarageManager::DisableArrows)},
+    {"SelectCarButton", Method(&MainGarageManager::SelectCarButton)},
+    {"OpenFirstMenu", Method(&MainGarageManager::OpenFirstMenu)},
+    {"InstantiateCurrentCar", Method(&MainGarageManager::InstantiateCurrentCar)},
+    {"UseKM", Method(&MainGarageManager::UseKM)}, {"UseMile", Method(&MainGarageManager::UseMile)},
+    {"SetGraphicsQuality", Method(&MainGarageManager::SetGraphicsQuality)},
+    {"UpdateKMLabels", Method(&MainGarageManager::UpdateKMLabels)},
+    {"DisableBlur", Method(&MainGarageManager::DisableBlur)},
+    {"AskRewarded", Method(&MainGarageManager::AskRewarded)},
+    {"AskForPremium", Method(&MainGarageManager::AskForPremium)},
+    {"ShowInstagramButton", Method(&MainGarageManager::ShowInstagramButton)},
+    {"RewardedEnabled", Method(&MainGarageManager::RewardedEnabled)},
+    {"CloseMarket", Method(&MainGarageManager::CloseMarket)},
+    {"UpdateToCloudM", Method(&MainGarageManager::UpdateToCloudM)},
+    {"CareerWillBeSaved", Method(&MainGarageManager::CareerWillBeSaved)},
+    {"BuyCar", Method(&MainGarageManager::BuyCar)}, {"CarBuy", Method(&MainGarageManager::CarBuy)},
+    {"NotEnoughCash", Method(&MainGarageManager::NotEnoughCash)},
+    {"ConfirmYes", Method(&MainGarageManager::ConfirmYes)},
+    {"BuyNo", Method(&MainGarageManager::BuyNo)},
+    {"BuyCarYes", Method(&MainGarageManager::BuyCarYes)},
+    {"ClosePurchased", Method(&MainGarageManager::ClosePurchased)},
+    {"ModifiedCarBought", Method(&MainGarageManager::ModifiedCarBought)},
+    {"BuyModifiedCar", Method(&MainGarageManager::BuyModifiedCar)},
+    {"OpenMarket", Method(&MainGarageManager::OpenMarket)},
+    {"OpenDailyRewards", Method(&MainGarageManager::OpenDailyRewards)},
+    {"OpenVisual", Method(&MainGarageManager::OpenVisual)},
+    {"OpenParts", Method(&MainGarageManager::OpenParts)},
+    {"OpenUpgrade", Method(&MainGarageManager::OpenUpgrade)},
+    {"OpenCars", Method(&MainGarageManager::OpenCars)},
+    {"LookButton", Method(&MainGarageManager::LookButton)},
+    {"LeaveLook", Method(&MainGarageManager::LeaveLook)},
+    {"SetActiveAllButtons", Method(&MainGarageManager::SetActiveAllButtons)},
+    {"MainWarning", Method(&MainGarageManager::MainWarning)},
+    {"OpenMessage", Method(&MainGarageManager::OpenMessage)},
+    {"CloseMessage", Method(&MainGarageManager::CloseMessage)},
+    {"DisableMessage", Method(&MainGarageManager::DisableMessage)},
+    {"CloseCareerCreatedParent", Method(&MainGarageManager::CloseCareerCreatedParent)},
+    {"DisableCareerCreatedParent", Method(&MainGarageManager::DisableCareerCreatedParent)},
+    {"ExitGameButton", Method(&MainGarageManager::ExitGameButton)},
+    {"ExitGame", Method(&MainGarageManager::ExitGame)},
+    {"BackButton", Method(&MainGarageManager::BackButton)},
+    {"DriveButton", Method(&MainGarageManager::DriveButton)},
+    {"FreeModeButton", Method(&MainGarageManager::FreeModeButton)},
+    {"TrafficModeButton", Method(&MainGarageManager::TrafficModeButton)},
+    {"OpenMapsButton", Method(&MainGarageManager::OpenMapsButton)},
+    {"OnlineModeButton", Method(&MainGarageManager::OnlineModeButton)},
+    {"OnlineFreeButton", Method(&MainGarageManager::OnlineFreeButton)},
+    {"OnlineRaceButton", Method(&MainGarageManager::OnlineRaceButton)},
+    {"OnlineDragRaceButton", Method(&MainGarageManager::OnlineDragRaceButton)},
+    {"OnlineDriftButton", Method(&MainGarageManager::OnlineDriftButton)},
+    {"CancelOnline", Method(&MainGarageManager::CancelOnline)},
+    {"OpenMapsMenu", Method(&MainGarageManager::OpenMapsMenu)},
+    {"BackToCarsButton", Method(&MainGarageManager::BackToCarsButton)},
+    {"ClickedMapArrowRight", Method(&MainGarageManager::ClickedMapArrowRight)},
+    {"ClickedMapArrowLeft", Method(&MainGarageManager::ClickedMapArrowLeft)},
+    {"UnlockMap", Method(&MainGarageManager::UnlockMap)},
+    {"SelectMap", Method(&MainGarageManager::SelectMap)},
+    {"OpenSettings", Method(&MainGarageManager::OpenSettings)},
+    {"ActivateArrowsController", Method(&MainGarageManager::ActivateArrowsController)},
+    {"ActivateSteeringController", Method(&MainGarageManager::ActivateSteeringController)},
+    {"ActivateTiltController", Method(&MainGarageManager::ActivateTiltController)},
+    {"LowGraphics", Method(&MainGarageManager::LowGraphics)},
+    {"MediumGraphics", Method(&MainGarageManager::MediumGraphics)},
+    {"HighGraphics", Method(&MainGarageManager::HighGraphics)},
+    {"SetCameraViewDistance", Method(&MainGarageManager::SetCameraViewDistance)},
+    {"SaveProfile", Method(&MainGarageManager::SaveProfile)},
+    {"LoadProfile", Method(&MainGarageManager::LoadProfile)},
+    {"HideProfileWarningPanel", Method(&MainGarageManager::HideProfileWarningPanel)},
+    {"LoadProfileOkey", Method(&MainGarageManager::LoadProfileOkey)},
+    {"CareerLoadedContinue", Method(&MainGarageManager::CareerLoadedContinue)})
 
 namespace {
 const bool kResetHook = [] {
@@ -140,15 +195,11 @@ void MainGarageManager::RunFirstTimeSetup() {
   SetFirstTimeSettings();
   scp = CarTemplates::Stock(CarTemplates::kFallbackCarID);
   Saved::Set(keys::CurrentCarID, std::string(CarTemplates::kFallbackCarID));
-  Saved::Set(keys::CarOwned(CarTemplates::kFallbackCarID), 1);
   currentCarID = std::string(CarTemplates::kFallbackCarID);
-  SetCarPrefs();
+  SetCarPrefs();  // before the owned flag: the stock record is only written for a car not owned
+  Saved::Set(keys::CarOwned(CarTemplates::kFallbackCarID), 1);
   Saved::Set(keys::GameStatus, 1);
   currentGameStatus = 1;
-}
-
-void MainGarageManager::SetCarPrefs() {
-  if (scp) WriteStockCarRecord(currentCarID, *scp);
 }
 
 void MainGarageManager::SetFirstTimeSettings() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CarKeeper.h"
+#include "core/EventTypeOnline.h"
 #include "core/PartKeeperSimple.h"
 #include "core/Prelude.h"
 #include "core/StockCarProperties.h"
@@ -26,9 +27,15 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/WidgetCamera.h"
 
 namespace game {
+
+class CameraRotateAroundObject;
+class MapKeeper;
 
 class MainGarageManager : public Behaviour {
   COMPONENT(MainGarageManager)
@@ -96,8 +103,39 @@ class MainGarageManager : public Behaviour {
   // ---- Purchase confirmation --------------------------------------------------------------------
   Ref<GameObject> buyConfirmationParent, buyConfirmationPivot, cashPriceConfirmationParent,
       diamondPriceConfirmationParent;
-  Ref<Label> buyPriceLabel, buyBankLabel;
+  Ref<Label> buyPriceLabel, buyBankLabel, diamondConfirmPriceLabel, diamondConfirmBankLabel;
   Ref<AudioSource> effectAudioSource;
+  // The purchase celebration.
+  Ref<GameObject> purchasedCarParent, purchasedCarPivot, purchasedBackground, purchasedCarVortex;
+  Ref<AudioClip> carPurchasedClip;
+
+  // ---- Menu navigation --------------------------------------------------------------------------
+  Ref<GameObject> lookMenuParent, mainButtonsParent, mainButtonsPivot, cameraAroundButton;
+  Ref<CameraRotateAroundObject> cameraRotateAround;
+  Ref<Button> settingsButton, openMarketButton;
+  Ref<GameObject> mainWarningParent, messageParent, messagePivot, newCareerCreatedParent,
+      exitGameConfirmation, exitGamePivot;
+  Ref<Label> mainWarningLabel, messageLabel;
+
+  // ---- Drive and online panels ------------------------------------------------------------------
+  Ref<GameObject> waitingPanel, driveModesPivot, driveModesPivotLeft, onlineModesPivot,
+      onlinePivotLeft;
+  Ref<Sprite> driveModesLeftEvent;
+  Ref<Label> eventCompletedPercentageLabel;
+
+  // ---- Map menu ---------------------------------------------------------------------------------
+  std::vector<Ref<GameObject>> mapObjects;  // the loaded map templates
+  std::vector<Ref<GameObject>> mapParents;  // the cards, in template order
+  std::vector<Ref<MapKeeper>> mapKeepers;
+  int currentMapArrayNo = 0;  // the centred card
+  Ref<ScrollList> mapScroll;
+  Ref<GameObject> mapMenuObject, mapMenuPivot, mapsMenuParent, nextFade;
+  Ref<Button> leftMapArrow, rightMapArrow, nextMapButton;
+  Ref<GameObject> mapUnlockedParent, mapUnlockedPivot, mapUnlockedBackground, mapUnlockedVortex;
+
+  // ---- Storage permission -----------------------------------------------------------------------
+  Ref<GameObject> upBarParent, permissionRequiredWindowParent, permissionAskParent,
+      permissionDeniedParent, thanksForPermissionParent, restartSceneFirstFader;
 
   // ---- Camera and backdrop ----------------------------------------------------------------------
   Ref<GameObject> myCamera;
@@ -116,6 +154,7 @@ class MainGarageManager : public Behaviour {
   Color activeButtonColor = Color::white, deactiveButtonColor = Color::gray;
   std::vector<Ref<Label>> KMLabels, KMHLabels;
   float mileMultiplier = 1;
+  Ref<Slider> cameraViewDistanceSlider;
 
   // ---- Premium, prompts and offers --------------------------------------------------------------
   Ref<GameObject> premiumButtonMain, premiumEnabledMain, premiumButtonSettings,
@@ -156,15 +195,95 @@ class MainGarageManager : public Behaviour {
   // The rims and tyres of showroom car `carNumber` from the hub's current rim and tyre size.
   void InstantiateCurrentRims(int carNumber, StockCarProperties& carScp);
 
-  // ---- Purchase (MainGarageCarPrefs.cpp) --------------------------------------------------------
-  // Writes the stock configuration of currentCarID from scp.
+  // ---- Purchase (MainGaragePurchase.cpp) --------------------------------------------------------
+  void BuyCar();
+  void CarBuy();
+  void NotEnoughCash();
+  void ConfirmYes();
+  void BuyNo();
+  void BuyCarYes();
+  // Writes the stock configuration of currentCarID from scp, unless that car is owned already
+  // and so has a look of its own (a repeated or restored grant).
   void SetCarPrefs();
+  void ClosePurchased();
+  void ModifiedCarBought();
+  void BuyModifiedCar();
+  Routine ShowOfferCoroutine();
+  // The store's grant of a real-money car: the car on show when the buy button's call is still
+  // running, otherwise the car's owned flag and stock record. Works with or without a garage.
+  static void GrantRealMoneyCar(const std::string& carId);
+
+  // ---- Bank and daily rewards (MainGarageOverlays.cpp) ------------------------------------------
+  void OpenMarket();
+  void OpenDailyRewards();
+
+  // ---- Customisation entry (MainGarageCustomisation.cpp) ----------------------------------------
+  void OpenVisual();
+  void OpenParts();
+  void OpenUpgrade();
+  void ApplyChanges();
+
+  // ---- Menu navigation (MainGarageMenus.cpp) ----------------------------------------------------
+  void OpenCars();
+  void LookButton();
+  // Leaves the look mode: the look menu goes, the main buttons and the camera come back.
+  void LeaveLook();
+  Routine ChangeTitle(std::string text);
+  void SetActiveAllButtons(bool active);
+  void MainWarning(const std::string& warningMessage);
+  void OpenMessage(const std::string& message);
+  void CloseMessage();
+  void DisableMessage();
+  void CloseCareerCreatedParent();
+  void DisableCareerCreatedParent();
+  void ExitGameButton();
+  void ExitGame();
+  // The garage's single back handler (the customisation levels come with their menus).
+  void BackButton();
+
+  // ---- Drive and online hand-over (MainGarageDrive.cpp) -----------------------------------------
+  void DriveButton();
+  void FreeModeButton();
+  void TrafficModeButton();
+  void OpenMapsButton();
+  void OnlineModeButton();
+  void OnlineFreeButton();
+  void OnlineRaceButton();
+  void OnlineDragRaceButton();
+  void OnlineDriftButton();
+  void CancelOnline();
+  bool InternetError();
+  Routine DriveCo();
+
+  // ---- Map menu (MainGarageMaps.cpp) ------------------------------------------------------------
+  Routine OpenMaps();
+  void BackToCarsButton();
+  void ClickedMapArrowRight();
+  void ClickedMapArrowLeft();
+  void SetActiveMapArrows();
+  Routine UiCenterMap();
+  void UnlockMap();
+  void UnlockMapYes();
+  void SelectMap();
+  // Starts the map menu (bound to a control; the garage's maps button drives straight off).
+  void OpenMapsMenu();
+
+  // ---- Storage permission (MainGaragePermission.cpp) --------------------------------------------
+  void PermissionGranted();
 
   // ---- Settings (MainGarageSettings.cpp) --------------------------------------------------------
   void UseKM();
   void UseMile();
   void SetGraphicsQuality();
   void UpdateKMLabels();
+  void OpenSettings();
+  void ActivateArrowsController();
+  void ActivateSteeringController();
+  void ActivateTiltController();
+  void LowGraphics();
+  void MediumGraphics();
+  void HighGraphics();
+  void SetCameraViewDistance();
   struct DistanceUnit;  // one row of the kilometre and mile table
 
   // ---- Backdrop (MainGarageBackdrop.cpp) --------------------------------------------------------
@@ -187,6 +306,11 @@ class MainGarageManager : public Behaviour {
 
   // ---- Cloud (MainGarageCloud.cpp) --------------------------------------------------------------
   void CareerWillBeSaved();
+  void SaveProfile();
+  void LoadProfile();
+  void HideProfileWarningPanel();
+  void LoadProfileOkey();
+  void CareerLoadedContinue();
   // Fades in the career-loaded notice (the cloud profile wrote a restore).
   void ShowCareerLoaded();
 
@@ -230,9 +354,46 @@ class MainGarageManager : public Behaviour {
   void MountRims(PartKeeperSimple& parts, StockCarProperties& carScp);
   void AddRimLodPlanes(PartKeeperSimple& parts, StockCarProperties& carScp);
 
+  // Purchase.
+  // The item the confirmation window was opened for, so its yes-answer completes that one.
+  struct Confirming {
+    std::string menu;  // "Garage" a car, "Maps" a map card
+    int index = -1;    // the car's place in cars, or the card's in mapParents
+    int price = 0;
+    bool diamonds = false;
+  };
+  void OpenConfirmation(const Confirming& item);
+  bool CanAfford(const Confirming& item) const;
+  void CompleteCarPurchase(int carNumber, bool charge, int price);
+  void Celebrate(const Ref<GameObject>& parent, const Ref<GameObject>& pivot,
+                 const Ref<GameObject>& background, const Ref<GameObject>& vortex);
+  Confirming confirming_;
+
+  // Menus.
+  void TweenCameraPose(float yaw, const Vector3& position, bool resetOrbit);
+  Routine FreezeBackdrop();
+  void StartBackdrop();
+
+  // Drive.
+  void OfferCheck(bool fromOnlineButton);
+  void StartOnline(EventTypeOnline kind, const std::string& gameMode);
+  void StoreShownCarIfOwned();
+
+  // Maps.
+  void BuildMapCards();
+  void FillMapCard(MapKeeper& card);
+  void CenterMapOn(int index);
+  Routine SelectMapCoroutine(std::string sceneName);
+  Routine BackCars();
+
+  // Permission.
+  Routine PermissionGrantedCoroutine();
+
   // Settings.
   void UseDistanceUnit(const DistanceUnit& unit, const Ref<Button>& chosen,
                        const Ref<Button>& other);
+  void ChooseControls(int type);
+  void ChooseGraphics(int level);
 
   // Cloud.
   void UpdateToCloudM();

@@ -1,4 +1,5 @@
-// The distance unit and the graphics level, as far as the garage entry applies them.
+// The settings overlay: distance unit, control type, graphics level and the follow camera's
+// distance, each stored as soon as it is chosen.
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -44,6 +45,48 @@ void MainGarageManager::UseDistanceUnit(const DistanceUnit& unit, const Ref<Butt
 void MainGarageManager::UpdateKMLabels() {
   WriteLabels(mapKMLabels, TheManager::currentDistanceUnit);
   WriteLabels(KMLabels, TheManager::currentDistanceUnit);
+}
+
+void MainGarageManager::OpenSettings() {
+  if (Saved::Get(keys::Premium) == 1) {
+    SetActive(premiumButtonSettings, false);
+    SetActive(premiumEnabledSettings, true);
+  }
+  SetWidgetAlpha(settingsParent, 0);
+  StartBackdrop();
+  SetActive(carsMenuParent, false);
+  SetActive(driveParent, false);
+  SetActive(settingsParent, true);
+  TheManager::AlphaTweener(settingsParent);
+  SetActive(topLeftButtonsParent, false);
+  SetActive(backButtonObject, true);
+  currentAltMenu = "SettingsMenu";
+}
+
+void MainGarageManager::ChooseControls(int type) {
+  Saved::Set(keys::CurrentControllerType, type);
+  ColorButtonGroup({arrowsActivateButton, steeringactivateButton, tiltActivateButton}, type,
+                   activeButtonColor, deactiveButtonColor);
+}
+
+void MainGarageManager::ActivateArrowsController() { ChooseControls(0); }
+void MainGarageManager::ActivateSteeringController() { ChooseControls(1); }
+void MainGarageManager::ActivateTiltController() { ChooseControls(2); }
+
+void MainGarageManager::ChooseGraphics(int level) {
+  Saved::Set(keys::CurrentGraphicsLevel, level);
+  ColorButtonGroup({lowGraphicsButton, mediumGraphicsButton, highGraphicsButton}, level,
+                   activeButtonColor, deactiveButtonColor);
+  SetGraphicsQuality();
+}
+
+void MainGarageManager::LowGraphics() { ChooseGraphics(0); }
+void MainGarageManager::MediumGraphics() { ChooseGraphics(1); }
+void MainGarageManager::HighGraphics() { ChooseGraphics(2); }
+
+void MainGarageManager::SetCameraViewDistance() {
+  if (!cameraViewDistanceSlider) return;
+  Saved::Set(keys::CarViewDistanceMultiplier, cameraViewDistanceSlider->value() * 0.25f + 0.9f);
 }
 
 void MainGarageManager::SetGraphicsQuality() {

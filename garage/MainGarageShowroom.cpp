@@ -18,7 +18,6 @@
 #include "platform/render/Material.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/tween/Tween.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WheelCollider.h"
 
@@ -287,43 +286,16 @@ void MainGarageManager::UpdatePerformanceBars() {
   setBar(offroadBar, TheManager::normalizedOffroad);
 }
 
+// Only an owned car becomes the current car: a locked one would be a free car.
 void MainGarageManager::SelectCarButton() {
   if (!scp) return;
+  if (!Owned(scp->carID)) {
+    Log::Info("SelectCarButton: car " + scp->carID + " is not owned");
+    return;
+  }
   Saved::Set(keys::CurrentCarID, scp->carID);
   currentCarID = scp->carID;
   OpenFirstMenu();
-}
-
-// ---- The first menu with the stored current car ------------------------------------------------
-
-void MainGarageManager::OpenFirstMenu() {
-  SetActive(firstMenuParent, true);
-  SetActive(carsMenuParent, false);
-  if (cameraCenter) {
-    Tween::RotateTo(*cameraCenter,
-                    Tween::Args("y", -140, "z", 0, "time", 1, "easetype", "easeInOutCubic"));
-    Tween::MoveTo(*cameraCenter, Tween::Args("position", startedCameraCenterPos, "time", 1,
-                                             "easetype", "easeInOutCubic"));
-  }
-  SetActive(driveParent, false);
-
-  const std::string stored = Saved::Get(keys::CurrentCarID);
-  for (int k = 0; k < static_cast<int>(cars.size()); ++k) {
-    if (!cars[k]) continue;
-    auto stock = cars[k]->GetComponent<StockCarProperties>();
-    const bool shown = stock && stock->carID == stored;
-    cars[k]->SetActive(shown);
-    if (shown) currentCarNumber = k;
-  }
-  TheManager::GetCurrentCarValues(true);
-  if (currentCarNumber >= 0 && currentCarNumber < static_cast<int>(cars.size()) &&
-      cars[currentCarNumber])
-    TakeShownCar(*cars[currentCarNumber]);
-  UpdateCarValues();
-  UpdateMaterials();
-  UpdateCarLeds();
-  TheManager::SetPartColors();
-  StartCoroutine(KeepCarSamePlace());
 }
 
 }  // namespace game

@@ -14,7 +14,10 @@ SCENE = os.path.join(ROOT, "assets", "scenes", "MainGarage.json")
 CLIPS = {
     "Sounds/Garage/Intro": {"kind": "AudioClip", "length": 4.0},
     "Sounds/Garage/Loop": {"kind": "AudioClip", "length": 32.0},
+    "Sounds/Garage/CarPurchased": {"kind": "AudioClip", "length": 2.0},
 }
+# The maps of the map menu: id (the template's name), title, cash price, scene.
+MAPS = [("010", "CITY", 0, "Freeroam"), ("020", "HARBOUR", 50000, "Harbour")]
 
 FADE_IN = {"type": "AlphaTween", "enabled": False,
            "fields": {"from": 0, "to": 1, "duration": 0.3, "method": 0}}
@@ -88,17 +91,66 @@ def panel(name, parent, active=False, position=None, fade=True):
 
 
 def button(name, parent, text, position, width=220, height=80, handler=None, active=True):
-    """A sprite that takes touches, a Button, and its caption as a child label."""
+    """A sprite that takes touches, a Button, and its caption as a child label. `handler` is
+    (target node, method name) or a list of them."""
     n = Node(name, parent, active, position)
     n.add("Sprite", spriteName=name, width=width, height=height, hitBox=True)
     fields = {}
     if handler:
-        target, method = handler
-        fields["onClick"] = [{"target": target.path, "method": method}]
+        handlers = handler if isinstance(handler, list) else [handler]
+        fields["onClick"] = [{"target": target.path, "method": method} for target, method in handlers]
     n.add("Button", **fields)
     if text:
         label("Caption", n, text, [0, 0, 0], 24)
     return n
+
+
+def window(name, parent, title, position=None):
+    """A hidden panel that fades in, with a pivot that pops in and a title."""
+    w = panel(name, parent, position=position)
+    pivot = Node("Pivot", w).add_raw(POP_IN)
+    label("Title", pivot, title, [0, 120, 0], 32)
+    return w, pivot
+
+
+def celebration(name, parent, title):
+    """A purchase celebration: a fading window, a tinted background and a spinning vortex."""
+    w, pivot = window(name, parent, title)
+    background = Node("Background", pivot).add("Widget", color=[1, 1, 1, 0.6], width=1920, height=1080, depth=-1)
+    background.add_raw({"type": "ColorTween", "enabled": False,
+                        "fields": {"from": [1, 1, 1, 0], "to": [1, 0.85, 0.2, 0.6], "duration": 0.6}})
+    vortex = Node("Vortex", pivot).add("Sprite", spriteName="vortex", width=900, height=900)
+    vortex.add_raw(FADE_IN).add_raw(POP_IN)
+    vortex.add_raw({"type": "RotationTween", "enabled": False,
+                    "fields": {"from": [0, 0, 0], "to": [0, 0, 360], "duration": 4, "style": 1}})
+    return w, pivot, background, vortex
+
+
+def map_card():
+    """The template every map card is cloned from."""
+    card = Node("MapCard").add("Sprite", spriteName="mapcard", width=620, height=420, hitBox=True)
+    picture = Node("Picture", card, position=[0, 40, 0]).add("TextureWidget", width=600, height=300)
+    title = label("Title", card, "", [0, 180, 0], 32)
+    locked = Node("Locked", card)
+    cost = label("Cost", locked, "0", [0, -160, 0], 28)
+    unlocked = Node("Unlocked", card, active=False)
+    best = label("BestScore", unlocked, "0", [-150, -160, 0], 24)
+    car_best = label("CarBest", unlocked, "", [0, -160, 0], 24)
+    drift = label("TotalDrift", unlocked, "0", [150, -160, 0], 24)
+    km = label("TotalDriftKM", unlocked, "KM", [230, -160, 0], 18)
+    def rel(node, component=None):  # references inside a template leave out its root
+        return node.path[len(card.name) + 1:] + (":" + component if component else "")
+    card.add("MapButton")
+    card.add("MapKeeper", mapTexture=rel(picture, "TextureWidget"), lockedParent=rel(locked),
+             unlockedParent=rel(unlocked), titleLabel=rel(title), bestScoreLabel=rel(best),
+             carBestLabel=rel(car_best), totalDriftLabel=rel(drift), totalDriftKMLabel=rel(km),
+             costLabel=rel(cost))
+    return {"kind": "template", "root": card.to_json()}
+
+
+def map_template(map_id, title, price, scene):
+    root = Node(map_id).add("MapKeeper", mapTitle=title, mapPrice=price, mapSceneName=scene)
+    return {"kind": "template", "root": root.to_json()}
 
 
 def build():
@@ -109,7 +161,7 @@ def build():
     light.add("Light", type=0, intensity=1.1, shadows=2)
     sky = Node("Sky").add("Sky", hour=12)
     camera_center = Node("CameraCenter", position=[0, 1.25, 0], rotation=[0, -140, 0])
-    rotate_pivot = Node("CameraRotatePivot", camera_center)
+    rotate_pivot = Node("CameraRotatePivot", camera_center)  # the orbit (its b and bi set below)
     anim_pivot = Node("CameraAnimPivot", rotate_pivot)
     main_camera = Node("Main Camera", anim_pivot, position=[0, 0.4, -5.5], rotation=[5, 0, 0], tag="MainCamera")
     main_camera.add("Camera", fieldOfView=40, farClipPlane=300)
@@ -145,8 +197,10 @@ def build():
     ad_badge = label("AdvertBadge", top_bar, "ADS", [320, 0, 0], 20)
 
     top_left = Node("TopLeftButtons", screen, position=[-800, 420, 0])
-    settings_button = button("SettingsButton", top_left, "SETTINGS", [0, 0, 0])
-    market_button = button("OpenMarketButton", top_left, "BANK", [0, -90, 0])
+    settings_button = button("SettingsButton", top_left, "SETTINGS", [0, 0, 0], handler=(manager, "OpenSettings"))
+    market_button = button("OpenMarketButton", top_left, "BANK", [0, -90, 0], handler=(manager, "OpenMarket"))
+    button("DailyRewardsButton", top_left, "DAILY", [0, -450, 0], handler=(manager, "OpenDailyRewards"))
+    button("ExitButton", top_left, "EXIT", [0, -540, 0], handler=(manager, "ExitGameButton"))
     premium_main = button("PremiumButtonMain", top_left, "PREMIUM", [0, -180, 0])
     premium_enabled_main = label("PremiumEnabledMain", top_left, "PREMIUM", [0, -180, 0], active=False)
     rewarded_button = button("RewardedVideoButton", top_left, "FREE DIAMOND", [0, -270, 0])
@@ -159,7 +213,12 @@ def build():
 
     main_menu = Node("MainMenu", screen)
     main_buttons = panel("MainButtons", main_menu, active=True)
-    first_menu = Node("FirstMenu", main_buttons, position=[0, -420, 0])
+    # The first menu: the stored current car with its ways on; the garage opens on the cars menu.
+    first_menu = Node("FirstMenu", main_buttons, active=False, position=[0, -420, 0])
+    button("CarsButton", first_menu, "CARS", [-480, 0, 0], handler=(manager, "OpenCars"))
+    button("DriveButton", first_menu, "DRIVE", [-240, 0, 0], handler=(manager, "DriveButton"))
+    button("MapsButton", first_menu, "MAPS", [0, 0, 0], handler=(manager, "OpenMapsMenu"))
+    button("LookButton", first_menu, "LOOK", [240, 0, 0], handler=(manager, "LookButton"))
     cars_menu = Node("CarsMenu", main_buttons)
     right_cars = button("RightArrowCars", cars_menu, ">", [820, 0, 0], 120, 120)
     right_cars.add("CarShopArrowsButton", mg=manager.path, right=True)
@@ -173,7 +232,7 @@ def build():
     diamond_price_label = label("DiamondPriceLabel", diamond_price, "0", [0, 0, 0], 36)
     real_price = Node("RealPrice", locked, active=False)
     real_price_label = label("RealPriceLabel", real_price, "0", [0, 0, 0], 36)
-    button("BuyButton", locked, "BUY", [0, -80, 0])
+    button("BuyButton", locked, "BUY", [0, -80, 0], handler=(manager, "BuyCar"))
 
     dashboard = Node("CarDashboard", cars_menu, position=[-600, -250, 0])
     total_drive = label("TotalDriveLabel", dashboard, "0", [0, 0, 0])
@@ -191,30 +250,94 @@ def build():
     # Selecting stores the car on show without an ownership test, so the button lives with the
     # owned car's buttons and a locked car cannot be made the current car.
     button("SelectCarButton", customization, "SELECT", [0, -80, 0], handler=(manager, "SelectCarButton"))
+    button("DriveButton", customization, "DRIVE", [240, -80, 0], handler=(manager, "DriveButton"))
+    button("LookButton", customization, "LOOK", [-240, -80, 0], handler=(manager, "LookButton"))
+    button("CustomizeButton", customization, "CUSTOMIZE", [-360, 0, 0], handler=(manager, "OpenVisual"))
+    button("PartsButton", customization, "PARTS", [-120, 0, 0], handler=(manager, "OpenParts"))
+    button("UpgradeButton", customization, "UPGRADE", [120, 0, 0], handler=(manager, "OpenUpgrade"))
     premium_custom = Node("PremiumCustomization", customization, active=False)
     normal_custom = Node("NormalCustomization", customization)
     nitro_locked = Node("NitroLocked", customization)
     nitro_unlocked = Node("NitroUnlocked", customization, active=False)
-    maps_button = button("OpenMapsButton", cars_menu, "DRIVE", [700, -420, 0])
+    # Straight into the city with the car on show (enabled only for an owned car).
+    maps_button = button("OpenMapsButton", cars_menu, "QUICK DRIVE", [700, -420, 0],
+                         handler=(manager, "OpenMapsButton"))
 
     drive = Node("DriveParent", main_menu, active=False)
+    drive_modes = Node("DriveModesPivot", drive, position=[250, 0, 0]).add_raw(
+        slide_in([900, 0, 0], [250, 0, 0]))
+    button("FreeModeButton", drive_modes, "FREE ROAM", [0, 120, 0], 300, handler=(manager, "FreeModeButton"))
+    button("TrafficModeButton", drive_modes, "TRAFFIC", [0, 0, 0], 300, handler=(manager, "TrafficModeButton"))
+    button("OnlineModeButton", drive_modes, "ONLINE", [0, -120, 0], 300, handler=(manager, "OnlineModeButton"))
+    drive_left = Node("DriveModesPivotLeft", drive, position=[-400, 0, 0]).add_raw(
+        slide_in([-1100, 0, 0], [-400, 0, 0]))
+    event_fill = Node("EventsCompleted", drive_left).add(
+        "Sprite", spriteName="progress", width=300, height=30, type=3, fillDirection=0)
+    event_label = label("EventsCompletedLabel", drive_left, "%0.0", [0, -50, 0], 24)
+    button("BackButton", drive, "BACK", [-800, -420, 0], handler=(manager, "OpenCars"))
+
     online = Node("OnlineModeParent", main_menu, active=False)
+    online_modes = Node("OnlineModesPivot", online, position=[250, 0, 0]).add_raw(
+        slide_in([900, 0, 0], [250, 0, 0]))
+    for k, (name, caption) in enumerate((("OnlineFreeButton", "FREE ROAM"), ("OnlineRaceButton", "RACE"),
+                                         ("OnlineDragRaceButton", "DRAG RACE"), ("OnlineDriftButton", "DRIFT"))):
+        button(name, online_modes, caption, [0, 180 - 120 * k, 0], 300, handler=(manager, name))
+    online_left = Node("OnlinePivotLeft", online, position=[-400, 0, 0]).add_raw(
+        slide_in([-1100, 0, 0], [-400, 0, 0]))
+    label("Hint", online_left, "PLAY ONLINE", [0, 0, 0], 32)
+    button("BackButton", online, "BACK", [-800, -420, 0], handler=(manager, "OpenCars"))
+    waiting = panel("WaitingPanel", screen)
+    label("Connecting", waiting, "CONNECTING...", [0, 60, 0], 32)
+    button("CancelButton", waiting, "CANCEL", [0, -80, 0], handler=(manager, "CancelOnline"))
+
+    # The look mode: the orbit's drag area over the whole screen, under the look menu's back.
+    look_menu = Node("LookMenu", screen, active=False)
+    button("BackButton", look_menu, "BACK", [-800, -420, 0], handler=(manager, "LeaveLook"))
+    camera_around = Node("CameraAroundButton", screen, active=False).add(
+        "Widget", width=1920, height=1080, hitBox=True, depth=-20)
+    camera_around.add("CameraRotateButton", pivot=rotate_pivot.path + ":CameraRotateAroundObject")
+    rotate_pivot.add("CameraRotateAroundObject", b=look_menu.path, bi=camera_around.path)
+
+    # The map menu: cards on a scroll list that centres a card, built from "MapObjects/".
+    maps_menu = Node("MapsMenu", screen, active=False)
+    map_list = Node("MapList", maps_menu).add("Panel", alpha=1, clipping=True, clipSize=[1920, 500])
+    map_list.add("ScrollList", movement=0, momentumAmount=6).add("CenterOnChild")
+    map_pivot = Node("MapMenuPivot", maps_menu, position=[0, 40, 0])
+    maps_menu.add("MapParentSizeSetter", mgm=manager.path)
+    left_map = button("LeftMapArrow", maps_menu, "<", [-820, 0, 0], 120, 120, handler=(manager, "ClickedMapArrowLeft"))
+    right_map = button("RightMapArrow", maps_menu, ">", [820, 0, 0], 120, 120, handler=(manager, "ClickedMapArrowRight"))
+    next_map = button("StartMapButton", maps_menu, "START", [700, -420, 0], handler=(manager, "SelectMap"))
+    button("BackButton", maps_menu, "BACK", [-800, -420, 0], handler=(manager, "BackToCarsButton"))
+    map_unlocked, map_unlocked_pivot, map_unlocked_bg, map_unlocked_vortex = celebration(
+        "MapUnlocked", screen, "MAP UNLOCKED")
+    button("CloseButton", map_unlocked_pivot, "OK", [0, -200, 0]).add(
+        "DisableObjectButton", objectToDisable=map_unlocked.path)
 
     settings = panel("SettingsParent", screen)
-    km_button = button("KmButton", settings, "KM", [-150, 200, 0])
-    mile_button = button("MileButton", settings, "MILE", [150, 200, 0])
-    arrows_button = button("ArrowsButton", settings, "ARROWS", [-300, 80, 0])
-    steering_button = button("SteeringButton", settings, "WHEEL", [0, 80, 0])
-    tilt_button = button("TiltButton", settings, "TILT", [300, 80, 0])
-    low_button = button("LowGraphicsButton", settings, "LOW", [-300, -40, 0])
-    medium_button = button("MediumGraphicsButton", settings, "MEDIUM", [0, -40, 0])
-    high_button = button("HighGraphicsButton", settings, "HIGH", [300, -40, 0])
+    km_button = button("KmButton", settings, "KM", [-150, 200, 0], handler=(manager, "UseKM"))
+    mile_button = button("MileButton", settings, "MILE", [150, 200, 0], handler=(manager, "UseMile"))
+    arrows_button = button("ArrowsButton", settings, "ARROWS", [-300, 80, 0], handler=(manager, "ActivateArrowsController"))
+    steering_button = button("SteeringButton", settings, "WHEEL", [0, 80, 0], handler=(manager, "ActivateSteeringController"))
+    tilt_button = button("TiltButton", settings, "TILT", [300, 80, 0], handler=(manager, "ActivateTiltController"))
+    low_button = button("LowGraphicsButton", settings, "LOW", [-300, -40, 0], handler=(manager, "LowGraphics"))
+    medium_button = button("MediumGraphicsButton", settings, "MEDIUM", [0, -40, 0], handler=(manager, "MediumGraphics"))
+    high_button = button("HighGraphicsButton", settings, "HIGH", [300, -40, 0], handler=(manager, "HighGraphics"))
     speed_label = label("SpeedUnitLabel", settings, "KMH", [0, -160, 0], 20)
-    premium_settings = button("PremiumButtonSettings", settings, "PREMIUM", [0, -260, 0])
-    premium_enabled_settings = label("PremiumEnabledSettings", settings, "PREMIUM", [0, -260, 0], active=False)
+    # The follow camera's distance: a slider whose every change is stored, with its percentage.
+    view_slider = Node("ViewDistanceSlider", settings, position=[0, -220, 0])
+    view_slider.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
+    view_percent = label("Percentage", view_slider, "% 50", [260, 0, 0], 20)
+    view_slider.add("Slider", value=0.5, onChange=[
+        {"target": manager.path, "method": "SetCameraViewDistance"},
+        {"target": view_slider.path, "method": "UpdateLabel"}])
+    view_slider.add("SliderPercentage", label=view_percent.path)
+    button("SaveProfileButton", settings, "SAVE PROFILE", [-300, -340, 0], 300, handler=(manager, "SaveProfile"))
+    button("LoadProfileButton", settings, "LOAD PROFILE", [300, -340, 0], 300, handler=(manager, "LoadProfile"))
+    premium_settings = button("PremiumButtonSettings", settings, "PREMIUM", [0, -440, 0])
+    premium_enabled_settings = label("PremiumEnabledSettings", settings, "PREMIUM", [0, -440, 0], active=False)
 
     daily = panel("DailyRewardsParent", screen)
-    back = button("BackButton", screen, "BACK", [-800, 460, 0], active=False)
+    back = button("BackButton", screen, "BACK", [-800, 460, 0], active=False, handler=(manager, "BackButton"))
     offer_button = button("ShowOfferButton", screen, "OFFER", [0, 0, 0], active=False)
 
     ask_rewarded = panel("AskRewarded", screen)
@@ -234,16 +357,60 @@ def build():
     buy_price = label("BuyPriceLabel", cash_variant, "0", [0, 40, 0], 32)
     buy_bank = label("BuyBankLabel", cash_variant, "0", [0, -20, 0], 24)
     diamond_variant = Node("DiamondVariant", confirm_pivot, active=False)
-    label("DiamondConfirmPriceLabel", diamond_variant, "0", [0, 40, 0], 32)
-    label("DiamondConfirmBankLabel", diamond_variant, "0", [0, -20, 0], 24)
+    diamond_confirm_price = label("DiamondConfirmPriceLabel", diamond_variant, "0", [0, 40, 0], 32)
+    diamond_confirm_bank = label("DiamondConfirmBankLabel", diamond_variant, "0", [0, -20, 0], 24)
+    button("YesButton", confirm_pivot, "YES", [-150, -120, 0], handler=(manager, "ConfirmYes"))
+    button("NoButton", confirm_pivot, "NO", [150, -120, 0], handler=(manager, "BuyNo"))
+    purchased, purchased_pivot, purchased_bg, purchased_vortex = celebration(
+        "PurchasedCar", screen, "CAR PURCHASED")
+    button("CloseButton", purchased_pivot, "OK", [0, -200, 0], handler=(manager, "ClosePurchased"))
+
+    warning = panel("MainWarning", screen, fade=False).add_raw(POP_IN)
+    warning_label = label("WarningLabel", warning, "", [0, 40, 0], 28)
+    button("CloseButton", warning, "OK", [0, -80, 0]).add("DisableObjectButton", objectToDisable=warning.path)
+    # The message window grows in at alpha 1 and fades out; the fade's end hides it.
+    message = panel("Message", screen, fade=False).add_raw(
+        {"type": "AlphaTween", "enabled": False,
+         "fields": {"from": 1, "to": 0, "duration": 0.3,
+                    "onFinished": [{"target": manager.path, "method": "DisableMessage"}]}})
+    message_pivot = Node("Pivot", message).add_raw(
+        {"type": "ScaleTween", "enabled": False, "fields": {"from": [0.01, 0.01, 0.01], "to": [1, 1, 1], "duration": 0.3}})
+    message_label = label("MessageLabel", message_pivot, "", [0, 40, 0], 24)
+    button("OkButton", message_pivot, "OK", [0, -120, 0], handler=(manager, "CloseMessage"))
+    new_career = panel("NewCareerCreated", screen)
+    label("Notice", new_career, "NEW CAREER CREATED", [0, 60, 0], 32)
+    button("ContinueButton", new_career, "CONTINUE", [-150, -80, 0], handler=(manager, "CloseCareerCreatedParent"))
+    button("CloseButton", new_career, "CLOSE", [150, -80, 0], handler=(manager, "DisableCareerCreatedParent"))
+    exit_window, exit_pivot = window("ExitGameConfirmation", screen, "QUIT THE GAME?")
+    button("YesButton", exit_pivot, "YES", [-150, -80, 0], handler=(manager, "ExitGame"))
+    button("NoButton", exit_pivot, "NO", [150, -80, 0]).add("DisableObjectButton", objectToDisable=exit_window.path)
+
+    # The storage permission: the probe, the window with its two faces, the thanks and the fade.
+    permission_required = panel("PermissionRequired", screen, fade=False)
+    permission_window = Node("PermissionWindow", permission_required, active=False)
+    permission_ask = Node("AskFace", permission_window)
+    label("Ask", permission_ask, "THE GAME NEEDS TO READ ITS FILES", [0, 60, 0], 28)
+    permission_denied = Node("DeniedFace", permission_window, active=False)
+    label("Denied", permission_denied, "PLEASE ALLOW READING FILES", [0, 60, 0], 28)
+    button("AskPermissionButton", permission_required, "ALLOW", [0, -80, 0]).add(
+        "AskPermissionButton", mgm=manager.path)
+    thanks = Node("ThanksForPermission", screen, active=False)
+    label("Thanks", thanks, "THANK YOU", [0, 0, 0], 32)
+    restart_fader = Node("RestartFader", ui, active=False).add(
+        "Widget", color=[0, 0, 0, 1], width=1920, height=1080, depth=100)
+    roots.append(Node("Permission").add("CheckPermission", PermissionRequiredParent=permission_required.path,
+                                        mgm=manager.path))
 
     career_loaded = panel("CareerLoaded", screen)
     label("Notice", career_loaded, "CAREER LOADED", [0, 0, 0], 32)
+    button("ContinueButton", career_loaded, "CONTINUE", [0, -80, 0], handler=(manager, "CareerLoadedContinue"))
     career_saved = Node("CareerWillBeSaved", screen, active=False, position=[0, 600, 0])
     career_saved.add_raw(slide_in([0, 600, 0], [0, 400, 0]))
     label("Notice", career_saved, "YOUR CAREER WILL BE SAVED", [0, 0, 0], 24)
     cloud_warning = Node("WarningCloudSaving", screen, active=False)
     label("Warning", cloud_warning, "LOADING A PROFILE REPLACES YOUR WALLET", [0, 0, 0], 24)
+    button("LoadButton", cloud_warning, "LOAD", [-150, -80, 0], handler=(manager, "LoadProfileOkey"))
+    button("CancelButton", cloud_warning, "CANCEL", [150, -80, 0], handler=(manager, "HideProfileWarningPanel"))
     cloud_panel = Node("CloudSavingPanelForAndroid", screen, active=False)
     dev_panel = Node("DevModePanel", screen)
 
@@ -254,7 +421,10 @@ def build():
     fade_loading = panel("FadeLoading", ui, fade=False).add(
         "AlphaTween", **{"from": 1, "to": 0, "duration": 0.5})
     fade_loading.add("Widget", color=[0, 0, 0, 1], width=1920, height=1080, depth=100)
-    fade_close = panel("FadeClose", ui)
+    fade_close = panel("FadeClose", ui).add("Widget", color=[0, 0, 0, 1], width=1920, height=1080, depth=90)
+    next_fade = Node("NextFade", ui, active=False).add(
+        "Sprite", spriteName="fade", color=[0, 0, 0, 1], width=1920, height=1080, depth=80)
+    next_fade.add_raw({"type": "AlphaTween", "enabled": False, "fields": {"from": 1, "to": 0, "duration": 0.5}})
 
     # ---- Remote configuration: its fetch activates the advert manager, whatever the outcome ---
     adverts = next(r for r in roots if r.name == "Advertisements")
@@ -318,9 +488,29 @@ def build():
         cashLabel=p(cash), diamondLabel=p(diamond),
         careerLoadedParent=p(career_loaded), careerWillBeSavedParent=p(career_saved),
         WarningCloudSaving=p(cloud_warning),
+        diamondConfirmPriceLabel=p(diamond_confirm_price), diamondConfirmBankLabel=p(diamond_confirm_bank),
+        purchasedCarParent=p(purchased), purchasedCarPivot=p(purchased_pivot),
+        purchasedBackground=p(purchased_bg), purchasedCarVortex=p(purchased_vortex),
+        carPurchasedClip={"asset": "Sounds/Garage/CarPurchased"},
+        lookMenuParent=p(look_menu), mainButtonsParent=p(main_buttons), mainButtonsPivot=p(main_buttons),
+        cameraAroundButton=p(camera_around), cameraRotateAround=p(rotate_pivot, "CameraRotateAroundObject"),
+        settingsButton=p(settings_button), openMarketButton=p(market_button),
+        mainWarningParent=p(warning), mainWarningLabel=p(warning_label), messageParent=p(message),
+        messagePivot=p(message_pivot), messageLabel=p(message_label), newCareerCreatedParent=p(new_career),
+        exitGameConfirmation=p(exit_window), exitGamePivot=p(exit_pivot),
+        waitingPanel=p(waiting), driveModesPivot=p(drive_modes), driveModesPivotLeft=p(drive_left),
+        onlineModesPivot=p(online_modes), onlinePivotLeft=p(online_left),
+        driveModesLeftEvent=p(event_fill), eventCompletedPercentageLabel=p(event_label),
+        mapScroll=p(map_list), mapMenuObject={"asset": "MenuObjects/MapCard"}, mapMenuPivot=p(map_pivot),
+        mapsMenuParent=p(maps_menu), nextFade=p(next_fade), leftMapArrow=p(left_map),
+        rightMapArrow=p(right_map), nextMapButton=p(next_map), mapUnlockedParent=p(map_unlocked),
+        mapUnlockedPivot=p(map_unlocked_pivot), mapUnlockedBackground=p(map_unlocked_bg),
+        mapUnlockedVortex=p(map_unlocked_vortex),
+        upBarParent=p(top_bar), permissionRequiredWindowParent=p(permission_window),
+        permissionAskParent=p(permission_ask), permissionDeniedParent=p(permission_denied),
+        thanksForPermissionParent=p(thanks), restartSceneFirstFader=p(restart_fader),
+        cameraViewDistanceSlider=p(view_slider),
     )
-    # Both top arrows and the shop buttons take no handler of this scene yet.
-    del settings_button, market_button
     return {"kind": "scene", "objects": [r.to_json() for r in roots]}
 
 
@@ -333,7 +523,13 @@ def write(path, doc):
 
 def main():
     write(SCENE, build())
-    for resource, doc in CLIPS.items():
+    resources = dict(CLIPS)
+    resources["MenuObjects/MapCard"] = map_card()
+    for map_id, title, price, scene in MAPS:
+        resources["MapObjects/" + map_id] = map_template(map_id, title, price, scene)
+    # The storage probe: any object whose load proves the resources are readable.
+    resources["Misc/TestObject"] = {"kind": "template", "root": {"name": "TestObject"}}
+    for resource, doc in resources.items():
         write(os.path.join(ROOT, "assets", "Resources", resource + ".json"), doc)
 
 

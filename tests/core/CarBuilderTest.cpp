@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CarKeeper.h"
+#include "core/CarPartPaths.h"
 #include "core/FrontLens.h"
 #include "core/LayerEditor.h"
 #include "core/MeshShadowEditor.h"
@@ -202,7 +203,7 @@ TEST_F(CarBuilderTest, UnknownStoredCarBuildsTheFirstCarWithOneLineEach) {
   Saved::Set(keys::CurrentCarID, std::string("999"));
   TheManager::CreateCarForGamePlay(start->transform());
   ASSERT_TRUE(TheManager::carObject);
-  EXPECT_EQ(TheManager::currentCarID, "010");
+  EXPECT_EQ(TheManager::currentCarID, "999") << "the hub keeps the id as stored";
   EXPECT_EQ(TheManager::carObject->GetComponent<StockCarProperties>()->carID, "010");
   EXPECT_EQ(Log::Count("No car template for car id \"999\""), 1);
   EXPECT_EQ(Log::Count("No brake-light material for car id \"999\""), 1);
@@ -234,15 +235,23 @@ TEST_F(CarBuilderTest, UnknownOrEmptyPartIdsFallBackToStockPartsWithOneLineEach)
     Saved::Set(CurrentVinylName.For("040"), std::string(c.vinyl));
     TheManager::CreateCarForGamePlay(start->transform());
     ASSERT_TRUE(TheManager::carObject);
-    EXPECT_EQ(TheManager::currentRimID, stock->stockRimID);
-    EXPECT_EQ(TheManager::currentTireType, "Standard");
-    EXPECT_EQ(TheManager::currentTireSizeID,
-              c.usedTireSize ? c.usedTireSize : stock->stockTireSizeID);
-    EXPECT_EQ(TheManager::currentVinylType, "Plain");
-    EXPECT_EQ(TheManager::currentVinylID, "000");
+    // The hub keeps the stored ids; only what is built falls back to stock parts.
+    EXPECT_EQ(TheManager::currentRimID, c.rim);
+    EXPECT_EQ(TheManager::currentTireType, c.tireType);
+    EXPECT_EQ(TheManager::currentTireSizeID, c.tireSize);
+    EXPECT_EQ(TheManager::currentVinylType, c.vinylType);
+    EXPECT_EQ(TheManager::currentVinylID, c.vinyl);
+    const std::string tireSize = c.usedTireSize ? c.usedTireSize : stock->stockTireSizeID;
+    const Ref<GameObject> stockRim =
+        Resources::Load<GameObject>(CarPartPaths::Rim(stock->stockRimID));
+    const Ref<GameObject> usedTire =
+        Resources::Load<GameObject>(CarPartPaths::Tire("Standard", tireSize));
+    ASSERT_TRUE(stockRim && usedTire);
     for (int i = 0; i < 4; ++i) {
-      EXPECT_TRUE(TheManager::rims[i]);
-      EXPECT_TRUE(TheManager::tires[i]);
+      ASSERT_TRUE(TheManager::rims[i]);
+      ASSERT_TRUE(TheManager::tires[i]);
+      EXPECT_EQ(TheManager::rims[i]->name(), stockRim->name() + "(Clone)");
+      EXPECT_EQ(TheManager::tires[i]->name(), usedTire->name() + "(Clone)");
     }
     EXPECT_EQ(Log::Count("no rim"), 1);
     EXPECT_EQ(Log::Count("no tyre"), c.usedTireSize ? 0 : 1);

@@ -96,6 +96,9 @@ class GarageWorld : public GarageTest {
     assets_.MarkerScene("Freeroam");
     assets_.GameResource("Sounds/Garage/Intro");
     assets_.GameResource("Sounds/Garage/Loop");
+    for (const char* resource : {"Sounds/Garage/CarPurchased", "Misc/TestObject",
+                                 "MenuObjects/MapCard", "MapObjects/010", "MapObjects/020"})
+      assets_.GameResource(resource);
     for (const ShowroomCar& car : cars) {
       assets_.Resource("CarPrefabs/" + car.id + "_Car", ShowroomCarTemplate(car));
       assets_.Resource("BrakeLightMaterials/" + car.id, R"({"kind": "Material"})");
