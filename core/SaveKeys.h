@@ -57,6 +57,9 @@ inline constexpr Key<std::string> lastTime{"lastTime"};
 inline constexpr Key<std::string> DateInitialized{"DateInitialized"};
 inline constexpr Key<std::string> firstCrossPromo{"firstCrossPromo"};
 inline constexpr Key<std::string> firstCrossPromoGarage{"firstCrossPromoGarage"};
+// The store's transaction ids of the last purchases granted, one per line: a purchase the store
+// delivers again after a kill is answered without a second grant.
+inline constexpr Key<std::string> GrantedTransactions{"GrantedTransactions"};
 
 // ---- Global keys named after something ---------------------------------------------------------
 inline NamedKey<int> MapUnlocked(std::string_view mapId) { return {"Map" + std::string(mapId)}; }
@@ -199,7 +202,7 @@ inline constexpr KeyInfo kGlobal[] = {
     InfoOf(InstagramFollowed), InfoOf(DeniedPermission), InfoOf(GDPR), InfoOf(LastMap),
     InfoOf(DriveKM), InfoOf(TotalWin), InfoOf(TotalLose), InfoOf(CurrentCompletedEventCount),
     InfoOf(offerTime), InfoOf(lastDateTime), InfoOf(lastTime), InfoOf(DateInitialized),
-    InfoOf(firstCrossPromo), InfoOf(firstCrossPromoGarage),
+    InfoOf(firstCrossPromo), InfoOf(firstCrossPromoGarage), InfoOf(GrantedTransactions),
 };
 
 }  // namespace game::keys

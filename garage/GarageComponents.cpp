@@ -17,7 +17,10 @@
 #include "platform/content/ComponentRegistry.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
+#include "services/IAPManager.h"
 #include "services/JsonController.h"
+#include "services/PremiumButtons.h"
+#include "services/ShopManager.h"
 
 namespace game {
 namespace {
@@ -77,6 +80,14 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(OnlineSessionManager);
   REGISTER_COMPONENT(JsonController);
   REGISTER_COMPONENT(JsonParserforOnline);
+  // The store and its shop overlay.
+  REGISTER_COMPONENT(IAPManager);
+  REGISTER_COMPONENT(ShopManager);
+  REGISTER_COMPONENT(MarketParent);
+  REGISTER_COMPONENT(CloseMarketButton);
+  REGISTER_COMPONENT(GetPremiumButton);
+  REGISTER_COMPONENT(RemoveAdsButton);
+  REGISTER_COMPONENT(RestorePurchasesButton);
 }
 
 }  // namespace game

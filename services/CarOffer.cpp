@@ -4,11 +4,13 @@
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/World.h"
 #include "platform/text/HtmlColor.h"
+#include "services/AnalyticsManager.h"
 
 namespace game {
 namespace {
@@ -62,7 +64,8 @@ std::optional<JsonValue> CarOffer::myCarInList(const std::string& carID) const {
 
 void CarOffer::ShowOffer(const std::string& carID) {
   if (showroom || modifiedCars.empty()) return;
-  if (!myCarInList(carID)) return;
+  const auto entry = myCarInList(carID);
+  if (!entry || !HasRequiredFields(*entry)) return;
   selectedCarID = carID;
   if (showroomTemplate) showroom = Instantiate(showroomTemplate);
 }
@@ -73,9 +76,39 @@ void CarOffer::CloseOffer() {
   showroom = nullptr;
 }
 
+bool CarOffer::HasRequiredFields(const JsonValue& entry) {
+  static constexpr const char* kRequired[] = {"name",
+                                              "bodyColor",
+                                              "bodyGlossiness",
+                                              "bodyMetallic",
+                                              "roofColor",
+                                              "roofGlossiness",
+                                              "roofMetallic",
+                                              "hoodColor",
+                                              "hoodGlossiness",
+                                              "hoodMetallic",
+                                              "caliperColor",
+                                              "caliperGlossiness",
+                                              "caliperMetallic",
+                                              "rimColor",
+                                              "rimGlossiness",
+                                              "rimMetallic",
+                                              "bodyOverlayColor",
+                                              "vinylType",
+                                              "bodyOverlayMainTex",
+                                              "ledColor",
+                                              "ledEnabled",
+                                              "camberValue",
+                                              "suspensionValue",
+                                              "rimID",
+                                              "tireID"};
+  for (const char* field : kRequired)
+    if (!entry.Has(field)) return false;
+  return true;
+}
+
 void CarOffer::ModifiedCarBought(const std::string& id) {
-  Saved::Set(keys::CarOfferBought(id), 1);
-  Prefs::Save();
+  if (auto analytics = AnalyticsManager::Instance.get()) analytics->BoughtOffer(id);
   const auto entry = myCarInList(id);
   if (!entry) {
     Log::Warning("CarOffer: no offer entry for a bought car version");
@@ -106,6 +139,11 @@ void CarOffer::ModifiedCarBought(const std::string& id) {
   WriteFloat(*entry, "suspensionValue", car::CurrentSuspensionHeightValue.For(id));
   WriteString(*entry, "rimID", car::CurrentRimID.For(id));
   WriteString(*entry, "tireID", car::CurrentTireSizeID.For(id));
+  // The flag goes last and is saved at once: a kill before it leaves the purchase open, never a
+  // version marked owned without its look.
+  Saved::Set(keys::CarOfferBought(id), 1);
+  Prefs::Save();
+  if (auto garage = MainGarageManager::Instance.get()) garage->CallMethod("ModifiedCarBought");
 }
 
 }  // namespace game

@@ -28,10 +28,13 @@ class CarOffer : public Behaviour {
   void ShowOffer(const std::string& carID);
   // Closes an open window; nothing otherwise.
   void CloseOffer();
-  // The grant of a pre-tuned version: "<id>_v1" = 1 (saved at once) and the entry's look written
-  // into the car's record. Fields an entry lacks, and colours that do not parse, are not written.
+  // The grant of a pre-tuned version: the entry's look written into the car's record, then
+  // "<id>_v1" = 1 and a save. Fields an entry lacks, and colours that do not parse, are not
+  // written.
   void ModifiedCarBought(const std::string& id);
 
+  // Whether an entry carries every field its grant writes; only complete entries are offered.
+  static bool HasRequiredFields(const JsonValue& entry);
   // The first entry of the list whose "name" is carID.
   std::optional<JsonValue> myCarInList(const std::string& carID) const;
 

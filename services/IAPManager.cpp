@@ -3,6 +3,8 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "garage/MainGarageManager.h"
+#include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/store/PurchasingConfiguration.h"
@@ -17,31 +19,23 @@ std::unique_ptr<StoreClient>& TheClient() {
   return client;
 }
 
-// The store holds its listener for as long as the client lives; the manager may come and go with
-// its scene, so the listener reaches it by handle and answers for it while it is gone.
+// The store holds one listener for the whole process; the grant needs no component, so a
+// purchase delivered while no IAPManager exists (the transit scene, start-up) is granted all the
+// same.
 class Listener final : public StoreListener {
  public:
-  explicit Listener(Ref<IAPManager> manager) : manager_(manager) {}
-  void Retarget(Ref<IAPManager> manager) { manager_ = manager; }
-
   void OnInitializeFailed(InitializationFailureReason reason) override {
-    if (manager_) manager_->OnInitializeFailed(reason);
+    IAPManager::OnInitializeFailed(reason);
   }
   PurchaseProcessingResult ProcessPurchase(const PurchaseEvent& purchase) override {
-    // Without a manager nothing can be granted: keep the purchase open for a later delivery.
-    return manager_ ? manager_->ProcessPurchase(purchase) : PurchaseProcessingResult::Pending;
+    return IAPManager::ProcessPurchase(purchase);
   }
   void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
-    if (manager_) manager_->OnPurchaseFailed(product, reason);
+    IAPManager::OnPurchaseFailed(product, reason);
   }
   void OnInitialized(StoreController controller, StoreExtensions extensions) override {
-    IAPManager::m_StoreController = controller;
-    IAPManager::m_StoreExtensionProvider = extensions;
-    if (manager_) manager_->OnInitialized(controller, extensions);
+    IAPManager::OnInitialized(controller, extensions);
   }
-
- private:
-  Ref<IAPManager> manager_;
 };
 
 std::shared_ptr<Listener>& TheListener() {
@@ -55,19 +49,34 @@ const bool kResetHook = [] {
     TheListener().reset();
     IAPManager::m_StoreController = {};
     IAPManager::m_StoreExtensionProvider = {};
+    IAPManager::shopPurchase = false;
+    IAPManager::pendingGarageCars.clear();
   });
   return true;
 }();
 
-// A real-money car: adverts removed and the car owned.
-void GrantRealCar(std::string_view carId) {
-  Saved::Set(keys::RemoveAds, 1);
-  Saved::Set(keys::CarOwned(carId), 1);
-}
-
 }  // namespace
 
 StoreClient* IAPManager::Client() { return TheClient().get(); }
+
+IAPManager* IAPManager::Current() {
+  IAPManager* iap = TheManager::iapManager.get();
+  if (!iap) Log::Warning("no store manager in this scene");
+  return iap;
+}
+
+DEFINE_METHODS(IAPManager, Behaviour, {"BuyDiamondPack1", Method(&IAPManager::BuyDiamondPack1)},
+               {"BuyDiamondPack2", Method(&IAPManager::BuyDiamondPack2)},
+               {"BuyDiamondPack3", Method(&IAPManager::BuyDiamondPack3)},
+               {"BuyDiamondPack4", Method(&IAPManager::BuyDiamondPack4)},
+               {"BuyCash1", Method(&IAPManager::BuyCash1)},
+               {"BuyCash2", Method(&IAPManager::BuyCash2)},
+               {"BuyCash3", Method(&IAPManager::BuyCash3)},
+               {"BuyCash4", Method(&IAPManager::BuyCash4)},
+               {"BuyRemoveAds", Method(&IAPManager::BuyRemoveAds)},
+               {"BuyCar1", Method(&IAPManager::BuyCar1)}, {"BuyCar2", Method(&IAPManager::BuyCar2)},
+               {"BuyPremium", Method(&IAPManager::BuyPremium)},
+               {"RestorePurchases", Method(&IAPManager::RestorePurchases)})
 
 void IAPManager::Start() {
   (void)kResetHook;
@@ -76,16 +85,17 @@ void IAPManager::Start() {
 }
 
 void IAPManager::InitializePurchasing() {
-  if (TheClient()) {
-    if (TheListener()) TheListener()->Retarget(Ref<IAPManager>(this));
-    return;
-  }
+  if (TheClient()) return;
   const LocalStoreSettings settings = LocalStoreSettings::FromAppSettings(storeDataDirectory);
   PurchasingConfiguration configuration;
   for (const StoreProduct& p : settings.catalogue) configuration.AddProduct(p.id, p.kind);
   TheClient() = std::make_unique<StoreClient>(settings);
-  TheListener() = std::make_shared<Listener>(Ref<IAPManager>(this));
+  TheListener() = std::make_shared<Listener>();
   TheClient()->Initialize(TheListener(), configuration);
+}
+
+std::string IAPManager::CarVersionProduct(std::string_view carId) {
+  return "torvane_car_car" + std::string(carId);
 }
 
 void IAPManager::BuyProductID(std::string_view productId) {
@@ -96,39 +106,62 @@ void IAPManager::BuyProductID(std::string_view productId) {
   const auto product = m_StoreController.FindProduct(productId);
   if (!product || !product->availableToPurchase) {
     Log::Info(
-        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available");
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+        "purchase");
     return;
   }
   Log::Info("Purchasing product asychronously: '" + product->definition.id + "'");
   m_StoreController.InitiatePurchase(*product);
 }
 
-PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEvent& purchase) {
-  const std::string& id = purchase.purchasedProduct.definition.id;
-  if (id == car_1) {
-    GrantRealCar("210");
-  } else if (id == car_2) {
-    GrantRealCar("230");
-  } else {
-    // Not granted here yet: keep the transaction open so the purchase is not lost.
-    Log::Warning("ProcessPurchase: no grant for '" + id + "' yet; left pending");
-    return PurchaseProcessingResult::Pending;
+void IAPManager::BuyCar1() { BuyGarageCar(car_1, "210"); }
+void IAPManager::BuyCar2() { BuyGarageCar(car_2, "230"); }
+
+void IAPManager::BuyGarageCar(const std::string& productId, const char* carId) {
+  // The garage's buy button marks its own request; the mark outlives the call until the store
+  // answers, so the grant knows the purchase was the garage's.
+  const auto garage = MainGarageManager::Instance.get();
+  if (garage && garage->realCarBuy && IsInitialized()) pendingGarageCars[productId] = carId;
+  BuyProductID(productId);
+}
+
+void IAPManager::BuyModifiedCar(const std::string& id) {
+  for (std::string_view offerCar : kOfferCarIds)
+    if (offerCar == id) return BuyProductID(CarVersionProduct(id));
+}
+
+void IAPManager::RestorePurchases() {
+  if (!IsInitialized()) {
+    Log::Info("RestorePurchases FAIL. Not initialized.");
+    return;
   }
-  Log::Info("ProcessPurchase: PASS. Product: '" + id + "'");
-  return PurchaseProcessingResult::Complete;
+  const PlatformKind platform = Application::Platform();
+  if (platform != PlatformKind::IPhone && platform != PlatformKind::MacOS) {
+    Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = " +
+              std::string(PlatformName(platform)));
+    return;
+  }
+  Log::Info("RestorePurchases started ...");
+  m_StoreExtensionProvider.RestoreTransactions([](bool result) {
+    Log::Info(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
+              ". If no further messages, no purchases available to restore.");
+  });
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
+  pendingGarageCars.erase(product.definition.id);
   Log::Info("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
             "', PurchaseFailureReason: " + std::string(Name(reason)));
 }
 
-void IAPManager::OnInitialized(StoreController, StoreExtensions) {
+void IAPManager::OnInitialized(StoreController controller, StoreExtensions extensions) {
   Log::Info("OnInitialized: PASS");
+  m_StoreController = controller;
+  m_StoreExtensionProvider = extensions;
 }
 
 void IAPManager::OnInitializeFailed(InitializationFailureReason reason) {
-  Log::Info("Billing failed to initialize: " + std::string(Name(reason)));
+  Log::Info("OnInitializeFailed InitializationFailureReason:" + std::string(Name(reason)));
 }
 
 }  // namespace game

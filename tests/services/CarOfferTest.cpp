@@ -70,21 +70,22 @@ TEST_F(CarOfferTest, FrontTintWinsAndLedUsesTheWholeNumberPart) {
 
 TEST_F(CarOfferTest, ACarWithoutAnEntryKeepsItsRecord) {
   offer->ModifiedCarBought("999");
-  EXPECT_EQ(Saved::Get(keys::CarOfferBought("999")), 1);
-  EXPECT_EQ(Prefs::Entries().size(), 1u);
+  EXPECT_EQ(Saved::Get(keys::CarOfferBought("999")), 0) << "no version owned without its look";
+  EXPECT_EQ(Prefs::Entries().size(), 0u);
 }
 
 TEST_F(CarOfferTest, OfferWindowOpensOnceAndCloses) {
   offer->showroomTemplate = GameObject::Create("OfferWindowTemplate");
   offer->ShowOffer("999");  // no entry
   EXPECT_FALSE(offer->showroom);
-  offer->ShowOffer("040");
+  offer->ShowOffer("040");  // an entry that lacks fields its grant writes
+  EXPECT_FALSE(offer->showroom);
+  offer->ShowOffer("010");
   ASSERT_TRUE(offer->showroom);
-  EXPECT_EQ(offer->selectedCarID, "040");
+  EXPECT_EQ(offer->selectedCarID, "010");
   const auto window = offer->showroom;
   offer->ShowOffer("010");  // one window at a time
   EXPECT_EQ(offer->showroom, window);
-  EXPECT_EQ(offer->selectedCarID, "040");
   offer->CloseOffer();
   Runtime::RunFrames(1);
   EXPECT_FALSE(window);
