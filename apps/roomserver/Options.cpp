@@ -1,0 +1,54 @@
+#include "apps/roomserver/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace roomserver {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T* out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, *out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (i + 1 >= args.size()) {
+      *error = "missing value for " + flag;
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    bool ok = true;
+    if (flag == "--bind") {
+      o.bind = value;
+      ok = !value.empty();
+    } else if (flag == "--port") {
+      unsigned port = 0;
+      ok = ParseNumber(value, &port) && port <= 65535;
+      o.port = static_cast<std::uint16_t>(port);
+    } else if (flag == "--max-peers") {
+      ok = ParseNumber(value, &o.maxPeers) && o.maxPeers >= 1 && o.maxPeers <= 4095;
+    } else if (flag == "--seconds") {
+      ok = ParseNumber(value, &o.seconds) && std::isfinite(o.seconds) && o.seconds >= 0;
+    } else if (flag == "--stats") {
+      ok = ParseNumber(value, &o.statsEvery) && std::isfinite(o.statsEvery) && o.statsEvery >= 0;
+    } else {
+      *error = "unknown option " + flag;
+      return std::nullopt;
+    }
+    if (!ok) {
+      *error = "bad value for " + flag + ": " + value;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace roomserver
