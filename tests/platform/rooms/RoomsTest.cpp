@@ -72,7 +72,11 @@ TEST_P(RoomsTest, ClosedHiddenAndOtherVersionRoomsDoNotMatch) {
   ASSERT_TRUE(PumpUntil([&] { return other.log->Saw("random failed"); }));
 
   ASSERT_TRUE(host->SetRoomOpen(false));
-  Settle();
+  // The echo of a later change shows the server has closed the room.
+  Table marker;
+  marker.Set("closed", Value(true));
+  ASSERT_TRUE(host->SetRoomProperties(marker));
+  ASSERT_TRUE(PumpUntil([&] { return host.log->Saw("room props"); }));
   Peer& late = Connected();
   ASSERT_TRUE(late->JoinRandomRoom({}, 0));
   ASSERT_TRUE(PumpUntil([&] { return late.log->Saw("random failed"); }));
@@ -252,8 +256,6 @@ TEST_P(RoomsTest, StreamsFlowFromTheOwnerAndStaleOnesAreDropped) {
 
   // A raw owner: a stale sequence and a bad record go nowhere.
   a->ClearStreamWriter(car);
-  Settle();
-  std::size_t before = b.log->streams.size();
   std::vector<Incoming> got;
   auto raw = RawJoiner(got, [&] { return a->PlayerCount() == 3; });
   ASSERT_TRUE(raw);
@@ -273,14 +275,15 @@ TEST_P(RoomsTest, StreamsFlowFromTheOwnerAndStaleOnesAreDropped) {
     raw->Flush();
   };
   stream(5, CarRecord({1, 0, 0}));
-  ASSERT_TRUE(PumpUntil([&] { return b.log->streams.size() == before + 1; }));
+  std::string fromRaw = "stream " + std::to_string(rawCar);
+  ASSERT_TRUE(PumpUntil([&] { return b.log->Starting(fromRaw).size() == 1; }));
   stream(4, CarRecord({2, 0, 0}));        // stale
   stream(6, CarRecord({1e9f, 0, 0}));     // outside the world
   stream(7, CarRecord({1, 0, 0}, 7.0f));  // throttle out of range
   stream(8, CarRecord({9, 0, 0}));
-  ASSERT_TRUE(PumpUntil([&] { return b.log->streams.size() == before + 2; }));
+  ASSERT_TRUE(PumpUntil([&] { return b.log->Starting(fromRaw).size() == 2; }));
   Settle();
-  EXPECT_EQ(b.log->streams.size(), before + 2);
+  EXPECT_EQ(b.log->Starting(fromRaw).size(), 2u);
   EXPECT_TRUE(b.log->streams.back()[6] == Value(Vector3{9, 0, 0}));
 }
 

@@ -61,7 +61,7 @@ TEST(TwoServers, KeepTheirRoomsApart) {
 
   // The third client, on the second server, finds that server's room only.
   ASSERT_TRUE(clients[2]->JoinRandomRoom({}, 0));
-  ASSERT_TRUE(pump([&] { return clients[2]->InRoom(); }));
+  ASSERT_TRUE(pump([&] { return clients[2]->InRoom() && clients[1]->PlayerCount() == 2; }));
   EXPECT_EQ(clients[2]->PlayerCount(), 2);
   EXPECT_EQ(clients[1]->PlayerCount(), 2);
   EXPECT_EQ(clients[0]->PlayerCount(), 1);
