@@ -1,5 +1,6 @@
 // One frame with one fixed step of a flat city block: 1 player car, 3 computer cars and 20
-// traffic cars among the block's buildings (goal: under 1 ms). Also the cost of ray casts.
+// traffic cars among the block's buildings (goal: under 1 ms), with 0 to 20,000 static props on
+// the pavements (goal: 5,000 of them add at most 10%). Also the cost of ray casts.
 #include "platform/physics/Physics.h"
 
 #include <benchmark/benchmark.h>
@@ -44,15 +45,39 @@ void BuildCityBlock() {
     }
 }
 
+// Props (posts, bins, benches) in rows along the pavements, under one parent per block as city
+// content places them, off the carriageways the cars use.
+void PlaceProps(int count) {
+  if (count == 0) return;
+  Ref<GameObject> props = GameObject::Create("Props");
+  const int perSide = 64;
+  for (int i = 0; i < count; ++i) {
+    const int block = i % 9, slot = i / 9;
+    const Vector3 c{(block % 3 - 1) * 40.0f + 20, 0, (block / 3 - 1) * 40.0f + 20};
+    const int side = slot % 4, along = (slot / 4) % perSide, row = slot / (4 * perSide);
+    const float t = -13.5f + 27.0f * along / (perSide - 1);
+    const float edge = 13.2f - row * 0.6f;
+    const Vector3 at = side == 0   ? Vector3{t, 0.6f, edge}
+                       : side == 1 ? Vector3{t, 0.6f, -edge}
+                       : side == 2 ? Vector3{edge, 0.6f, t}
+                                   : Vector3{-edge, 0.6f, t};
+    Ref<GameObject> prop = GameObject::Create("Prop", props->transform());
+    prop->set_isStatic(true);  // as city content marks its props
+    prop->transform().set_position(c + at);
+    prop->AddComponent<BoxCollider>()->size = {0.3f, 1.0f, 0.3f};
+  }
+}
+
 struct City {
   std::vector<CarParts> cars;
 };
 
 // Cars drive along the streets at x = 0 and x = 40 (both ways) and along z = 0.
-City Populate() {
+City Populate(int props) {
   Runtime::Reset();
   Log::SetEcho(false);
   BuildCityBlock();
+  PlaceProps(props);
   City city;
   auto place = [&](float x, float z, float yaw) {
     CarSpec spec;
@@ -86,21 +111,28 @@ City Populate() {
 }
 
 void BM_CityBlockFixedStep(benchmark::State& state) {
-  City city = Populate();
+  const int props = int(state.range(0));
+  City city = Populate(props);
   int frames = 0;
   for (auto _ : state) {
     Runtime::Step(kStep);       // exactly one fixed step, plus the frame around it
     if (++frames % 400 == 0) {  // 8 s: start over before anyone leaves the block
       state.PauseTiming();
-      city = Populate();
+      city = Populate(props);
       state.ResumeTiming();
     }
   }
   state.counters["cars"] = double(city.cars.size());
   state.counters["bodies"] = Physics::BodyCount();
+  state.counters["props"] = props;
   Runtime::Reset();
 }
 BENCHMARK(BM_CityBlockFixedStep)
+    ->ArgName("props")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);

@@ -18,8 +18,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kObjectMembers[] = {"name",      "tag",        "layer",    "active",
-                                               "transform", "components", "children", "template"};
+constexpr std::string_view kObjectMembers[] = {
+    "name", "tag", "layer", "active", "static", "transform", "components", "children", "template"};
 constexpr std::string_view kComponentMembers[] = {"type", "enabled", "fields"};
 constexpr std::string_view kTemplateMembers[] = {"kind", "root"};
 constexpr std::string_view kSceneMembers[] = {"kind", "objects"};
@@ -186,6 +186,11 @@ class Builder {
       bool value = true;
       if (!ReadValue(*active, value, why_)) return Fail(path, "active", why_);
       go.SetActiveSilently(value);
+    }
+    if (const json* isStatic = Find(j, "static")) {
+      bool value = false;
+      if (!ReadValue(*isStatic, value, why_)) return Fail(path, "static", why_);
+      go.set_isStatic(value);
     }
     return true;
   }

@@ -37,6 +37,11 @@ void Collider::ShapeKey(std::vector<float>& key) const {
   key.insert(key.end(), {center.x, center.y, center.z});
 }
 
+void Collider::Refresh() {
+  refreshRequested_ = true;
+  physics_detail::ColliderEntry::Unsettle(*this);
+}
+
 Ref<RigidBody> Collider::attachedRigidbody() const {
   return entry_ && entry_->host ? entry_->host->body : Ref<RigidBody>();
 }

@@ -31,7 +31,7 @@ class Collider : public Behaviour {
   // The body this collider belongs to, null when static or not in the world.
   Ref<RigidBody> attachedRigidbody() const;
   // Rebuilds the shape on the next step (after editing mesh or height data in place).
-  void Refresh() { refreshRequested_ = true; }
+  void Refresh();
 
   float friction() const { return material ? material->friction : 0.6f; }
   float bounciness() const { return material ? material->bounciness : 0.0f; }

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/CallbackGuard.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -185,22 +186,22 @@ void ContactTracker::Deliver(const Event& e) {
       if (!b || !other) continue;
       switch (e.kind) {
         case Kind::TriggerEnter:
-          b->OnTriggerEnter(*other);
+          Guarded(b, "OnTriggerEnter", [&] { b->OnTriggerEnter(*other); });
           break;
         case Kind::TriggerStay:
-          b->OnTriggerStay(*other);
+          Guarded(b, "OnTriggerStay", [&] { b->OnTriggerStay(*other); });
           break;
         case Kind::TriggerExit:
-          b->OnTriggerExit(*other);
+          Guarded(b, "OnTriggerExit", [&] { b->OnTriggerExit(*other); });
           break;
         case Kind::CollisionEnter:
-          b->OnCollisionEnter(e.collision);
+          Guarded(b, "OnCollisionEnter", [&] { b->OnCollisionEnter(e.collision); });
           break;
         case Kind::CollisionStay:
-          b->OnCollisionStay(e.collision);
+          Guarded(b, "OnCollisionStay", [&] { b->OnCollisionStay(e.collision); });
           break;
         case Kind::CollisionExit:
-          b->OnCollisionExit(e.collision);
+          Guarded(b, "OnCollisionExit", [&] { b->OnCollisionExit(e.collision); });
           break;
       }
     }

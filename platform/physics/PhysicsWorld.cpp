@@ -140,6 +140,9 @@ PhysicsWorld::PhysicsWorld() {
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
   world_->setGravity(btVector3(0, 0, 0));  // bodies get theirs one by one (useGravity)
+  // Bullet refreshes the boxes of active bodies; whatever else moves (static colliders, kinematic
+  // riders, teleported bodies) is refreshed where it is moved.
+  world_->setForceUpdateAllAabbs(false);
   gCalculateCombinedFrictionCallback = AverageFriction;
   gCalculateCombinedRestitutionCallback = AverageRestitution;
 }
@@ -150,6 +153,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (j->raw && j->joint) JointEntry::Link(*j->raw, nullptr);
   }
   for (auto& c : colliders_) {
+    if (!c) continue;
     if (c->object) world_->removeCollisionObject(c->object.get());
     if (c->raw && c->collider) ColliderEntry::Link(*c->raw, nullptr);
   }
@@ -164,7 +168,9 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::AddCollider(Collider& collider) {
   if (collider.entry()) return;
-  Host(Enlist(colliders_, collider, &ColliderEntry::collider));
+  ColliderEntry& entry = Enlist(colliders_, collider, &ColliderEntry::collider);
+  entry.slot = colliders_.size() - 1;
+  Host(entry);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider, bool destroying) {
@@ -172,8 +178,16 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool destroying) {
   if (!entry) return;
   ColliderEntry::Link(collider, nullptr);
   Unhost(*entry);
-  std::erase_if(colliders_, [&](const auto& e) { return e.get() == entry; });
   contacts_.EndPairsOf(collider, destroying);
+  colliders_[entry->slot].reset();  // a scene's worth of removals costs one pass, not one each
+  ++removedColliders_;
+}
+
+void PhysicsWorld::DropRemovedColliders() {
+  if (removedColliders_ == 0) return;
+  std::erase(colliders_, nullptr);
+  for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->slot = i;
+  removedColliders_ = 0;
 }
 
 void PhysicsWorld::Host(ColliderEntry& entry) {
@@ -184,12 +198,14 @@ void PhysicsWorld::Host(ColliderEntry& entry) {
   c.ShapeKey(entry.key);
   std::string error;
   const Vector3 scale = c.transform().lossyScale();
+  entry.scale = scale;
   entry.shape = c.BuildShape(scale, error);
   if (!entry.shape) {
     entry.errorReported = false;
     return;  // reported by the next step unless the data is fixed first
   }
   entry.volume = c.Volume(scale);
+  entry.settled = false;
   BodyEntry* host = nullptr;
   for (GameObject* o = &c.gameObject(); o && !host; o = o->parent())
     if (Ref<RigidBody> rb = o->GetComponent<RigidBody>(); rb && rb->entry()) host = rb->entry();
@@ -258,8 +274,7 @@ void PhysicsWorld::AddStandalone(ColliderEntry& entry) {
     flags |= btCollisionObject::CF_STATIC_OBJECT;
     object->setActivationState(ISLAND_SLEEPING);
     object->setWorldTransform(ShapeFrameOf(*entry.raw, *entry.shape));
-    entry.lastPos = entry.raw->transform().position();
-    entry.lastRot = entry.raw->transform().rotation();
+    entry.raw->transform().Watch();  // its moves (and its parents') come back through VisitMoved
   }
   object->setCollisionFlags(flags);
   const bool moving = entry.host != nullptr;
@@ -285,6 +300,11 @@ void PhysicsWorld::CheckCollider(ColliderEntry& entry) {
     Log::Error(std::string(c.TypeName()) + " on '" + c.gameObject().name() + "': " + error);
     entry.errorReported = true;
   }
+  entry.settled = entry.shape && entry.object && !entry.host && c.gameObject().isStatic();
+}
+
+void ColliderEntry::Unsettle(Collider& c) {
+  if (c.entry_) c.entry_->settled = false;
 }
 
 // --- bodies ---------------------------------------------------------------------------------
@@ -482,18 +502,32 @@ void PhysicsWorld::SyncStandalone(ColliderEntry& entry) {
     entry.layer = layer;
     o.setUserIndex2(layer);
   }
-  if (entry.host) {
-    o.setWorldTransform(entry.host->rb->getWorldTransform() * Translation(-entry.host->com) *
-                        entry.localToHostObject);
-    world_->updateSingleAabb(&o);
+  o.setWorldTransform(entry.host->rb->getWorldTransform() * Translation(-entry.host->com) *
+                      entry.localToHostObject);
+  world_->updateSingleAabb(&o);
+}
+
+void PhysicsWorld::VisitMoved(Transform& moved) {
+  GameObject& object = moved.gameObject();
+  for (const auto& component : object.components())
+    if (auto* c = dynamic_cast<Collider*>(component.get()))
+      if (ColliderEntry* entry = c->entry(); entry && entry->object && !entry->host)
+        SyncStatic(*entry);
+  for (const auto& child : object.children())
+    if (child->transform().watched()) VisitMoved(child->transform());
+}
+
+void PhysicsWorld::SyncStatic(ColliderEntry& entry) {
+  if (!(entry.raw->transform().lossyScale() == entry.scale)) {
+    Unhost(entry);  // a new scale is a new shape
+    Host(entry);
     return;
   }
-  const Transform& t = entry.raw->transform();
-  const Vector3 p = t.position();
-  const Quaternion q = t.rotation();
-  if (p == entry.lastPos && q == entry.lastRot) return;
-  entry.lastPos = p;
-  entry.lastRot = q;
+  btCollisionObject& o = *entry.object;
+  if (const int layer = entry.raw->gameObject().layer(); layer != entry.layer) {
+    entry.layer = layer;
+    o.setUserIndex2(layer);
+  }
   o.setWorldTransform(ShapeFrameOf(*entry.raw, *entry.shape));
   world_->updateSingleAabb(&o);
 }
@@ -595,7 +629,10 @@ void PhysicsWorld::BreakJoints(float dt) {
 
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
-  for (std::size_t i = 0; i < colliders_.size(); ++i) CheckCollider(*colliders_[i]);
+  DropRemovedColliders();
+  for (std::size_t i = 0; i < colliders_.size(); ++i)
+    if (!colliders_[i]->settled) CheckCollider(*colliders_[i]);
+  for (Transform* moved : Transform::TakeMoved()) VisitMoved(*moved);
   for (auto& body : bodies_) SyncBody(*body, dt);
   for (auto& body : bodies_) {
     if (body->children.empty()) continue;
@@ -603,8 +640,8 @@ void PhysicsWorld::Step(float dt) {
     for (ColliderEntry* c : body->children) CheckChildPose(*body, *c, object);
     if (body->massDirty) UpdateMass(*body);
   }
-  for (auto& c : colliders_)
-    if (c->object) SyncStandalone(*c);
+  for (auto& body : bodies_)
+    for (ColliderEntry* trigger : body->triggers) SyncStandalone(*trigger);
   for (auto& j : joints_) SyncJoint(*j);
 
   for (const StepHook& h : PhysicsSettings::Get().hooks) h.hook(dt);

@@ -57,9 +57,13 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
   float volume = 0;
   bool errorReported = false;  // a shape that cannot be built is logged once per change
-  Vector3 lastPos;
-  Quaternion lastRot;
+  Vector3 scale;               // the world scale the shape was built at
+  // A static collider on a static object stops being polled for in-place shape edits once it
+  // has been through one step (Collider::Refresh asks again); moves still reach it.
+  bool settled = false;
+  std::size_t slot = 0;  // in the world's collider list
   static void Link(Collider& c, ColliderEntry* e);
+  static void Unsettle(Collider& c);
 };
 
 struct BodyEntry {
@@ -139,7 +143,7 @@ class PhysicsWorld {
   ColliderEntry* ColliderOf(const btCollisionObject* object, int childIndex) const;
   BodyEntry* BodyOf(const btCollisionObject* object) const;
   int bodyCount() const { return int(bodies_.size()); }
-  int colliderCount() const { return int(colliders_.size()); }
+  int colliderCount() const { return int(colliders_.size()) - removedColliders_; }
   void ApplyGravity();
 
  private:
@@ -159,6 +163,9 @@ class PhysicsWorld {
   void SyncStandalone(ColliderEntry& entry);
   void SyncJoint(JointEntry& joint);
   void CheckCollider(ColliderEntry& entry);
+  void VisitMoved(Transform& moved);
+  void SyncStatic(ColliderEntry& entry);
+  void DropRemovedColliders();
   void WriteBack(BodyEntry& body);
   void BreakJoints(float dt);
 
@@ -168,7 +175,8 @@ class PhysicsWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
-  std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+  std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // null slots until the next step
+  int removedColliders_ = 0;
   std::vector<std::unique_ptr<JointEntry>> joints_;
   ContactTracker contacts_;
 };

@@ -6,6 +6,8 @@
 #include "platform/app/Log.h"
 #include "platform/prefs/DamagedFile.h"
 #include "platform/prefs/SqliteBackend.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Time.h"
 
 namespace platform {
 namespace {
@@ -14,6 +16,7 @@ struct PrefsState {
   std::unique_ptr<PrefsBackend> backend = std::make_unique<MemoryBackend>();
   std::map<std::string, PrefValue, std::less<>> values;
   PrefsChanges pending;
+  double pendingSince = 0;  // unscaled time of the oldest unsaved change
   bool hooked = false;
 };
 
@@ -30,7 +33,24 @@ T Read(std::string_view key, T defaultValue) {
   return value ? *value : defaultValue;
 }
 
+// Called before every change: the first one after a save starts the autosave wait.
+void NoteChange() {
+  if (State().pending.Empty()) State().pendingSince = Time::clock().unscaledTime;
+}
+
+// End of frame: one commit once the oldest change has waited long enough. A failed commit waits
+// again rather than retrying every frame.
+void AutosaveIfDue() {
+  PrefsState& s = State();
+  if (s.pending.Empty()) return;
+  const double now = Time::clock().unscaledTime;
+  if (now < s.pendingSince) s.pendingSince = now;  // the clock was reset
+  if (now - s.pendingSince < Prefs::kAutosaveDelay) return;
+  if (!Prefs::Save().ok()) s.pendingSince = now;
+}
+
 void Write(std::string_view key, PrefValue value) {
+  NoteChange();
   std::string name(key);
   State().values.insert_or_assign(name, value);
   State().pending.writes.insert_or_assign(std::move(name), std::move(value));
@@ -45,6 +65,7 @@ void HookApplicationEvents() {
   });
   Application::AddQuitListener([] { Prefs::Save(); });
   Application::AddSceneChangeListener([] { Prefs::Save(); });
+  Runtime::AddEndOfFrameHook("prefs.autosave", AutosaveIfDue);
 }
 
 PrefsStatus FallBackToMemory(std::string error) {
@@ -75,11 +96,13 @@ bool Prefs::HasKey(std::string_view key) { return State().values.contains(key); 
 void Prefs::DeleteKey(std::string_view key) {
   const auto it = State().values.find(key);
   if (it == State().values.end()) return;
+  NoteChange();
   State().values.erase(it);
   State().pending.writes.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void Prefs::DeleteAll() {
+  NoteChange();
   State().values.clear();
   State().pending = PrefsChanges{true, {}};
 }

@@ -2,7 +2,9 @@
 // The preferences store the game keeps its progress in: integer, float and string values under
 // string keys, read from memory, written to disk only by Save (one transaction). A value keeps its
 // type: reading it as another type, or reading an absent key, gives the caller's default. The store
-// also saves itself on application pause, quit and before a scene change. Main thread only.
+// also saves itself on application pause, quit and before a scene change, and at the end of the
+// frame once its oldest unsaved change is kAutosaveDelay old (the unscaled clock), so a killed
+// process loses at most that much. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -19,6 +21,7 @@ namespace platform {
 class Prefs {
  public:
   static constexpr std::string_view kFileName = "prefs.db";
+  static constexpr float kAutosaveDelay = 2.0f;  // seconds
 
   static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);

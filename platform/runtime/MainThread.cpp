@@ -3,6 +3,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/scene/CallbackGuard.h"
+
 namespace platform::MainThread {
 namespace {
 
@@ -41,7 +43,7 @@ void Pump() {
     Queue() = std::move(keep);
   }
   // Run outside the lock: work may post more work, which waits for a later frame.
-  for (Item& item : due) item.work();
+  for (Item& item : due) Guarded(nullptr, "posted work", item.work);
 }
 
 void Clear() {

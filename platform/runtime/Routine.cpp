@@ -6,13 +6,21 @@
 #include "platform/app/Log.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/CallbackGuard.h"
 
 namespace platform {
 
 void Routine::promise_type::unhandled_exception() {
-  Log::Error("a routine threw; the game code must not throw");
-  std::fflush(stderr);
-  std::abort();
+  try {
+    throw;
+  } catch (const NullRefFault& fault) {
+    failed = true;
+    CallbackGuard::Report(fault, task ? task->owner.get() : nullptr, "a routine");
+  } catch (...) {
+    Log::Error("a routine threw; the game code must not throw");
+    std::fflush(stderr);
+    std::abort();
+  }
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -30,6 +38,14 @@ Routine::~Routine() {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
+  if (p.failed) {
+    // Its callers stop with it; the scheduler drops the task.
+    if (p.task) {
+      p.task->stopped = true;
+      p.task->leaf = {};
+    }
+    return std::noop_coroutine();
+  }
   if (p.parent) {
     if (p.task) p.task->leaf = p.parent;
     return p.parent;

@@ -36,6 +36,7 @@ class Routine {
     WaitState wait;
     Handle parent;
     RoutineTask* task = nullptr;
+    bool failed = false;  // a null dereference ended it: the whole routine stops
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }

@@ -4,6 +4,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/CallbackGuard.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifecycle.h"
 
@@ -46,6 +47,7 @@ void InstallHooks() {
 void RunTask(RoutineTask& task) {
   State& s = S();
   s.running.push_back(&task);
+  CallbackGuard::Scope guard;  // the routine catches a fault itself and stops
   task.leaf.resume();
   s.running.pop_back();
 }
@@ -186,7 +188,8 @@ void Scheduler::FireInvokes() {
       s.invokes[i].due += s.invokes[i].rate > 0 ? s.invokes[i].rate : Time::clock().deltaTime;
     else
       s.invokes[i].cancelled = true;
-    if (const MethodTable::Fn* fn = owner->Methods()->Find(method)) (*fn)(*owner, {});
+    if (const MethodTable::Fn* fn = owner->Methods()->Find(method))
+      Guarded(owner, method, [&] { (*fn)(*owner, {}); });
   }
   std::erase_if(s.invokes, [](const InvokeEntry& e) { return e.cancelled; });
 }

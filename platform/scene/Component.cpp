@@ -1,19 +1,12 @@
 #include "platform/scene/Component.h"
 
-#include <cstdio>
-
 #include "platform/app/Log.h"
+#include "platform/scene/CallbackGuard.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
-
-void NullRefAccess(const char* type) {
-  Log::Error(std::string("access through a null or destroyed reference to ") + type);
-  std::fflush(stderr);
-  std::abort();
-}
 
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::tag() const { return owner_->tag(); }
@@ -34,7 +27,7 @@ bool Behaviour::CallMethod(std::string_view method, const MessageArg& arg) {
     Log::Warning(std::string(TypeName()) + " has no method named '" + std::string(method) + "'");
     return false;
   }
-  (*fn)(*this, arg);
+  Guarded(this, method, [&] { (*fn)(*this, arg); });
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/GameObject.h"
 
 #include "platform/app/Log.h"
+#include "platform/scene/CallbackGuard.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -95,7 +96,7 @@ bool Deliver(GameObject& object, std::string_view method, const MessageArg& arg)
     const MethodTable* table = b->Methods();
     if (const MethodTable::Fn* fn = table ? table->Find(method) : nullptr) {
       received = true;
-      (*fn)(*b, arg);
+      Guarded(b, method, [&] { (*fn)(*b, arg); });
     }
   }
   return received;
@@ -115,6 +116,12 @@ void NoReceiver(const GameObject& object, std::string_view method) {
 }
 
 }  // namespace
+
+void GameObject::set_layer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  transform_->Touch();  // readers of watched transforms (physics filters) see the new layer
+}
 
 void GameObject::SendMessage(std::string_view method, const MessageArg& arg, SendOptions options) {
   if (!Deliver(*this, method, arg) && options == SendOptions::RequireReceiver)

@@ -35,7 +35,11 @@ class GameObject final : public Object {
   void set_tag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void set_layer(int layer) { layer_ = layer; }
+  void set_layer(int layer);
+  // Scenery whose components are never edited in place after its first frame (content sets it):
+  // physics then stops polling its static colliders' shapes. It may still move.
+  bool isStatic() const { return isStatic_; }
+  void set_isStatic(bool isStatic) { isStatic_ = isStatic; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -132,6 +136,7 @@ class GameObject final : public Object {
 
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  bool isStatic_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool live_ = false;

@@ -84,6 +84,7 @@ std::unique_ptr<GameObject> CopyTree(const GameObject& original, IdMap& remap,
   std::unique_ptr<GameObject> copy = GameObject::NewDetached(original.name());
   copy->set_tag(original.tag());
   copy->set_layer(original.layer());
+  copy->set_isStatic(original.isStatic());
   copy->SetActiveSilently(original.activeSelf());
   remap[original.id()] = copy->id();
   for (const auto& component : original.components()) {

@@ -1,5 +1,6 @@
 #include "platform/scene/Lifecycle.h"
 
+#include "platform/scene/CallbackGuard.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -16,8 +17,9 @@ Lists& L() {
 }
 
 template <class Call>
-void Dispatch(std::vector<Ref<Behaviour>>& list, unsigned bit, Call call) {
+void Dispatch(std::vector<Ref<Behaviour>>& list, unsigned bit, const char* name, Call call) {
   // Index loop: a callback may start new behaviours, which only ever append.
+  CallbackGuard::Scope guard;
   for (std::size_t i = 0; i < list.size(); ++i) {
     Behaviour* b = list[i].get();
     if (!b) continue;
@@ -25,7 +27,7 @@ void Dispatch(std::vector<Ref<Behaviour>>& list, unsigned bit, Call call) {
       list[i] = nullptr;  // the class has no such callback: stop asking
       continue;
     }
-    if (b->isActiveAndEnabled()) call(*b);
+    if (b->isActiveAndEnabled()) CatchNullRef(b, name, [&] { call(*b); });
   }
 }
 
@@ -43,7 +45,7 @@ Lifecycle::Hooks& Lifecycle::hooks() {
 void Lifecycle::Enable(Behaviour& b) {
   if (b.enabledCalled_) return;
   b.enabledCalled_ = true;
-  b.OnEnable();
+  Guarded(&b, "OnEnable", [&] { b.OnEnable(); });
   if (!b.started_ && !b.startQueued_) {
     b.startQueued_ = true;
     L().starting.push_back(Ref<Behaviour>(&b));
@@ -53,7 +55,7 @@ void Lifecycle::Enable(Behaviour& b) {
 void Lifecycle::Disable(Behaviour& b) {
   if (!b.enabledCalled_) return;
   b.enabledCalled_ = false;
-  b.OnDisable();
+  Guarded(&b, "OnDisable", [&] { b.OnDisable(); });
 }
 
 void Lifecycle::ObjectActivated(GameObject& object) {
@@ -65,7 +67,7 @@ void Lifecycle::ObjectActivated(GameObject& object) {
     if (!c || c->destroyed_ || !object.activeInHierarchy_) continue;
     if (!c->awoken_) {
       c->awoken_ = true;
-      c->Awake();
+      Guarded(c, "Awake", [&] { c->Awake(); });
     }
     if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && object.activeInHierarchy_)
       Enable(*b);
@@ -97,7 +99,7 @@ void Lifecycle::ComponentAdded(Component& component) {
   GameObject& object = component.gameObject();
   if (!object.live_ || !object.activeInHierarchy_) return;
   component.awoken_ = true;
-  component.Awake();
+  Guarded(&component, "Awake", [&] { component.Awake(); });
   if (auto* b = dynamic_cast<Behaviour*>(&component); b && b->enabled_ && object.activeInHierarchy_)
     Enable(*b);
 }
@@ -107,7 +109,7 @@ void Lifecycle::EnabledChanged(Behaviour& b) {
   if (!object.live_ || !object.activeInHierarchy_) return;
   if (!b.awoken_) {
     b.awoken_ = true;
-    b.Awake();
+    Guarded(&b, "Awake", [&] { b.Awake(); });
   }
   if (b.enabled_)
     Enable(b);
@@ -120,7 +122,7 @@ void Lifecycle::ComponentDestroyed(Component& component) {
     Disable(*b);
     if (hooks().destroyed) hooks().destroyed(*b);
   }
-  if (component.awoken_) component.OnDestroy();
+  if (component.awoken_) Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
 }
 
 void Lifecycle::RunStarts() {
@@ -132,7 +134,7 @@ void Lifecycle::RunStarts() {
     b->startQueued_ = false;
     if (b->started_ || !b->isActiveAndEnabled()) continue;  // re-queued on its next enable
     b->started_ = true;
-    b->Start();
+    Guarded(b, "Start", [&] { b->Start(); });
     Ref<Behaviour> ref(b);
     l.fixed.push_back(ref);
     l.update.push_back(ref);
@@ -143,17 +145,17 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunFixedUpdate() {
   RunStarts();
-  Dispatch(L().fixed, Behaviour::kFixed, [](Behaviour& b) { b.FixedUpdate(); });
+  Dispatch(L().fixed, Behaviour::kFixed, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
   RunStarts();
-  Dispatch(L().update, Behaviour::kUpdate, [](Behaviour& b) { b.Update(); });
+  Dispatch(L().update, Behaviour::kUpdate, "Update", [](Behaviour& b) { b.Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
   RunStarts();
-  Dispatch(L().late, Behaviour::kLate, [](Behaviour& b) { b.LateUpdate(); });
+  Dispatch(L().late, Behaviour::kLate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Lifecycle::Compact() {

@@ -29,6 +29,7 @@ Vector3 Transform::position() const {
 void Transform::set_position(const Vector3& world) {
   const Transform* p = ParentOf(*this);
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -39,6 +40,7 @@ Quaternion Transform::rotation() const {
 void Transform::set_rotation(const Quaternion& world) {
   const Transform* p = ParentOf(*this);
   localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * world : world).normalized();
+  Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -90,14 +92,14 @@ void Transform::Translate(const Vector3& v, Space space) {
 void Transform::Rotate(const Vector3& euler, Space space) {
   Quaternion q = Quaternion::Euler(euler);
   if (space == Space::Self)
-    localRotation_ = (localRotation_ * q).normalized();
+    set_localRotation(localRotation_ * q);
   else
     set_rotation(q * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space space) {
   if (space == Space::Self)
-    localRotation_ = (localRotation_ * Quaternion::AngleAxis(angle, axis)).normalized();
+    set_localRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
   else
     set_rotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
@@ -140,6 +142,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Transform* p = ParentOf(*this);
     localScale_ = p ? Divide(worldScale, p->lossyScale()) : worldScale;
   }
+  if (watched_) {
+    if (Transform* p = ParentOf(*this)) p->Watch();  // its new parents carry the mark
+  }
+  Touch();  // a new parent moves the object in the world unless its world values stayed
   // An object moved under a live tree becomes live; activity follows the new parent.
   GameObject* parentObject = self.parent();
   bool parentActive = parentObject ? parentObject->activeInHierarchy() : true;
@@ -230,6 +236,40 @@ void Transform::Fields(FieldVisitor& v) {
   Field(v, "position", localPosition_);
   Field(v, "rotation", localRotation_);
   Field(v, "scale", localScale_);
+  Touch();  // visitors may write the values in place
+}
+
+namespace {
+struct MovedQueue {
+  std::vector<ObjectId> ids;
+  std::uint32_t round = 1;
+};
+MovedQueue& Moved() {
+  static MovedQueue queue;
+  return queue;
+}
+}  // namespace
+
+void Transform::Watch() {
+  for (Transform* t = this; t && !t->watched_; t = ParentOf(*t)) t->watched_ = true;
+}
+
+void Transform::QueueMoved() {
+  MovedQueue& q = Moved();
+  if (queuedIn_ == q.round) return;
+  queuedIn_ = q.round;
+  q.ids.push_back(id());
+}
+
+std::vector<Transform*> Transform::TakeMoved() {
+  MovedQueue& q = Moved();
+  std::vector<Transform*> moved;
+  moved.reserve(q.ids.size());
+  for (ObjectId id : q.ids)
+    if (auto* t = static_cast<Transform*>(Object::Resolve(id))) moved.push_back(t);
+  q.ids.clear();
+  ++q.round;
+  return moved;
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale, local to the parent. World values are composed on demand from
-// the chain of parents; the hierarchy itself is owned by the game objects.
+// the chain of parents; the hierarchy itself is owned by the game objects. A transform can be
+// watched (physics watches those with static colliders at or below them): a change to a watched
+// transform queues it once, so the reader visits what moved and never what did not.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,13 +21,22 @@ class Transform final : public Component {
 
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void set_localPosition(const Vector3& p) { localPosition_ = p; }
+  void set_localPosition(const Vector3& p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void set_localRotation(const Quaternion& q) { localRotation_ = q.normalized(); }
+  void set_localRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(const Vector3& s) { localScale_ = s; }
+  void set_localScale(const Vector3& s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void set_localEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
 
   Vector3 position() const;
   void set_position(const Vector3& p);
@@ -82,7 +94,22 @@ class Transform final : public Component {
 
   void Fields(FieldVisitor& v) override;
 
+  // Marks this transform and its parents as watched (for good: a false mark only costs a visit).
+  void Watch();
+  bool watched() const { return watched_; }
+  // The watched transforms changed since the last call, each once, still alive. A change to one
+  // moves everything below it, so readers walk down from these through watched children.
+  static std::vector<Transform*> TakeMoved();
+
  private:
+  friend class GameObject;
+  void Touch() {
+    if (watched_) QueueMoved();
+  }
+  void QueueMoved();
+
+  bool watched_ = false;
+  std::uint32_t queuedIn_ = 0;  // the TakeMoved round it was queued in
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one;

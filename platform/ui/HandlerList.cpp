@@ -1,6 +1,7 @@
 #include "platform/ui/HandlerList.h"
 
 #include "platform/app/Log.h"
+#include "platform/scene/CallbackGuard.h"
 
 namespace platform {
 
@@ -89,7 +90,7 @@ void HandlerList::Invoke() const {
     }
     target->SendMessage(h.method, h.Argument());
   }
-  for (const auto& [id, fn] : listeners) fn();
+  for (const auto& [id, fn] : listeners) Guarded(nullptr, "a widget listener", fn);
 }
 
 }  // namespace platform

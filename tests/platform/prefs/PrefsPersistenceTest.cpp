@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/Runtime.h"
 #include "tests/platform/app/TempDir.h"
 
 namespace platform {
@@ -68,6 +69,31 @@ TEST_F(PrefsPersistenceTest, PauseQuitAndSceneChangeSave) {
   Application::Quit();
   Reopen();
   EXPECT_TRUE(Prefs::HasKey("OnQuit"));
+}
+
+// Frames commit what changed within the autosave delay, in one go, without any explicit save:
+// a kill between pauses loses at most that much.
+TEST_F(PrefsPersistenceTest, TheFrameCommitsChangesWithinTheAutosaveDelay) {
+  Runtime::Reset();
+  constexpr float kFrame = 1.0f / 60;
+  const int delayFrames = static_cast<int>(Prefs::kAutosaveDelay / kFrame);
+  Runtime::RunFrames(10, kFrame);
+  EXPECT_FALSE(Prefs::HasUnsavedChanges()) << "nothing to commit, nothing committed";
+
+  Prefs::SetInt("Cash", 100);
+  Runtime::RunFrames(delayFrames - 5, kFrame);
+  Prefs::SetInt("Diamond", 5);  // joins the commit already waiting
+  EXPECT_TRUE(Prefs::HasUnsavedChanges());
+  Runtime::RunFrames(6, kFrame);
+  EXPECT_FALSE(Prefs::HasUnsavedChanges());
+  Prefs::DeleteKey("Cash");
+  Runtime::RunFrames(delayFrames + 1, kFrame);
+  EXPECT_FALSE(Prefs::HasUnsavedChanges()) << "a deletion is a change too";
+
+  Reopen();
+  EXPECT_FALSE(Prefs::HasKey("Cash"));
+  EXPECT_EQ(Prefs::GetInt("Diamond"), 5);
+  Runtime::Reset();
 }
 
 // Fails every commit until told otherwise, like a full disk.
