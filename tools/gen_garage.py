@@ -431,6 +431,7 @@ def build():
     adverts.active = False
     json_controller = Node("JsonController")
     roots.append(json_controller)
+    roots.append(Node("IAPManager").add("IAPManager"))
     cross_promo = panel("CrossPromoPanel", screen)
     button("CrossPromoLink", cross_promo, "PLAY NOW", [0, 0, 0], 600, 400,
            handler=(json_controller, "OpenCrossPromoLink"))

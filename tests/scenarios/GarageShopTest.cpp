@@ -1,0 +1,92 @@
+// The shop from the garage: the overlay comes from its template once per process, a pack bought
+// with a scripted store outcome fills the wallet and the completion panel, one gift card pays, and
+// the same overlay is there after the garage is entered again.
+#include <gtest/gtest.h>
+
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "core/TheManager.h"
+#include "platform/ui/Button.h"
+#include "services/IAPManager.h"
+#include "services/ShopManager.h"
+#include "tests/scenarios/GarageWorld.h"
+
+namespace game::tests {
+
+class GarageShopTest : public GarageWorld {
+ protected:
+  void SetUp() override {
+    GarageWorld::SetUp();
+    assets_.GameResource("MenuObjects/MarketParent");
+    WriteContent({{"010"}});
+  }
+  void TearDown() override {
+    ShopManager::drawGift = nullptr;
+    GarageWorld::TearDown();
+  }
+  // Clicks a button of the overlay by its path below the overlay's root.
+  static void Click(const std::string& path) {
+    auto object = GameObject::Find(TheManager::marketParent->name() + "/" + path);
+    ASSERT_TRUE(object) << path;
+    object->GetComponent<Button>()->OnClick();
+  }
+};
+
+TEST_F(GarageShopTest, APackBoughtInTheGarageShopFillsTheWalletAndPaysOneGift) {
+  MainGarageManager& garage = Open();
+  Runtime::RunFrames(3, kFrame);
+  ASSERT_TRUE(TheManager::iapManager);
+  ASSERT_TRUE(IAPManager::IsInitialized());
+  garage.OpenMarket();
+  Runtime::RunFrames(2, kFrame);
+  ASSERT_TRUE(TheManager::marketParent);
+  ShopManager* shop = TheManager::shopManager.get();
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->cashLabel->text, "0");
+
+  Click("Shop/Packs/Cash3");
+  Runtime::RunFrames(3, kFrame);
+  EXPECT_EQ(Saved::Get(keys::Cash), 1500000);
+  EXPECT_EQ(Saved::Get(keys::RemoveAds), 1);
+  EXPECT_EQ(shop->cashLabel->text, "1,500,000");
+  EXPECT_EQ(shop->purchasedCashLabel->text, "1,500,000");
+  EXPECT_TRUE(shop->transactionCompletedParent->activeSelf());
+  EXPECT_EQ(shop->packPower, 3);
+
+  ShopManager::drawGift = [] { return 1; };
+  Click("Shop/TransactionCompleted/Continue");
+  EXPECT_TRUE(shop->giftParent->activeSelf());
+  Click("Shop/Gift/Cards/Card3/Turn");
+  EXPECT_FALSE(shop->card1Button->activeSelf()) << "one card per purchase";
+  shop->Card1();  // a press that was already on its way
+  EXPECT_EQ(Saved::Get(keys::Cash), 1700000);
+  Click("Shop/Gift/ContinueGift");
+  EXPECT_FALSE(shop->giftParent->activeSelf());
+  EXPECT_EQ(shop->cashLabel->text, "1,700,000");
+
+  Click("CloseMarket");
+  EXPECT_FALSE(TheManager::marketParent->activeSelf());
+  const Ref<GameObject> overlay = TheManager::marketParent;
+  Reenter().OpenMarket();
+  EXPECT_EQ(TheManager::marketParent, overlay) << "one overlay per process";
+  EXPECT_TRUE(overlay->activeSelf());
+}
+
+TEST_F(GarageShopTest, TheExchangeFromTheShopsButtons) {
+  Saved::Set(keys::Diamond, 10);
+  Open().OpenMarket();
+  Runtime::RunFrames(2, kFrame);
+  ShopManager* shop = TheManager::shopManager.get();
+  ASSERT_TRUE(shop);
+  Click("Shop/Packs/Exchange");
+  EXPECT_TRUE(shop->confirmationParent->activeSelf());
+  Click("Shop/Confirmation/Yes");
+  EXPECT_EQ(Saved::Get(keys::Diamond), 0);
+  EXPECT_EQ(Saved::Get(keys::Cash), 15000);
+  Click("Shop/Packs/Exchange");
+  EXPECT_TRUE(shop->notEnoughDiamondParent->activeSelf());
+  Click("Shop/NotEnoughDiamonds/Pivot/Close");
+  EXPECT_FALSE(shop->notEnoughDiamondParent->activeSelf());
+}
+
+}  // namespace game::tests
