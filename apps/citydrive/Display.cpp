@@ -38,9 +38,7 @@ DisplayChoice OpenDisplay(const Options& o) {
 
 void RunWindowed(const Options& o, const std::function<void()>& status) {
   using Clock = std::chrono::steady_clock;
-  const int frameLimit = o.frames    ? *o.frames
-                         : o.seconds ? static_cast<int>(*o.seconds * o.fps + 0.5f)
-                                     : -1;
+  const int frameLimit = o.frames || o.seconds ? o.FrameCount() : -1;
   auto last = Clock::now();
   float nextStatus = 1;
   for (int i = 0; (frameLimit < 0 || i < frameLimit) && !Application::QuitRequested(); ++i) {

@@ -1,7 +1,10 @@
 #include "apps/citydrive/Options.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+
+#include "platform/app/ShortQuote.h"
 
 namespace citydrive {
 namespace {
@@ -13,12 +16,20 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+std::string Quoted(const std::string& value) { return platform::ShortQuote(value, 40); }
+
 }  // namespace
 
 const char* Usage() {
   return "usage: citydrive [--frames N] [--seconds S] [--fps F] [--seed N] [--data-dir DIR]\n"
          "                 [--settings FILE] [--script FILE] [--print-prefs]\n"
          "                 [--window | --headless] [--screenshot FILE]\n";
+}
+
+int Options::FrameCount() const {
+  if (frames) return *frames;
+  if (seconds) return static_cast<int>(*seconds * fps + 0.5);
+  return 600;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -43,27 +54,29 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       int n = 0;
       if (!value(v)) return r;
       if (!ParseNumber(v, n) || n < 0)
-        return {o, "--frames takes a whole number of frames, not '" + v + "'"};
+        return {o, "--frames takes a whole number of frames, not " + Quoted(v)};
       o.frames = n;
     } else if (flag == "--seconds") {
-      float s = 0;
+      double s = 0;
       if (!value(v)) return r;
       if (!ParseNumber(v, s) || !(s >= 0) || !std::isfinite(s))
-        return {o, "--seconds takes a number of seconds, not '" + v + "'"};
+        return {o, "--seconds takes a number of seconds, not " + Quoted(v)};
       o.seconds = s;
     } else if (flag == "--fps") {
       float f = 0;
       if (!value(v)) return r;
       if (!ParseNumber(v, f) || !(f >= 1 && f <= 1000))
-        return {o, "--fps takes a rate from 1 to 1000, not '" + v + "'"};
+        return {o, "--fps takes a rate from 1 to 1000, not " + Quoted(v)};
       o.fps = f;
     } else if (flag == "--seed") {
       unsigned long long s = 0;
       if (!value(v)) return r;
-      if (!ParseNumber(v, s)) return {o, "--seed takes a whole number, not '" + v + "'"};
+      if (!ParseNumber(v, s)) return {o, "--seed takes a whole number, not " + Quoted(v)};
       o.seed = s;
     } else if (flag == "--data-dir") {
       if (!value(o.dataDir)) return r;
+      // An empty name would quietly mean the default save, the one a test run must not touch.
+      if (o.dataDir.empty()) return {o, "--data-dir takes a folder, not an empty name"};
     } else if (flag == "--settings") {
       if (!value(o.settingsPath)) return r;
     } else if (flag == "--script") {
@@ -76,9 +89,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (flag == "--screenshot") {
       if (!value(o.screenshotPath)) return r;
     } else {
-      return {o, "unknown argument '" + flag + "'"};
+      return {o, "unknown argument " + Quoted(flag)};
     }
   }
+  // Checked once every flag is read: --fps may come after --seconds.
+  if (o.seconds && !o.frames && *o.seconds * o.fps + 0.5 > double(INT_MAX))
+    return {o, "--seconds at " + std::to_string(int(o.fps)) + " frames a second gives more than " +
+                   std::to_string(INT_MAX) + " frames"};
   return r;
 }
 

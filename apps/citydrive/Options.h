@@ -8,7 +8,7 @@ namespace citydrive {
 
 struct Options {
   std::optional<int> frames;               // --frames N: stop after N frames
-  std::optional<float> seconds;            // --seconds S: stop after S seconds of frame time
+  std::optional<double> seconds;           // --seconds S: stop after S seconds of frame time
   float fps = 60;                          // --fps F: the headless frame rate
   std::optional<unsigned long long> seed;  // --seed N
   std::string dataDir;                     // --data-dir D
@@ -19,6 +19,10 @@ struct Options {
   enum class Display { Auto, Window, Headless } display = Display::Auto;
   std::string screenshotPath;  // --screenshot FILE: the last frame as a PNG at exit
   bool help = false;
+
+  // Frames to run: --frames, else --seconds at --fps, else 600. ParseOptions has checked that it
+  // fits an int.
+  int FrameCount() const;
 };
 
 struct ParseResult {

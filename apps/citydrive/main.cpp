@@ -86,9 +86,7 @@ int main(int argc, char** argv) {
     citydrive::RunWindowed(o, status);
   } else {
     const float frameTime = 1.0f / o.fps;
-    const int frames = o.frames    ? *o.frames
-                       : o.seconds ? static_cast<int>(*o.seconds * o.fps + 0.5f)
-                                   : 600;
+    const int frames = o.FrameCount();
     int nextStatus = static_cast<int>(o.fps);
     for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
       Runtime::Step(frameTime);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/app/ShortQuote.h"
+
 namespace platform {
 namespace {
 
@@ -19,7 +21,12 @@ Sink& TheSink() {
   return sink;
 }
 
-void Write(LogLevel level, std::string_view text) {
+// A line longer than this is cut: a message that quotes outside input never floods the sink.
+constexpr std::size_t kMaxLineBytes = 4096;
+
+void Write(LogLevel level, std::string_view whole) {
+  const std::string cut = whole.size() > kMaxLineBytes ? ShortPrefix(whole, kMaxLineBytes) : "";
+  const std::string_view text = cut.empty() ? whole : std::string_view(cut);
   Sink& sink = TheSink();
   std::lock_guard lock(sink.mutex);
   if (sink.echo) {

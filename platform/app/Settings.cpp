@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/app/JsonTree.h"
 #include "platform/app/Log.h"
 
 namespace platform {
@@ -54,14 +55,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
-// Parse errors report the byte offset only: their own text may quote the file, and with it a key.
+// Parse errors report the byte offset only: the parser's text may quote the file, and with it a
+// key.
 std::optional<nlohmann::json> ParseObject(const std::string& text, const std::string& where) {
   nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    Log::Error("Settings: " + where + " is not valid JSON (error at byte " +
-               std::to_string(e.byte) + "); using the defaults");
+  if (const std::optional<JsonTreeError> error = ParseJsonTree(text, json)) {
+    const char* what = error->problem == JsonTreeProblem::TooDeep ? "nested too deep"
+                       : error->problem == JsonTreeProblem::NumberOutOfRange
+                           ? "a number out of range"
+                           : "error";
+    Log::Error("Settings: " + where + " is not valid JSON (" + what + " at byte " +
+               std::to_string(error->byte + 1) + "); using the defaults");
     return std::nullopt;
   }
   if (!json.is_object()) {

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "platform/app/JsonTree.h"
+#include "platform/app/ShortQuote.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/JsonFieldReader.h"
 #include "platform/content/JsonText.h"
@@ -24,6 +26,8 @@ constexpr std::string_view kComponentMembers[] = {"type", "enabled", "fields"};
 constexpr std::string_view kTemplateMembers[] = {"kind", "root"};
 constexpr std::string_view kSceneMembers[] = {"kind", "objects"};
 constexpr int kLayerCount = 32;
+// Children nest at most this deep: the build, the copies and the teardown recurse per level.
+constexpr int kMaxObjectDepth = 64;
 
 std::string Join(std::span<const std::string_view> names) {
   std::string out;
@@ -66,12 +70,18 @@ class Builder {
                     const std::string& object, const std::string& prefix) {
     for (const auto& [key, value] : j.items())
       if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-        return Fail(object, prefix + key, "no such member (members: " + Join(allowed) + ")");
+        return Fail(object, prefix + ShortPrefix(key),
+                    "no such member (members: " + Join(allowed) + ")");
     return true;
   }
 
   std::unique_ptr<GameObject> Object(const json& j, const std::string& parentPath,
-                                     const std::string& slot) {
+                                     const std::string& slot, int depth = 0) {
+    if (depth >= kMaxObjectDepth) {
+      Fail(ShortPrefix(parentPath), slot,
+           "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+      return nullptr;
+    }
     if (!j.is_object()) {
       Fail(parentPath, slot, "expected an object, found " + std::string(JsonTypeName(j)));
       return nullptr;
@@ -109,7 +119,7 @@ class Builder {
       }
       for (std::size_t i = 0; i < kids->size(); ++i) {
         std::unique_ptr<GameObject> child =
-            Object((*kids)[i], path, "children[" + std::to_string(i) + "]");
+            Object((*kids)[i], path, "children[" + std::to_string(i) + "]", depth + 1);
         if (!child) return nullptr;
         go->AddChildDetached(std::move(child));
       }
@@ -210,8 +220,8 @@ class Builder {
     std::unique_ptr<Component> component = ComponentRegistry::Create(type);
     if (!component)
       return Fail(path, slot + ".type",
-                  "unknown component type \"" + type +
-                      "\" (is its module's registration function called?)");
+                  "unknown component type " + ShortQuote(type) +
+                      " (is its module's registration function called?)");
     // Attached first: the enabled flag asks the owner. The object is not live, so nothing runs.
     Component& c = go.AttachComponent(std::move(component));
     if (const json* enabled = Find(j, "enabled")) {
@@ -251,7 +261,7 @@ std::optional<ContentError> CheckKind(const json& doc, std::string_view file, st
   }
   if (!k->is_string() || k->get_ref<const std::string&>() != kind)
     return ContentError{std::string(file), "", "kind",
-                        "expected \"" + std::string(kind) + "\", found " + k->dump()};
+                        "expected \"" + std::string(kind) + "\", found " + ShortJson(*k)};
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/app/ShortQuote.h"
 #include "platform/text/HtmlColor.h"
 
 namespace platform::content {
@@ -128,7 +129,9 @@ bool ReadValue(const nlohmann::json& j, Color& out, std::string& why) {
   if (j.is_string()) {
     Color c;
     if (!TryParseHtmlColor(j.get<std::string>(), c))
-      return (why = "\"" + j.get<std::string>() + "\" is not a colour like \"#RRGGBB\"", false);
+      return (
+          why = ShortQuote(j.get_ref<const std::string&>()) + " is not a colour like \"#RRGGBB\"",
+          false);
     out = c;
     return true;
   }

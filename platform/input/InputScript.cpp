@@ -1,16 +1,27 @@
 #include "platform/input/InputScript.h"
 
+#include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/app/JsonTree.h"
+#include "platform/app/ShortQuote.h"
 #include "platform/input/Input.h"
 
 namespace platform {
 namespace {
 
 using nlohmann::json;
+
+// A number that fits a float: finite as a double and within the float's range before narrowing.
+std::optional<float> AsFloat(const json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return std::nullopt;
+  return static_cast<float>(d);
+}
 
 struct StepReader {
   const json& step;
@@ -38,7 +49,7 @@ struct StepReader {
     if (!step.contains(key)) return true;
     if (!step[key].is_string()) return Fail(std::string("\"") + key + "\" must be a key name");
     out = KeyFromName(step[key].get<std::string>());
-    return out ? true : Fail("unknown key \"" + step[key].get<std::string>() + "\"");
+    return out ? true : Fail("unknown key " + ShortQuote(step[key].get_ref<const std::string&>()));
   }
   template <std::size_t N>
   bool Numbers(const char* key, float (&out)[N]) {
@@ -46,9 +57,11 @@ struct StepReader {
     if (!v.is_array() || v.size() != N)
       return Fail(std::string("\"") + key + "\" must be " + std::to_string(N) + " numbers");
     for (std::size_t i = 0; i < N; ++i) {
-      if (!v[i].is_number() || !std::isfinite(v[i].get<double>()))
-        return Fail(std::string("\"") + key + "\" must be " + std::to_string(N) + " numbers");
-      out[i] = v[i].get<float>();
+      const std::optional<float> number = AsFloat(v[i]);
+      if (!number)
+        return Fail(std::string("\"") + key + "\" must be " + std::to_string(N) +
+                    " numbers within a float's range");
+      out[i] = *number;
     }
     return true;
   }
@@ -68,7 +81,7 @@ bool ReadStep(StepReader& r, double& cursor, InputStep& out) {
   const json& s = r.step;
   if (!s.is_object()) return r.Fail("a step must be an object");
   for (const auto& [member, value] : s.items())
-    if (!Known(member)) return r.Fail("unknown member \"" + member + "\"");
+    if (!Known(member)) return r.Fail("unknown member " + ShortQuote(member));
   if (s.contains("at") && s.contains("after")) return r.Fail("\"at\" and \"after\" together");
 
   out.time = cursor;
@@ -92,11 +105,11 @@ bool ReadStep(StepReader& r, double& cursor, InputStep& out) {
     return r.Fail("\"axis\" and \"value\" go together");
   if (s.contains("axis")) {
     if (!s["axis"].is_string() || !Input::HasAxis(s["axis"].get<std::string>()))
-      return r.Fail("unknown axis " + s["axis"].dump());
-    if (!s["value"].is_number() || !std::isfinite(s["value"].get<double>()))
-      return r.Fail("\"value\" must be a number");
+      return r.Fail("unknown axis " + ShortJson(s["axis"]));
+    const std::optional<float> value = AsFloat(s["value"]);
+    if (!value) return r.Fail("\"value\" must be a number within a float's range");
     out.axis = s["axis"].get<std::string>();
-    out.value = s["value"].get<float>();
+    out.value = *value;
   }
   if (s.contains("tilt")) {
     float v[3];
@@ -131,8 +144,9 @@ InputScriptLoad ParseInputScript(const json& document) {
 }
 
 InputScriptLoad ParseInputScriptText(std::string_view text) {
-  json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) return {std::nullopt, "the input script is not valid JSON"};
+  json document;
+  if (const std::optional<JsonTreeError> error = ParseJsonTree(text, document))
+    return {std::nullopt, "the input script is not valid JSON: " + error->message};
   return ParseInputScript(document);
 }
 

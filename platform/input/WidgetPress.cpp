@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/app/Log.h"
+#include "platform/app/ShortQuote.h"
 
 namespace platform {
 namespace {
@@ -35,7 +36,7 @@ void WidgetPress::Uninstall() { Current() = nullptr; }
 bool WidgetPress::Installed() { return static_cast<bool>(Current()); }
 
 bool WidgetPress::Send(std::string_view path, WidgetAction action) {
-  std::string what = std::string(ActionName(action)) + " \"" + std::string(path) + "\"";
+  std::string what = std::string(ActionName(action)) + " " + ShortQuote(path);
   if (!Current()) {
     Log::Error("cannot " + what + ": no widget toolkit is installed");
     return false;

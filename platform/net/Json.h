@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app/JsonTree.h"
+
 namespace platform {
 
 class JsonValue {
@@ -73,7 +75,7 @@ struct JsonDocument {
 
 namespace Json {
 // Nesting beyond this is refused, so no later walk over the tree can run out of stack.
-constexpr int kMaxDepth = 128;
+constexpr int kMaxDepth = kJsonMaxDepth;
 JsonDocument Parse(std::string_view text, int maxDepth = kMaxDepth);
 }  // namespace Json
 

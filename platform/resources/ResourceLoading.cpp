@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/app/JsonTree.h"
+#include "platform/app/ShortQuote.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/JsonText.h"
 #include "platform/resources/AssetTypes.h"
@@ -116,7 +118,7 @@ Found LoadNatural(std::string_view path, const Source& source) {
       return Report(e->file, e->field, e->message, path);
     const nlohmann::json* kind = doc.is_object() && doc.contains("kind") ? &doc["kind"] : nullptr;
     if (kind && !kind->is_string())
-      return Report(label, "kind", "expected text, found " + kind->dump(), path);
+      return Report(label, "kind", "expected text, found " + ShortJson(*kind), path);
     const std::string name = kind ? kind->get<std::string>() : "data";
     if (name == "template") return Template(path, label, doc, file);
     if (name == "scene") return Report(label, "kind", "a scene belongs in the scenes folder", path);
@@ -131,7 +133,8 @@ Found LoadNatural(std::string_view path, const Source& source) {
     } else {
       std::string kinds = "template, data";
       for (const std::string& k : AssetTypes::Kinds()) kinds += ", " + k;
-      return Report(label, "kind", "unknown kind \"" + name + "\" (kinds: " + kinds + ")", path);
+      return Report(label, "kind", "unknown kind " + ShortQuote(name) + " (kinds: " + kinds + ")",
+                    path);
     }
   } else if (const AssetType* type = AssetTypes::ForExtension(ext)) {
     if (Found f = Run(*type, AssetSource{path, label, nullptr, *bytes}, asset); f.reported)

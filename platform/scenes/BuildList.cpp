@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app/JsonTree.h"
 #include "platform/app/Log.h"
 #include "platform/content/JsonText.h"
 #include "platform/resources/ResourceFiles.h"
@@ -37,7 +38,7 @@ std::vector<std::string> ReadBuildList() {
     const std::string* text = name.is_string() ? name.get_ptr<const std::string*>() : nullptr;
     if (!text || !CheckResourcePath(*text).empty() || text->find('/') != std::string::npos) {
       LogContentError({label, "", "scenes[" + std::to_string(i) + "]",
-                       "expected a scene name, found " + name.dump()});
+                       "expected a scene name, found " + ShortJson(name)});
       continue;
     }
     names.push_back(name.get<std::string>());

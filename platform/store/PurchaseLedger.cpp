@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/app/JsonTree.h"
 #include "platform/app/Log.h"
 #include "platform/store/AtomicFile.h"
 
@@ -30,13 +31,21 @@ std::string PurchaseLedger::NewTransactionId() { return "T" + std::to_string(nex
 namespace PurchaseLedgerFile {
 namespace {
 
+// The member by reference (never a copy), or `fallback` when absent.
+const json& Member(const json& doc, const char* name, const json& fallback) {
+  const auto it = doc.find(name);
+  return it == doc.end() ? fallback : *it;
+}
+
 std::optional<PurchaseLedger> Parse(const std::string& text) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  json doc;
+  if (ParseJsonTree(text, doc) || !doc.is_object()) return std::nullopt;
   PurchaseLedger ledger;
-  const json& owned = doc.value("owned", json::array());
-  const json& open = doc.value("open", json::array());
-  const json& next = doc.value("nextTransaction", json(1));
+  static const json kNone = json::array();
+  static const json kFirst = 1;
+  const json& owned = Member(doc, "owned", kNone);
+  const json& open = Member(doc, "open", kNone);
+  const json& next = Member(doc, "nextTransaction", kFirst);
   if (!owned.is_array() || !open.is_array() || !next.is_number_unsigned()) return std::nullopt;
   for (const json& id : owned) {
     if (!id.is_string()) return std::nullopt;

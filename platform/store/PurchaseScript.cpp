@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/app/JsonTree.h"
 #include "platform/app/Log.h"
 
 namespace platform {
@@ -16,11 +17,15 @@ bool MatchesAny(std::string_view id) { return id.empty() || id == "*"; }
 
 std::optional<ScriptedPurchase> ParseEntry(const json& entry) {
   if (!entry.is_object()) return std::nullopt;
-  const json product = entry.value("product", json("*"));
-  const json outcome = entry.value("outcome", json());
-  if (!product.is_string() || !outcome.is_string()) return std::nullopt;
-  ScriptedPurchase purchase{product.get<std::string>(), std::nullopt};
-  const std::string name = outcome.get<std::string>();
+  // Read in place: a copy of a deep member would recurse once per level.
+  const auto product = entry.find("product");
+  const auto outcome = entry.find("outcome");
+  if ((product != entry.end() && !product->is_string()) || outcome == entry.end() ||
+      !outcome->is_string())
+    return std::nullopt;
+  ScriptedPurchase purchase{product != entry.end() ? product->get<std::string>() : "*",
+                            std::nullopt};
+  const std::string& name = outcome->get_ref<const std::string&>();
   if (name == "Success") return purchase;
   purchase.failure = ParsePurchaseFailureReason(name);
   if (!purchase.failure) return std::nullopt;
@@ -44,8 +49,8 @@ bool PurchaseScript::LoadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   if (in) text << in.rdbuf();
-  json doc = in ? json::parse(text.str(), nullptr, false) : json();
-  if (!doc.is_object()) {
+  json doc;
+  if (!in || ParseJsonTree(text.str(), doc) || !doc.is_object()) {
     Log::Error("store: cannot read the outcome script " + path.filename().string());
     return false;
   }
@@ -56,7 +61,9 @@ bool PurchaseScript::LoadFile(const std::filesystem::path& path) {
                             : std::nullopt;
     if (!initializeFailure) Log::Error("store: unknown initializeFailure in the outcome script");
   }
-  const json purchases = doc.value("purchases", json::array());
+  static const json kNone = json::array();
+  const auto found = doc.find("purchases");
+  const json& purchases = found == doc.end() ? kNone : *found;
   if (!purchases.is_array()) {
     Log::Error("store: \"purchases\" in the outcome script is not a list");
     return false;
@@ -66,7 +73,7 @@ bool PurchaseScript::LoadFile(const std::filesystem::path& path) {
     if (purchase)
       Queue(std::move(*purchase));
     else
-      Log::Error("store: skipping a bad entry in the outcome script: " + entry.dump());
+      Log::Error("store: skipping a bad entry in the outcome script: " + ShortJson(entry));
   }
   return true;
 }

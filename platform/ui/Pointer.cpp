@@ -1,6 +1,7 @@
 #include "platform/ui/Pointer.h"
 
 #include "platform/app/Log.h"
+#include "platform/app/ShortQuote.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Widget.h"
@@ -115,11 +116,11 @@ bool Pointer::PressWidget(std::string_view path) {
   if (S().pressed) Release();
   Ref<GameObject> object = GameObject::Find(path);
   if (!object) {
-    Log::Warning("PressWidget: no active object at '" + std::string(path) + "'");
+    Log::Warning("PressWidget: no active object at '" + ShortPrefix(path) + "'");
     return false;
   }
   if (!AcceptsEvents(*object)) {
-    Log::Warning("PressWidget: '" + std::string(path) +
+    Log::Warning("PressWidget: '" + ShortPrefix(path) +
                  "' takes no pointer events now (disabled or hidden)");
     return false;
   }

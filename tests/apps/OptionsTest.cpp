@@ -13,18 +13,38 @@ TEST(OptionsTest, GoodLinesParse) {
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
 }
 
+TEST(OptionsTest, FrameCountComesFromFramesOrSecondsAtTheRate) {
+  EXPECT_EQ(ParseOptions({}).options.FrameCount(), 600);
+  EXPECT_EQ(ParseOptions({"--seconds", "2.5", "--fps", "30"}).options.FrameCount(), 75);
+  EXPECT_EQ(ParseOptions({"--frames", "7", "--seconds", "9"}).options.FrameCount(), 7);
+  const auto longest = ParseOptions({"--seconds", "35791394"});  // just under 2^31 frames at 60
+  EXPECT_TRUE(longest.error.empty()) << longest.error;
+  EXPECT_EQ(longest.options.FrameCount(), 2147483640);
+}
+
 TEST(OptionsTest, BadLinesGiveAClearError) {
   struct Case {
     std::vector<std::string> args;
     const char* fragment;
   } cases[] = {
-      {{"--frames"}, "needs a value"},  {{"--frames", "ten"}, "--frames"},
-      {{"--frames", "-3"}, "--frames"}, {{"--seconds", "nan"}, "--seconds"},
-      {{"--fps", "0"}, "--fps"},        {{"--seed", "1x"}, "--seed"},
+      {{"--frames"}, "needs a value"},
+      {{"--frames", "ten"}, "--frames"},
+      {{"--frames", "-3"}, "--frames"},
+      {{"--seconds", "nan"}, "--seconds"},
+      {{"--fps", "0"}, "--fps"},
+      {{"--seed", "1x"}, "--seed"},
       {{"--fly"}, "unknown argument"},
+      {{std::string(100000, 'x')}, "unknown argument"},
+      // More frames than an int counts: refused instead of running none and reporting success.
+      {{"--seconds", "40000000"}, "more than"},
+      {{"--seconds", "1e30"}, "more than"},
+      {{"--fps", "1000", "--seconds", "2200000"}, "more than"},
+      {{"--seconds", "1e400"}, "--seconds"},
+      {{"--data-dir", ""}, "empty name"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);
     EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
+    EXPECT_LT(r.error.size(), 200u);
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/ContentLoader.h"
 #include "platform/scene/World.h"
 #include "tests/platform/content/ContentFixtures.h"
@@ -254,6 +256,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadContentTest, testing::ValuesIn(kBadCases), []
     if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;
 });
+
+// Children nest at most 64 deep, whether the document came from text or was built in code; text
+// deeper than the parser's 128 levels is refused before any object is made.
+TEST_F(ContentLoaderTest, NestingBeyondTheLimitIsRefusedWithoutBuilding) {
+  nlohmann::json doc = {{"kind", "template"}, {"root", {{"name", "L0"}}}};
+  nlohmann::json* level = &doc["root"];
+  for (int i = 1; i <= 1000; ++i) {
+    (*level)["children"] = nlohmann::json::array({{{"name", "L" + std::to_string(i)}}});
+    level = &(*level)["children"][0];
+  }
+  const int before = Object::LiveCount();
+  auto built = content::BuildTemplate(doc, "Deep.json", resolver);
+  ASSERT_TRUE(built.error);
+  EXPECT_NE(built.error->message.find("nested deeper than 64 levels"), std::string::npos)
+      << built.error->message;
+  EXPECT_EQ(Object::LiveCount(), before);
+
+  std::string text = R"({"kind": "template", "root": {"name": "A")";
+  for (int i = 0; i < 70; ++i) text += R"(, "children": [{"name": "A")";
+  for (int i = 0; i < 70; ++i) text += "}]";
+  text += "}}";
+  auto parsed = Template(text);
+  ASSERT_TRUE(parsed.error);
+  EXPECT_NE(parsed.error->message.find("nested deeper than 128 levels at line 1"),
+            std::string::npos)
+      << parsed.error->message;
+}
 
 TEST_F(ContentLoaderTest, ErrorLineNamesFileObjectAndField) {
   ContentError e{"Resources/Car.json", "Car/Wheels/FL", "Gauge.radius",

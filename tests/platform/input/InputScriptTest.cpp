@@ -115,6 +115,11 @@ TEST_F(InputScriptTest, BadScriptsSayWhichStepAndWhy) {
       {R"([{"presss": "Canvas/Gas"}])", "unknown member \"presss\""},
       {R"([{"press": ""}])", "widget path"},
       {"[{", "not valid JSON"},
+      // Finite as doubles, infinite as floats.
+      {R"([{"tilt": [0, 1e39, 0]}])", "within a float's range"},
+      {R"([{"pointer": [1e300, 0]}])", "within a float's range"},
+      {R"([{"axis": "Horizontal", "value": -1e39}])", "within a float's range"},
+      {R"([{"tilt": [0, 1e400, 0]}])", "number overflow"},
   };
   for (const Case& c : cases) {
     InputScriptLoad load = ParseInputScriptText(c.text);
