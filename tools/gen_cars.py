@@ -71,11 +71,11 @@ class Car:
 
 CARS = [
     Car("010", "Hatch", 1, 0, color=(0.8, 0.08, 0.08, 1), rim="010", tire="040",
-        torque=260, top_speed=165, handling=0.45, gear_delay=0.35, offroad=0.9, point_multiplier=1.0,
+        torque=290, top_speed=165, handling=0.45, gear_delay=0.35, offroad=0.9, point_multiplier=1.0,
         view_distance=5.6, weight=1150, car_type="Hatchback", length=3.9, width=1.72, body_height=1.45,
         wheelbase=2.45, front_x=0.74, rear_x=0.74, wheel_radius=0.31, pitch_low=1.6, pitch_high=2.4),
     Car("040", "Saloon", 3, 18000, color=(0.1, 0.25, 0.75, 1), rim="020", tire="040", camber=0.5,
-        torque=300, top_speed=180, handling=0.5, gear_delay=0.32, offroad=0.85, point_multiplier=1.1,
+        torque=360, top_speed=180, handling=0.5, gear_delay=0.32, offroad=0.85, point_multiplier=1.1,
         view_distance=5.8, weight=1250, car_type="Sedan", length=4.5, width=1.8, body_height=1.42,
         wheelbase=2.7, front_x=0.78, rear_x=0.79, pitch_low=1.5, pitch_high=2.3),
     Car("050", "Coupe", 5, 32000, color=(0.95, 0.8, 0.1, 1), rim="030", tire="030", camber=1.0,
@@ -84,7 +84,7 @@ CARS = [
         width=1.82, body_height=1.35, wheelbase=2.65, front_x=0.79, rear_x=0.81, pitch_low=1.55,
         pitch_high=2.45),
     Car("080", "Trail", 8, 55000, color=(0.15, 0.45, 0.2, 1), rim="040", tire="050", height=0.3,
-        torque=380, top_speed=200, handling=0.55, gear_delay=0.28, offroad=1.6, point_multiplier=1.3,
+        torque=460, top_speed=200, handling=0.55, gear_delay=0.28, offroad=1.6, point_multiplier=1.3,
         view_distance=6.4, weight=1750, car_type="SUV", fuel="Diesel", length=4.7, width=1.95,
         body_height=1.75, wheelbase=2.85, front_x=0.86, rear_x=0.86, wheel_radius=0.38,
         pitch_low=1.3, pitch_high=2.0),
@@ -523,7 +523,7 @@ def car_template(car):
     L, W, H = car.length, car.width, car.body_height
     hub = hub_height(car)
     root = obj(car.id + "_Car", comps=[
-        comp("RigidBody", {"mass": car.weight, "drag": 0.05, "angularDrag": 0.05, "isKinematic": True,
+        comp("RigidBody", {"mass": car.weight, "angularDrag": 0.05, "isKinematic": True,
                            "automaticCenterOfMass": False, "centerOfMass": [0, round(hub + 0.05, 3), 0.05]}),
         vehicle_controller(car),
         comp("CarCollision"),

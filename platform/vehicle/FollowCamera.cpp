@@ -7,8 +7,14 @@
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/vehicle/Easing.h"
 
 namespace platform {
+namespace {
+
+constexpr float kFovRate = 2;  // per second
+
+}  // namespace
 
 void FollowCamera::Fields(FieldVisitor& v) {
   Field(v, "playerCar", playerCar);
@@ -56,8 +62,8 @@ void FollowCamera::Follow(float dt, bool snap) {
     yaw_ = carYaw;
     height_ = target.y + height;
   } else {
-    if (isGrounded) yaw_ = Mathf::LerpAngle(yaw_, carYaw, rotationDamping * dt);
-    height_ = Mathf::Lerp(height_, target.y + height, heightDamping * dt);
+    if (isGrounded) yaw_ = Mathf::LerpAngle(yaw_, carYaw, FollowShare(rotationDamping, dt));
+    height_ = Mathf::Lerp(height_, target.y + height, FollowShare(heightDamping, dt));
   }
   Vector3 place = target - Quaternion::Euler(0, yaw_, 0) * Vector3::forward * distance;
   place.y = height_;
@@ -67,7 +73,7 @@ void FollowCamera::Follow(float dt, bool snap) {
   Ref<RigidBody> body = car->GetComponentInParent<RigidBody>();
   const float kmh = body ? body->velocity().magnitude() * 3.6f : 0;
   const float wanted = Mathf::Lerp(minimumFOV, maximumFOV, kmh / std::max(fovAtSpeed, 1.0f));
-  fov_ = snap ? wanted : Mathf::Lerp(fov_, wanted, dt * 2);
+  fov_ = snap ? wanted : Mathf::Lerp(fov_, wanted, FollowShare(kFovRate, dt));
   if (GameObject* view = cameraObject.get())
     if (Ref<Camera> camera = view->GetComponent<Camera>()) camera->fieldOfView = fov_;
 }

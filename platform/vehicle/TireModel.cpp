@@ -71,6 +71,20 @@ float SolveForce(const SlipLine& line, const Grip& grip) {
   return bisect(atTail, 0);
 }
 
+Forces Combine(float slipRatio, float slipAngle, const Grip& longitudinal, const Grip& lateral) {
+  const float nx = slipRatio / std::max(longitudinal.curve->extremumSlip, 1e-4f);
+  const float ny = slipAngle / std::max(lateral.curve->extremumSlip, 1e-4f);
+  const float combined = std::hypot(nx, ny);
+  if (!(combined > 0)) return {};
+  auto share = [combined](float n, const Grip& grip) {
+    const WheelFrictionCurve& curve = *grip.curve;
+    const float f = std::fabs(n) / combined *
+                    curve.Evaluate(combined * std::max(curve.extremumSlip, 1e-4f)) * grip.scale;
+    return n < 0 ? -f : f;
+  };
+  return {share(nx, longitudinal), share(ny, lateral)};
+}
+
 float Spin::After(float F) const {
   const float x = omega + dt / inertia * (drive - F * radius);
   const float hold = dt * std::max(brake, 0.0f) / inertia;

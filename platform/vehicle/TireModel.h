@@ -31,6 +31,15 @@ struct Grip {
 
 float SolveForce(const SlipLine& line, const Grip& grip);
 
+// The friction ellipse. Each slip is taken over its curve's peak slip; the two make one combined
+// slip, at which each direction's curve is read and given that direction's share. So the forces
+// are continuous in the slips, match each curve when the other slip is 0, and together never pass
+// the ellipse of the two peaks: a tyre past its peak in one direction has less in the other.
+struct Forces {
+  float longitudinal = 0, lateral = 0;
+};
+Forces Combine(float slipRatio, float slipAngle, const Grip& longitudinal, const Grip& lateral);
+
 // The wheel's spin against the road: drive and brake torques, the tyre force F acting back on it.
 struct Spin {
   float omega = 0;  // rad/s, positive rolling forwards

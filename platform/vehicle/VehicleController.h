@@ -2,7 +2,9 @@
 // A car's driving model on four WheelColliders and the RigidBody of its object. The game writes
 // the inputs, the settings and the handling switches; it reads speed, rpm, gear, direction,
 // drifting and nitro back. The platform never reads game state. What each value does is in
-// docs/vehicle.md.
+// docs/vehicle.md. One class in several files by concern: VehicleController.cpp (the step),
+// VehicleGears, VehicleDrive (engine, brakes, steering), VehicleAssists, VehicleForces,
+// VehicleFriction, VehicleEffects (needles, sound, effects) and VehicleContentCheck.
 #include <array>
 #include <functional>
 #include <string>
@@ -51,8 +53,11 @@ class VehicleController final : public Behaviour {
   float maxSpeed = 200;      // km/h
   float minEngineRPM = 800;
   float maxEngineRPM = 7000;
-  std::vector<float> gearRatios{2.6f, 1.9f, 1.45f, 1.15f, 0.95f, 0.8f};
-  float finalDriveRatio = 4.0f;
+  static constexpr std::array<float, 6> kDefaultGearRatios{2.6f, 1.9f, 1.45f, 1.15f, 0.95f, 0.8f};
+  static constexpr float kDefaultFinalDrive = 4.0f;
+  static constexpr float kDefaultBodyMass = 1500;  // kg, for a body whose content mass is unusable
+  std::vector<float> gearRatios{kDefaultGearRatios.begin(), kDefaultGearRatios.end()};
+  float finalDriveRatio = kDefaultFinalDrive;
   float engineInertia = 0.25f;     // kg·m²; in gear it turns with the driven wheels
   float gearShiftingDelay = 0.3f;  // s; a negative value counts as 0
   float turboMultiplier = 0;
@@ -141,16 +146,43 @@ class VehicleController final : public Behaviour {
     Ref<WheelCollider> wheel;
     WheelFrictionCurve forward, sideways;
   };
+  // What the wheels report after they pushed the body, gathered once per step.
+  struct Readings {
+    bool allGrounded = false, anyGrounded = false, rearGrounded = false, offroad = false;
+    float rearSlip = 0;      // the larger rear slip angle, radians
+    float lateralForce = 0;  // the tyres' force across the car, N
+    float lateralGrip = 0;   // the most the tyres can give across the car, N
+  };
+
+  // VehicleController.cpp: the step.
+  VehicleControls ReadControls() const;
+  void SelectDirection(float dt, float forwardSpeed);
+  Readings ReadWheels(const RigidBody& body) const;
+  bool HelpersStandAside() const;
+  // VehicleGears.cpp
   void BeginShift(int gear);
-  void AutomaticGears(float wheelFraction);
+  void AdvanceShift(float dt);
+  void AutomaticGears(float fraction);
   float GearTopSpeed(int gear) const;  // m/s
+  static Routine ShiftRoutine(Ref<VehicleController> self);
+  // VehicleDrive.cpp
   void DriveWheels(float dt, float forwardSpeed);
   void Steer(float dt);
-  void Assist(RigidBody& body, float dt);
-  void ReadBack();
+  // VehicleAssists.cpp
+  void SteeringHelp(RigidBody& body, const Readings& wheels, float dt);
+  void TractionHelp(RigidBody& body, const Readings& wheels, float dt);
+  void StabilityControl(RigidBody& body, const Readings& wheels);
+  // VehicleForces.cpp
+  void ApplyForces(RigidBody& body, const Readings& wheels);
+  void FollowOffroad(bool offroad);
+  // VehicleContentCheck.cpp
+  void CheckContent();
+  // VehicleFriction.cpp
   const Baseline& BaselineOf(int corner);
-  static Routine ShiftRoutine(Ref<VehicleController> self);
+  // VehicleEffects.cpp
+  void ShowEffects();
 
+  VehicleControls in_;  // this step's controls, clamped
   float speed_ = 0, engineRPM_ = 0, steerAngle_ = 0, turbo_ = 0;
   int currentGear_ = 0, targetGear_ = 0, direction_ = 1;
   bool changingGear_ = false, drifting_ = false, boosting_ = false, offroad_ = false;

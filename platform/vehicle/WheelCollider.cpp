@@ -16,10 +16,9 @@ namespace {
 
 // Below this road speed slip is measured against it, so a creeping car has finite slip.
 constexpr float kSlowestReference = 1.0f;
-// How much of the compression speed the bump stop takes away in one step, and how hard it pushes
-// a wheel back out of the stop (fraction of the overlap per step).
-constexpr float kStopDamping = 0.8f;
-constexpr float kStopPush = 0.2f;
+// The bump stop takes the compression speed out within the step and pushes the wheel back out of
+// the stop at this speed per metre of overlap (per second).
+constexpr float kStopRecovery = 10;
 
 constexpr float kRadiansToRpm = 60.0f / (2 * Mathf::PI);
 
@@ -124,9 +123,7 @@ void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerM
   const float weight = body.useGravity ? sprungMass * Physics::gravity().magnitude() : 0;
   const float carried = rest > 0 ? weight * std::min(compression_ / rest, 1.0f) : weight;
   float force = std::max(0.0f, carried + s.spring * (compression_ - rest) + s.damper * rate);
-  if (beyond > 0)
-    force +=
-        sprungMass * (kStopDamping * std::max(rate, 0.0f) / dt + kStopPush * beyond / (dt * dt));
+  if (beyond > 0) force += sprungMass * std::max(0.0f, rate + kStopRecovery * beyond) / dt;
 
   hit_ = WheelHit{};
   hit_.point = ray.point;
@@ -179,21 +176,18 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
       tire::LongitudinalLine(spin, vLong, body.EffectiveMassAt(hit_.point, forward) * loadShare);
   const tire::SlipLine latLine =
       tire::LateralLine(vLat, body.EffectiveMassAt(hit_.point, side) * loadShare, dt);
-  float fLong = tire::SolveForce(longLine, longGrip);
-  float fLat = tire::SolveForce(latLine, latGrip);
-
-  // Past the peak in one direction the tyre has less to give in the other.
-  const float sx = longGrip.Slip(longLine.U(fLong)) / std::max(forwardFriction.extremumSlip, 1e-4f);
-  const float sy = latGrip.Slip(latLine.U(fLat)) / std::max(sidewaysFriction.extremumSlip, 1e-4f);
-  const float combined = std::hypot(sx, sy);
-  if (combined > 1) {
-    fLong *= std::fabs(sx) / combined;
-    fLat *= std::fabs(sy) / combined;
-  }
+  // Each direction solved on its own, then both read off the friction ellipse at the slips found.
+  const float forwardSlip = longGrip.Slip(longLine.U(tire::SolveForce(longLine, longGrip)));
+  const float sidewaysSlip = latGrip.Slip(latLine.U(tire::SolveForce(latLine, latGrip)));
+  const tire::Forces grip = tire::Combine(forwardSlip, sidewaysSlip, longGrip, latGrip);
+  const float fLong = grip.longitudinal, fLat = grip.lateral;
   omega_ = spin.After(fLong);
   spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
+  // The slips the contact is left with once the forces have acted.
   hit_.forwardSlip = longGrip.Slip(longLine.U(fLong));
   hit_.sidewaysSlip = -latGrip.Slip(latLine.U(fLat));
+  hit_.forwardForce = fLong;
+  hit_.sidewaysForce = fLat;
 
   const Vector3 force = forward * fLong + side * fLat;
   const Vector3 at = hit_.point + upWorld_ * forceAppPointDistance;

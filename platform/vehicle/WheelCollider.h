@@ -16,8 +16,9 @@ class Collider;
 class RigidBody;
 
 struct SuspensionSpring {
-  float spring = 35000;         // N/m
-  float damper = 4500;          // N·s/m
+  static constexpr float kDefaultSpring = 35000;
+  float spring = kDefaultSpring;  // N/m
+  float damper = 4500;            // N·s/m
   float targetPosition = 0.5f;  // rest point along the travel: 1 fully extended, 0 fully compressed
   void Fields(FieldVisitor& v) {
     Field(v, "spring", spring);
@@ -31,17 +32,20 @@ struct WheelHit {
   Vector3 normal;
   Vector3 forwardDir;
   Vector3 sidewaysDir;
-  float force = 0;         // the suspension's load on the ground, N
-  float forwardSlip = 0;   // slip ratio, positive while the tyre spins faster than the road
-  float sidewaysSlip = 0;  // slip angle in radians, positive while the contact slides to the right
+  float force = 0;          // the suspension's load on the ground, N
+  float forwardForce = 0;   // the grip pushing the car along forwardDir this step, N
+  float sidewaysForce = 0;  // the grip pushing the car along sidewaysDir this step, N
+  float forwardSlip = 0;    // slip ratio, positive while the tyre spins faster than the road
+  float sidewaysSlip = 0;   // slip angle in radians, positive while the contact slides to the right
   Ref<Collider> collider;
 };
 
 class WheelCollider final : public Behaviour {
   COMPONENT(WheelCollider)
  public:
-  float radius = 0.5f;
-  float mass = 20;
+  static constexpr float kDefaultRadius = 0.5f, kDefaultMass = 20;
+  float radius = kDefaultRadius;
+  float mass = kDefaultMass;
   float suspensionDistance = 0.3f;
   SuspensionSpring suspensionSpring;
   float wheelDampingRate = 0.25f;

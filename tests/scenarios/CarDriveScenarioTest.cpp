@@ -68,9 +68,10 @@ TEST_F(CarDriveScenarioTest, EveryBoughtCarDrivesForwardUnderThrottleAndStopsOnT
     EXPECT_GT(Vector3::Dot(car.up(), Vector3::up), 0.95f) << "the car stays on its wheels";
     EXPECT_EQ(TheManager::vehicleController->direction(), 1);
 
-    // The brake stops the car within two seconds (held on further it would select reverse).
+    // The brake stops the car at about 1 g, from the quickest car's 130 km/h within four seconds
+    // (held on further it would select reverse).
     float braked = 0;
-    while (TheManager::vehicleController->speed() > 2 && braked < 2) {
+    while (TheManager::vehicleController->speed() > 2 && braked < 4) {
       Drive(0.1f, 0, 1);
       braked += 0.1f;
     }

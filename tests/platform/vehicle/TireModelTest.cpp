@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/Mathf.h"
 #include "platform/vehicle/TireModel.h"
 #include "platform/vehicle/WheelFrictionCurve.h"
 
@@ -103,6 +104,53 @@ TEST(TireModelTest, SidewaysGripCancelsASmallSlideAndCapsABigOne) {
   const float big = SolveForce(LateralLine(15, 375, 0.02f), g);
   EXPECT_LT(big, -0.55f * 3700);
   EXPECT_GT(big, -3700);
+}
+
+// The friction ellipse, on the game's tyres and the lap-race car's: walking the slip in many
+// directions through a combined slip of 1 and far past it, the force moves in small steps (no
+// jump at the limit), stays inside the ellipse of the two peaks, and matches each curve alone
+// where the other slip is 0.
+TEST(TireModelTest, CombinedForceIsContinuousAndBoundedAcrossTheCombinedLimit) {
+  struct Tyres {
+    const char* name;
+    WheelFrictionCurve forward, sideways;
+  } tyres[] = {{"game", {0.4f, 1, 0.8f, 0.5f, 1}, {0.2f, 1, 0.5f, 0.75f, 1}},
+               {"lap race", {0.4f, 1, 0.8f, 0.55f, 1}, {0.11f, 1, 2.5f, 0.55f, 2.5f}}};
+  const float load = 4000;
+  for (const Tyres& t : tyres) {
+    SCOPED_TRACE(t.name);
+    const Grip forward{&t.forward, t.forward.stiffness * load, 1, false};
+    const Grip sideways{&t.sideways, t.sideways.stiffness * load, 1, true};
+    const float peakX = t.forward.extremumValue * forward.scale;
+    const float peakY = t.sideways.extremumValue * sideways.scale;
+    for (float degrees = 0; degrees <= 360; degrees += 7.5f) {
+      const float a = degrees * Mathf::Deg2Rad;
+      Forces last = Combine(0, 0, forward, sideways);
+      float worstJump = 0;
+      for (float s = 0.01f; s <= 3; s += 0.01f) {  // combined slip, 1 at the peak
+        const float sx = s * std::cos(a) * t.forward.extremumSlip;
+        const float sy = s * std::sin(a) * t.sideways.extremumSlip;
+        const Forces f = Combine(sx, sy, forward, sideways);
+        const float ellipse = std::hypot(f.longitudinal / peakX, f.lateral / peakY);
+        ASSERT_LE(ellipse, 1 + 1e-5f) << degrees << "° at " << s;
+        worstJump = std::max(
+            worstJump, std::hypot(f.longitudinal - last.longitudinal, f.lateral - last.lateral) /
+                           std::max(peakX, peakY));
+        last = f;
+      }
+      EXPECT_LT(worstJump, 0.03f) << degrees << "°";
+    }
+    // Alone, each direction is its own curve.
+    for (float slip : {0.05f, 0.4f, 1.5f}) {
+      EXPECT_NEAR(Combine(slip, 0, forward, sideways).longitudinal,
+                  t.forward.Evaluate(slip) * forward.scale, 1e-2f);
+      EXPECT_NEAR(Combine(0, -slip, forward, sideways).lateral,
+                  -t.sideways.Evaluate(slip) * sideways.scale, 1e-2f);
+    }
+    // A locked wheel (slip ratio -1) has little left across it.
+    const Forces locked = Combine(-1, t.sideways.extremumSlip, forward, sideways);
+    EXPECT_LT(std::fabs(locked.lateral), 0.5f * peakY);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "platform/app/Log.h"
+#include "platform/runtime/Time.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "tests/platform/vehicle/TestScene.h"
@@ -399,6 +402,83 @@ TEST_F(VehicleControllerTest, NeedlesAndWheelModelsFollowTheCar) {
   Quaternion q;
   car.wheels[0]->GetWorldPose(p, q);
   EXPECT_NEAR((rim->transform().position() - p).magnitude(), 0, 1e-4f);
+}
+
+// Content that cannot drive is refused as the car goes live, with one log line, and the car drives
+// on the defaults: never a NaN.
+TEST_F(VehicleControllerTest, BadContentIsRefusedWithOneLineAndTheCarStillDrives) {
+  struct Case {
+    const char* name;
+    std::function<void(CarParts&)> spoil;
+    const char* logged;
+  } cases[] = {
+      {"last gear 0", [](CarParts& p) { p.controller->gearRatios.back() = 0; }, "gear ratio 6 0"},
+      {"negative gear", [](CarParts& p) { p.controller->gearRatios[1] = -1.9f; },
+       "gear ratio 2 -1.9"},
+      {"no final drive", [](CarParts& p) { p.controller->finalDriveRatio = 0; },
+       "final drive ratio 0"},
+      {"massless body", [](CarParts& p) { p.body->mass = 0; }, "body mass 0"},
+      {"flat wheel", [](CarParts& p) { p.wheels[0]->radius = 0; }, "radius of 'Wheel FL' 0"},
+      {"weightless wheel", [](CarParts& p) { p.wheels[3]->mass = -20; }, "mass of 'Wheel RR' -20"},
+      {"no spring", [](CarParts& p) { p.wheels[2]->suspensionSpring.spring = 0; },
+       "spring of 'Wheel RL' 0"},
+  };
+  Destroy(car.root);
+  float x = -100;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Log::Clear();
+    CarParts p = PlaceCar(x += 10, -150);
+    p.root->SetActive(false);
+    k.spoil(p);
+    p.root->SetActive(true);  // goes live again: the content is checked
+    EXPECT_EQ(Log::Count("refused"), 1);
+    EXPECT_TRUE(Log::Contains(k.logged));
+    p.controller->throttleInput = 1;
+    Seconds(3);
+    EXPECT_TRUE(std::isfinite(p.controller->engineRPM()));
+    EXPECT_TRUE(std::isfinite(p.body->position().x));
+    EXPECT_GT(p.controller->speed(), 20);
+    EXPECT_TRUE(AllGrounded(p));
+    Destroy(p.root);
+  }
+}
+
+// The figures hardly change with the physics step: 0 to 80 km/h and the stop from it, at steps of
+// 0.01, 0.02 and 0.033 s, within a few per cent of each other.
+TEST_F(VehicleControllerTest, TheStepLengthBarelyChangesAccelerationAndBraking) {
+  struct Run {
+    float seconds = 0, metres = 0;
+  };
+  auto drive = [&](float step) {
+    Runtime::Reset();
+    BuildTestScene(60, -40);
+    Time::set_fixedDeltaTime(step);
+    CarParts p = PlaceCar(15, -150);
+    VehicleController& v = *p.controller;
+    v.maxSpeed = 120;
+    Runtime::RunFrames(int(0.5f / step), step);
+    Run run;
+    v.throttleInput = 1;
+    while (v.speed() < 80 && run.seconds < 30) {
+      Runtime::RunFrames(1, step);
+      run.seconds += step;
+    }
+    v.throttleInput = 0;
+    v.brakeInput = 1;
+    const Vector3 from = p.root->transform().position();
+    for (int i = 0; i < int(10 / step) && v.speed() > 0.5f; ++i) Runtime::RunFrames(1, step);
+    run.metres = (p.root->transform().position() - from).magnitude();
+    return run;
+  };
+  const Run base = drive(0.02f);
+  for (float step : {0.01f, 0.033f}) {
+    SCOPED_TRACE(step);
+    const Run r = drive(step);
+    EXPECT_NEAR(r.seconds, base.seconds, base.seconds * 0.04f);
+    EXPECT_NEAR(r.metres, base.metres, base.metres * 0.04f);
+  }
+  Time::set_fixedDeltaTime(kStep);
 }
 
 }  // namespace
