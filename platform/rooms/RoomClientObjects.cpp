@@ -80,8 +80,8 @@ void RoomClient::HandleInstantiated(const ObjectRecord& r) {
   bool inRange = scene ? IsSceneView(r.viewId)
                        : ViewActor(r.viewId) == r.owner && r.viewId % kViewRange != 0 &&
                              players_.count(r.owner);
-  if (!inRange) {
-    Log::Warning("rooms: dropped an object outside its owner's view range");
+  if (!inRange || !IsPlausiblePath(r.prefab)) {
+    Log::Warning("rooms: dropped an object outside its owner's view range or with a bad path");
     return;
   }
   NetworkObject& o = objects_[r.viewId] =

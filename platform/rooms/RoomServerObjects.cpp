@@ -7,17 +7,6 @@
 
 namespace platform::rooms {
 
-namespace {
-
-// A resource path a client may name: relative, printable, no way up the tree.
-bool PlausiblePath(const std::string& path) {
-  if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return false;
-  return std::all_of(path.begin(), path.end(),
-                     [](char c) { return c > 0x20 && c < 0x7F && c != '\\'; });
-}
-
-}  // namespace
-
 bool RoomServer::MayActFor(const Peer& p, std::int32_t viewId, ErrorCode* why) {
   Room& room = *p.room;
   if (IsSceneView(viewId)) {
@@ -50,7 +39,7 @@ void RoomServer::Handle(Peer& p, cmsg::Instantiate& m) {
   if (room.objects >= config_.limits.maxObjectsPerRoom ||
       (!master && p.objects >= config_.limits.maxObjectsPerGuest))
     return Refuse(p, ErrorCode::QuotaExceeded, "object quota reached");
-  if (!PlausiblePath(o.prefab)) return Refuse(p, ErrorCode::BadArguments, "bad resource path");
+  if (!IsPlausiblePath(o.prefab)) return Refuse(p, ErrorCode::BadArguments, "bad resource path");
   StreamSchema bounds = config_.catalogue->stream;
   bounds.fields = {StreamRole::Position, StreamRole::Rotation};
   if (CheckStream(bounds, {Value(o.position), Value(o.rotation)}) != ErrorCode::None)

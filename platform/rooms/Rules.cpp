@@ -1,5 +1,6 @@
 #include "platform/rooms/Rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::rooms {
@@ -45,6 +46,14 @@ std::string CleanName(std::string_view name) {
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
+}
+
+bool IsPlausiblePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos)
+    return false;
+  for (char c : path)
+    if (c <= 0x20 || c >= 0x7F || c == '\\') return false;
+  return true;
 }
 
 ErrorCode CheckRpcArguments(const RpcSpec& spec, const Array& args) {

@@ -13,6 +13,9 @@ namespace platform::rooms {
 // most limits::kMaxNameChars characters. Bytes that are not UTF-8 are dropped.
 std::string CleanName(std::string_view name);
 
+// A resource path a peer may name: relative, printable ASCII, no way up the tree.
+bool IsPlausiblePath(std::string_view path);
+
 // The arguments match the call's signature exactly (count and types).
 ErrorCode CheckRpcArguments(const RpcSpec& spec, const Array& args);
 // Cleans the name entries of the call's table arguments in place.

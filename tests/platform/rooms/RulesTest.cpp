@@ -71,6 +71,13 @@ TEST(Rules, StreamsAreCheckedAgainstTheCarLayout) {
   for (const Case& c : bad) EXPECT_EQ(CheckStream(s, c.values), ErrorCode::BadStream) << c.name;
 }
 
+TEST(Rules, ObjectPathsStayInsideTheResources) {
+  EXPECT_TRUE(IsPlausiblePath("CarPrefabs/010_Car"));
+  for (const char* bad : {"", "/etc/passwd", "CarPrefabs/../../secret", "Car Prefabs/x",
+                          "CarPrefabs\\010_Car", "Car\nPrefabs"})
+    EXPECT_FALSE(IsPlausiblePath(bad)) << bad;
+}
+
 TEST(Rules, CallsMatchTheirSignatureExactly) {
   const RpcSpec* properties = GameCatalogue().Find("RPCProperties");
   ASSERT_NE(properties, nullptr);
