@@ -593,11 +593,7 @@ def resources():
         "Misc/MainBuildingAtlasNight": {"kind": "Texture2D", "width": 4, "height": 4,
                                         "color": [0.15, 0.15, 0.3, 1]},
         "Sounds/City/Loop": {"kind": "AudioClip", "length": 60.0},
-        "Audios/GeneralClick": {"kind": "AudioClip", "length": 0.1},
-        "Audios/SpeedCaptured": {"kind": "AudioClip", "length": 1.2},
-        "Audios/GravityDown": {"kind": "AudioClip", "length": 1.0},
-        "Audios/CrashHuman/0": {"kind": "AudioClip", "length": 0.8},
-        "Audios/CrashHuman/1": {"kind": "AudioClip", "length": 0.9},
+        # The Audios/ clips are WAV files written by tools/gen_sounds.py.
         "Events/FreeMoney": free_money_template(),
         "Misc/OffroadParent": build_offroad_template({}),
         "Misc/AllGatesLocked": {"kind": "template", "root": Node("AllGatesLocked").to_json()},

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioReverbZone.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/WavFile.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/resources/AssetTypes.h"
 
@@ -21,7 +22,7 @@ struct ClipRecord {
   }
 };
 
-AssetLoad LoadClip(const AssetSource& src) {
+AssetLoad LoadClipRecord(const AssetSource& src) {
   ClipRecord r;
   if (auto e = src.ReadFields([&](FieldVisitor& v) { r.Fields(v); }))
     return {nullptr, e->field, e->message};
@@ -34,6 +35,16 @@ AssetLoad LoadClip(const AssetSource& src) {
   return {std::move(clip), "", ""};
 }
 
+// A JSON record (a silent clip of a length) or a WAV file.
+AssetLoad LoadClip(const AssetSource& src) {
+  if (src.json) return LoadClipRecord(src);
+  WavData wav = ReadWav(src.bytes);
+  if (!wav.ok()) return {nullptr, "", wav.error};
+  auto clip = std::make_unique<AudioClip>();
+  clip->SetData(std::move(wav.samples), wav.frequency, wav.channels);
+  return {std::move(clip), "", ""};
+}
+
 }  // namespace
 
 void RegisterAudioComponents() {
@@ -41,6 +52,7 @@ void RegisterAudioComponents() {
   REGISTER_COMPONENT(AudioListener);
   REGISTER_COMPONENT(AudioReverbZone);
   AssetTypes::Register("AudioClip", LoadClip);
+  AssetTypes::RegisterExtension(".wav", "AudioClip");
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/app/Log.h"
 #include "platform/audio/AudioJournal.h"
@@ -9,6 +10,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 
 namespace platform {
 namespace {
@@ -18,12 +21,28 @@ std::vector<Ref<AudioSource>>& Enabled() {
   return sources;
 }
 
+std::uint64_t NextSerial() {
+  static std::uint64_t serial = 0;
+  return ++serial;
+}
+
+void PublishVoices() {
+  std::optional<Vector3> ear;
+  if (Ref<AudioListener> listener = FindObjectOfType<AudioListener>())
+    ear = listener->transform().position();
+  std::vector<AudioVoice> voices;
+  for (const Ref<AudioSource>& s : Enabled())
+    if (const AudioSource* source = s.get()) source->AppendVoices(voices, ear ? &*ear : nullptr);
+  AudioMixer::Publish(std::move(voices));
+}
+
 void AdvanceAll() {
   // A copy: a source that ends may be disabled by code reacting to it.
   std::vector<Ref<AudioSource>> sources = Enabled();
   for (const Ref<AudioSource>& s : sources)
     if (AudioSource* source = s.get())
       source->Advance(Time::unscaledDeltaTime(), Time::deltaTime());
+  if (AudioMixer::OutputActive()) PublishVoices();
 }
 
 const bool kHooks = [] {
@@ -56,6 +75,7 @@ void AudioSource::Play() {
   paused_ = false;
   time_ = 0;
   startFrame_ = Time::frameCount();
+  serial_ = NextSerial();
   AudioJournal::Record({gameObject().name(), clip->name(), false, volume, Time::frameCount()});
 }
 
@@ -74,7 +94,7 @@ void AudioSource::UnPause() { paused_ = false; }
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& oneShot, float volumeScale) {
   if (!CanPlay(oneShot, "PlayOneShot")) return;
-  oneShots_.push_back({oneShot, 0, volumeScale, Time::frameCount()});
+  oneShots_.push_back({oneShot, 0, volumeScale, Time::frameCount(), NextSerial()});
   AudioJournal::Record(
       {gameObject().name(), oneShot->name(), true, volume * volumeScale, Time::frameCount()});
 }
@@ -111,6 +131,26 @@ void AudioSource::Advance(float realDelta, float scaledDelta) {
     if (shot.startFrame != frame) shot.time += step;
   std::erase_if(oneShots_,
                 [](const OneShot& s) { return !s.clip || s.time + kSlack >= s.clip->length(); });
+}
+
+void AudioSource::AppendVoices(std::vector<AudioVoice>& out, const Vector3* ear) const {
+  if (paused_ || (AudioListener::pause() && !ignoreListenerPause)) return;
+  float gain = audibleVolume();
+  if (ear && spatialBlend > 0) {
+    // Linear fall-off from minDistance to maxDistance, blended in by spatialBlend.
+    float d = (transform().position() - *ear).magnitude();
+    float span = std::max(0.001f, maxDistance - minDistance);
+    float fall = 1.0f - std::clamp((d - minDistance) / span, 0.0f, 1.0f);
+    gain *= 1.0f + (fall - 1.0f) * std::clamp(spatialBlend, 0.0f, 1.0f);
+  }
+  if (gain <= 0) return;
+  auto voice = [&](const AudioClip& c, double time, float volume, bool looping, std::uint64_t key) {
+    if (!c.data()) return;
+    out.push_back({key, c.data(), c.channels, c.frequency, time, volume, pitch, looping});
+  };
+  if (playing_ && clip) voice(*clip, time_, gain, loop, serial_);
+  for (const OneShot& shot : oneShots_)
+    if (shot.clip) voice(*shot.clip, shot.time, gain * shot.volume, false, shot.serial);
 }
 
 void AudioSource::OnEnable() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -48,6 +50,9 @@ class AudioSource final : public Behaviour {
 
   // One frame of playback (the end-of-frame hook calls it).
   void Advance(float realDelta, float scaledDelta);
+  // What this source sounds now, for the mixer; `ear` is the listener's place. Nothing while
+  // paused or muted.
+  void AppendVoices(std::vector<AudioVoice>& out, const Vector3* ear) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -59,6 +64,7 @@ class AudioSource final : public Behaviour {
     double time;
     float volume;
     int startFrame;
+    std::uint64_t serial;
   };
   bool CanPlay(const Ref<AudioClip>& what, const char* verb) const;
 
@@ -66,6 +72,7 @@ class AudioSource final : public Behaviour {
   bool paused_ = false;
   double time_ = 0;
   int startFrame_ = -1;
+  std::uint64_t serial_ = 0;  // one per Play, so the mixer hears a restart
   std::vector<OneShot> oneShots_;
 };
 

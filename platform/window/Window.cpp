@@ -8,6 +8,7 @@
 #include "platform/app/Screen.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/window/GlBackend.h"
+#include "platform/window/SdlAudio.h"
 #include "platform/window/WindowEvents.h"
 
 namespace platform {
@@ -77,6 +78,7 @@ WindowResult Window::Open(const WindowOptions& options) {
   S().backend = backend.get();
   Rendering::SetBackend(std::move(backend));
   window_events::Start(options);
+  sdl_audio::Open();
   return {};
 }
 
@@ -106,6 +108,7 @@ gl::Backend* Window::Renderer() {
 
 void Window::Close() {
   window_events::Stop();
+  sdl_audio::Close();
   // The backend frees its GL objects while its context is still current.
   if (Renderer()) Rendering::SetBackend(nullptr);
   S().backend = nullptr;
@@ -114,6 +117,7 @@ void Window::Close() {
   S().context = nullptr;
   S().window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 const std::string& Window::LastScreenshot() { return window_events::LastScreenshot(); }
