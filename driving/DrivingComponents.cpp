@@ -1,9 +1,9 @@
 #include "driving/DrivingComponents.h"
 
+#include "challenges/EventProperties.h"
 #include "core/CarSpawnHooks.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
-#include "challenges/EventProperties.h"
 #include "driving/Controls.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -11,6 +11,7 @@
 #include "driving/Props.h"
 #include "driving/Traffic.h"
 #include "driving/TriggerData.h"
+#include "online/OnlineCarManager.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterDrivingComponents() {
   CarSpawnHooks::carRegistered = [](GameObject& car) {
     TheManager::carCollision = car.GetComponent<CarCollision>();
   };
+  REGISTER_COMPONENT(OnlineCarManager);  // the controls call it offline too
   REGISTER_COMPONENT(GamePlayManager);
   REGISTER_COMPONENT(MenuController);
   REGISTER_COMPONENT(EventProperties);

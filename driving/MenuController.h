@@ -65,226 +65,173 @@ using Tint = Color;
 using Int = int;
 }  // namespace menu_fields
 
+// clang-format off
 // ---- HUD roots and readouts, top bar ----------------------------------------------------------
-#define MC_HUD_FIELDS(X)                                                                          \
-  X(Obj, gamePlayParent)                                                                          \
-  X(Obj, freeroamParent) X(Obj, topBarParent) X(Obj, OnlineLoadingPanel) X(Lbl, speedLabel)       \
-      X(Lbl, gearLabel) X(Lbl, cashLabel) X(Lbl, diamondLabel) X(Obj, nosParent) X(Obj, nosPivot) \
-          X(Spr, nosTankRate) X(Spr, nosTankRateTwo) X(Spr, nosTankRateThree) X(Xf, rpmArrowGui)  \
-              X(Btns, allGamePlayButtons) X(Obj, wrongWayParent) X(Obj, ShiftingBar)              \
-                  X(Obj, ShiftingBarOverlay) X(Spr, ShiftingSprite) X(Lbl, GearLabelForDrag)      \
-                      X(Tint, _ColorEarly) X(Tint, _ColorGood) X(Tint, _ColorPerfect)             \
-                          X(Tint, _ColorLate) X(Obj, ShiftingParent) X(Obj, DragNosParent)        \
-                              X(Obj, PerformanceParent) X(Lbl, ShiftingText)                      \
-                                  X(Spr, nosTankDragRate) X(Spr, nosTankDragRateTwo)              \
-                                      X(Spr, nosTankDragRateThree)
+#define MC_HUD_FIELDS(X)                                                                           \
+  X(Obj, gamePlayParent) X(Obj, freeroamParent) X(Obj, topBarParent) X(Obj, OnlineLoadingPanel)    \
+  X(Lbl, speedLabel) X(Lbl, gearLabel) X(Lbl, cashLabel) X(Lbl, diamondLabel) X(Obj, nosParent)    \
+  X(Obj, nosPivot) X(Spr, nosTankRate) X(Spr, nosTankRateTwo) X(Spr, nosTankRateThree)             \
+  X(Xf, rpmArrowGui) X(Btns, allGamePlayButtons) X(Obj, wrongWayParent) X(Obj, ShiftingBar)        \
+  X(Obj, ShiftingBarOverlay) X(Spr, ShiftingSprite) X(Lbl, GearLabelForDrag)                       \
+  X(Tint, _ColorEarly) X(Tint, _ColorGood) X(Tint, _ColorPerfect) X(Tint, _ColorLate)              \
+  X(Obj, ShiftingParent) X(Obj, DragNosParent) X(Obj, PerformanceParent) X(Lbl, ShiftingText)      \
+  X(Spr, nosTankDragRate) X(Spr, nosTankDragRateTwo) X(Spr, nosTankDragRateThree)
 
 // ---- Drift and jump scoring -------------------------------------------------------------------
-#define MC_SCORING_FIELDS(X)                                                            \
-  X(Obj, scorePopupParent)                                                              \
-  X(Obj, scorePopupParentScale) X(Lbl, scoreLabel) X(Lbl, scoreTypeLabel)               \
-      X(Lbl, driftMultiplierLabel) X(Obj, jumpXStartedParent) X(Obj, jumpXFailedParent) \
-          X(Obj, bestScoreParent) X(Obj, bestScoreEffect) X(Lbl, bestScoreLabel)        \
-              X(Lbl, bestScoreTextLabel) X(Obj, cashBonusParent) X(Obj, bonusCashPivot) \
-                  X(Lbl, bonusCashLabel) X(Lbl, extraNosLabel) X(Obj, generalScoreParent)
+#define MC_SCORING_FIELDS(X)                                                                       \
+  X(Obj, scorePopupParent) X(Obj, scorePopupParentScale) X(Lbl, scoreLabel)                        \
+  X(Lbl, scoreTypeLabel) X(Lbl, driftMultiplierLabel) X(Obj, jumpXStartedParent)                   \
+  X(Obj, jumpXFailedParent) X(Obj, bestScoreParent) X(Obj, bestScoreEffect)                        \
+  X(Lbl, bestScoreLabel) X(Lbl, bestScoreTextLabel) X(Obj, cashBonusParent)                        \
+  X(Obj, bonusCashPivot) X(Lbl, bonusCashLabel) X(Lbl, extraNosLabel)                              \
+  X(Obj, generalScoreParent)
 
 // ---- Controls and gears -----------------------------------------------------------------------
 #define MC_CONTROLS_FIELDS(X)                                                                      \
-  X(Gas, gasButton)                                                                                \
-  X(Gas, _GasButton) X(HandBrake, handBrakeButton) X(Arrow, leftButton) X(Arrow, rightButton)      \
-      X(Wheel, steeringWheelController) X(Obj, arrowsControllerParent) X(                          \
-          Obj, steeringControllerParent) X(Obj, tiltControllerParent) X(Btn, arrowsActivateButton) \
-          X(Btn, steeringactivateButton) X(Btn, tiltActivateButton)                                \
-              X(Tint, controllerActivatedColor) X(Tint, controllerDefaultColor)                    \
-                  X(Sld, arrowSensitivitySlider) X(Sld, steeringWheelSensitivitySlider)            \
-                      X(Sld, tiltSensitivitySlider) X(Obj, manualGearShiftingParent)               \
-                          X(Obj, manualGearShiftingParentDrag) X(Btn, EnableManualShiftingButton)  \
-                              X(Btn, EnableAutomaticShiftingButton) X(Btn, gearUpButton)           \
-                                  X(Objs, guiScalePivots)
+  X(Gas, gasButton) X(Gas, _GasButton) X(HandBrake, handBrakeButton) X(Arrow, leftButton)          \
+  X(Arrow, rightButton) X(Wheel, steeringWheelController) X(Obj, arrowsControllerParent)           \
+  X(Obj, steeringControllerParent) X(Obj, tiltControllerParent) X(Btn, arrowsActivateButton)       \
+  X(Btn, steeringactivateButton) X(Btn, tiltActivateButton) X(Tint, controllerActivatedColor)      \
+  X(Tint, controllerDefaultColor) X(Sld, arrowSensitivitySlider)                                   \
+  X(Sld, steeringWheelSensitivitySlider) X(Sld, tiltSensitivitySlider)                             \
+  X(Obj, manualGearShiftingParent) X(Obj, manualGearShiftingParentDrag)                            \
+  X(Btn, EnableManualShiftingButton) X(Btn, EnableAutomaticShiftingButton) X(Btn, gearUpButton)    \
+  X(Objs, guiScalePivots)
 
 // ---- Pause and settings -----------------------------------------------------------------------
 #define MC_PAUSE_FIELDS(X)                                                                         \
-  X(Obj, pauseParent)                                                                              \
-  X(Obj, pauseGeneralParent) X(Obj, pauseSettingsParent) X(Obj, pauseGeneralActivatedSprite)       \
-      X(Obj, pauseSettingsActivatedSprite) X(Obj, premiumButtonPause) X(Obj, premiumEnabledPause)  \
-          X(Sld, audioVolumeSlider) X(Sld, cameraViewDistanceSlider) X(Sld, guiSizeSlider)         \
-              X(Sld, settingsEventCompleted) X(Lbl, pauseDriveLabel) X(Lbl, pauseDriftLabel)       \
-                  X(Lbl, pauseJumpLabel) X(Lbls, KMLabels) X(Lbls, KMHLabels) X(Btn, kmButton)     \
-                      X(Btn, mileButton) X(Btn, headLightButton) X(Obj, headlightsOnObject)        \
-                          X(Obj, headlightsOffObject) X(Obj, musicOnObject) X(Obj, musicOffObject) \
-                              X(Obj, absOnObject) X(Obj, absOffObject) X(Obj, espOnObject)         \
-                                  X(Obj, espOffObject) X(Obj, driftOnObject) X(Obj, gripOnObject)  \
-                                      X(Obj, pauseChallangeParent) X(Obj, pauseFreeroamParent)     \
-                                          X(Obj, PausePanelRetryCover) X(Obj, DragPausePanel)
+  X(Obj, pauseParent) X(Obj, pauseGeneralParent) X(Obj, pauseSettingsParent)                       \
+  X(Obj, pauseGeneralActivatedSprite) X(Obj, pauseSettingsActivatedSprite)                         \
+  X(Obj, premiumButtonPause) X(Obj, premiumEnabledPause) X(Sld, audioVolumeSlider)                 \
+  X(Sld, cameraViewDistanceSlider) X(Sld, guiSizeSlider) X(Sld, settingsEventCompleted)            \
+  X(Lbl, pauseDriveLabel) X(Lbl, pauseDriftLabel) X(Lbl, pauseJumpLabel) X(Lbls, KMLabels)         \
+  X(Lbls, KMHLabels) X(Btn, kmButton) X(Btn, mileButton) X(Btn, headLightButton)                   \
+  X(Obj, headlightsOnObject) X(Obj, headlightsOffObject) X(Obj, musicOnObject)                     \
+  X(Obj, musicOffObject) X(Obj, absOnObject) X(Obj, absOffObject) X(Obj, espOnObject)              \
+  X(Obj, espOffObject) X(Obj, driftOnObject) X(Obj, gripOnObject) X(Obj, pauseChallangeParent)     \
+  X(Obj, pauseFreeroamParent) X(Obj, PausePanelRetryCover) X(Obj, DragPausePanel)
 
 // ---- Cameras, backdrop and fades --------------------------------------------------------------
-#define MC_CAMERA_FIELDS(X)                                                               \
-  X(Obj, renderTexturePanel)                                                              \
-  X(Obj, renderedTextureObject) X(Blur, constantBlurEffect) X(Obj, onlineBlurCamera)      \
-      X(Obj, faderpanel) X(Obj, faderEvent) X(Obj, faderstart) X(Obj, flashEventContinue) \
-          X(Obj, sceneLoadFade) X(Obj, finishedEventCinematicFade) X(Src, clickAudioSource)
+#define MC_CAMERA_FIELDS(X)                                                                        \
+  X(Obj, renderTexturePanel) X(Obj, renderedTextureObject) X(Blur, constantBlurEffect)             \
+  X(Obj, onlineBlurCamera) X(Obj, faderpanel) X(Obj, faderEvent) X(Obj, faderstart)                \
+  X(Obj, flashEventContinue) X(Obj, sceneLoadFade) X(Obj, finishedEventCinematicFade)              \
+  X(Src, clickAudioSource)
 
 // ---- Map areas, respawn, pickups, shops, zones, messages --------------------------------------
-#define MC_AREAS_FIELDS(X)                                                                    \
-  X(Obj, lockedMapParent)                                                                     \
-  X(Lbl, lockedMapTitle) X(Lbl, lockedMapInfo) X(Obj, mapPanel) X(Xf, lastCheckpointPosition) \
-      X(Objs, RestartZones) X(Obj, generalCashParent) X(Obj, generalCashPivot)                \
-          X(Lbl, generalCashLabel) X(Obj, mapCollectedParent) X(Obj, mapCollectedBackground)  \
-              X(Obj, diamondCollectParent) X(Obj, diamondCollectPivot) X(Obj, diamondVortex)  \
-                  X(Obj, shopEnterParent) X(Obj, shopEnterPivot) X(Lbl, shopEnterTitle)       \
-                      X(Lbl, shopEnterDescriptionLabel) X(Opener, shopEnterButtonOpener)      \
-                          X(Obj, gravityEffect) X(Obj, audioReverbZone) X(Obj, messageParent) \
-                              X(Obj, messagePivot) X(Lbl, messageLabel)
+#define MC_AREAS_FIELDS(X)                                                                         \
+  X(Obj, lockedMapParent) X(Lbl, lockedMapTitle) X(Lbl, lockedMapInfo) X(Obj, mapPanel)            \
+  X(Xf, lastCheckpointPosition) X(Objs, RestartZones) X(Obj, generalCashParent)                    \
+  X(Obj, generalCashPivot) X(Lbl, generalCashLabel) X(Obj, mapCollectedParent)                     \
+  X(Obj, mapCollectedBackground) X(Obj, diamondCollectParent) X(Obj, diamondCollectPivot)          \
+  X(Obj, diamondVortex) X(Obj, shopEnterParent) X(Obj, shopEnterPivot) X(Lbl, shopEnterTitle)      \
+  X(Lbl, shopEnterDescriptionLabel) X(Opener, shopEnterButtonOpener) X(Obj, gravityEffect)         \
+  X(Obj, audioReverbZone) X(Obj, messageParent) X(Obj, messagePivot) X(Lbl, messageLabel)
 
 // ---- Car wear ---------------------------------------------------------------------------------
-#define MC_WEAR_FIELDS(X)                                                                         \
-  X(Obj, rimSparkleParticleObject)                                                                \
-  X(Obj, tireExplodeParticle) X(Obj, rimOuter) X(Obj, tireCollectedEffect) X(Obj, repairedEffect) \
-      X(Obj, doubleScoreEffect) X(Obj, tiresAttentionParent) X(Obj, crashedWarningParent)         \
-          X(Fx, crashSmoke)
+#define MC_WEAR_FIELDS(X)                                                                          \
+  X(Obj, rimSparkleParticleObject) X(Obj, tireExplodeParticle) X(Obj, rimOuter)                    \
+  X(Obj, tireCollectedEffect) X(Obj, repairedEffect) X(Obj, doubleScoreEffect)                     \
+  X(Obj, tiresAttentionParent) X(Obj, crashedWarningParent) X(Fx, crashSmoke)
 
 // ---- Sounds -----------------------------------------------------------------------------------
-#define MC_SOUND_FIELDS(X)                                                                  \
-  X(Src, musicAudioSource)                                                                  \
-  X(Src, effectAudioSource) X(Clip, musicClip) X(Clip, boxImpactClip) X(Clip, tireBlowClip) \
-      X(Clip, confettiAudioClip) X(Clip, smallCrashClip)
+#define MC_SOUND_FIELDS(X)                                                                         \
+  X(Src, musicAudioSource) X(Src, effectAudioSource) X(Clip, musicClip) X(Clip, boxImpactClip)     \
+  X(Clip, tireBlowClip) X(Clip, confettiAudioClip) X(Clip, smallCrashClip)
 
 // ---- Challenge panels (entry, countdown, dashboards, results, exits, modes, boosts) -----------
-#define MC_CHALLENGE_FIELDS(X)                                                                                                                 \
-  X(Obj, eventTriggerParent)                                                                                                                   \
-  X(Obj, firstParent) X(Obj, firstTitlePivot) X(Lbl, eventTitleLabel) X(Lbl, winCashLabel) X(                                                  \
-      Btn, startEventButton) X(Obj,                                                                                                            \
-                               fastEventInfoParent) X(Lbl,                                                                                     \
-                                                      fastEventNameLabel) X(Lbl,                                                               \
-                                                                            fastEventPurposeLabel)                                             \
-      X(Lbl, fastEventCashLabel) X(Obj, starterWaitParent) X(Lbl, starterWaitLabel) X(                                                         \
-          Obj, eventLoadingParent) X(Lbl, currentDashboardTitleLabel) X(Obj, leaveEventButton)                                                 \
-          X(Obj, nextLevelParent) X(Lbls, namesTxt) X(Lbls, scoresTxt) X(Obj, finishedParent) X(                                               \
-              Obj,                                                                                                                             \
-              finishedTextParent) X(Obj,                                                                                                       \
-                                    eventFailedParent) X(Obj,                                                                                  \
-                                                         flashEvent) X(Obj,                                                                    \
-                                                                       eventFinishedScalePivot)                                                \
-              X(Obj, finishedTotalParent) X(Obj, FinalPanelOnline) X(Obj, finishedTopLeftText) X(                                              \
-                  Obj, finishedCashPivot) X(Lbl, finishedCashLabel) X(Obj, cashBackground)                                                     \
-                  X(Obj, continueEventButtonParent) X(Obj, continueEventButtonOnline) X(Obj, continueRacingBtnObj) X(Obj, continueNoThanks) X( \
-                      Obj, finalButtonsParent) X(Obj,                                                                                          \
-                                                 videoNitroCashParent) X(Btn, eventFinishedContinueButton)                                     \
-                      X(Btn, retryEventButton) X(Btn, leaveEventbutton) X(                                                                     \
-                          Btn, openMarketButton) X(Fx,                                                                                         \
-                                                   confetti) X(Obj, timeTrialDashboardParent)                                                  \
-                          X(Obj, parkourDashboardParent) X(Obj, streetShowDashboardParent) X(                                                  \
-                              Obj, streetShowFinishParent) X(Obj, driftExtremeDashboardParent)                                                 \
-                              X(Btn, extraTimeTrialButton) X(Btn, extraTimeSmashButton) X(                                                     \
-                                  Btn,                                                                                                         \
-                                  nextCheckpointParkourButton) X(Btn,                                                                          \
-                                                                 doubleDriftButton) X(Obj, returnParkourButton)                                \
-                                  X(Obj, restartCarButton) X(Obj, eventFailedButtonsParent) X(                                                 \
-                                      Obj, nextLeagueIcon) X(Lbl,                                                                              \
-                                                             timeTrialTimerLabel) X(Obj, timeTrialLapParent)                                   \
-                                      X(Obj, timeTrialNoLapParent) X(Lbl, totalLapLabel) X(                                                    \
-                                          Lbl,                                                                                                 \
-                                          currentLapLabel) X(Lbl,                                                                              \
-                                                             totalCheckpointLabel) X(Lbl, completedCheckpointLabel)                            \
-                                          X(Lbl, extraTimeTrialDiamondLabel) X(Lbl, extraTimeTimeLabel) X(                                     \
-                                              Int,                                                                                             \
-                                              _layerForAreaDetect) X(Lbl,                                                                      \
-                                                                     parkourCompleted) X(Lbl, parkourTotal)                                    \
-                                              X(Obj, returnParkourAdvisorParent) X(Lbl, nextCheckpointDiamondLabel) X(                         \
-                                                  Lbl,                                                                                         \
-                                                  streetShowTimerLabel) X(Lbl, streetShowCurrentPointsLabel)                                   \
-                                                  X(Lbl, streetShowRequiredPointsLabel) X(Sld, streetShowSlider) X(                            \
-                                                      Obj,                                                                                     \
-                                                      smashPointParent) X(Lbl, smashPointLabel)                                                \
-                                                      X(Lbl, extraTimeSmashDiamondLabel) X(Lbl, extraTimeSmashLabel) X(                        \
-                                                          Obj, driftExtremeTimeParent) X(Obj,                                                  \
-                                                                                         driftExtremeCheckpointParent)                         \
-                                                          X(Lbl, driftExtremeTimerLabel) X(Lbl, driftExtremeCurrentPointsLabel) X(             \
-                                                              Lbl,                                                                             \
-                                                              driftExtremeRequiredPointsLabel) X(Sld,                                          \
-                                                                                                 driftExtremeSlider)                           \
-                                                              X(Lbl, driftTotalCheckpointsLabel) X(Lbl, driftCurrentCheckpointLabel) X(        \
-                                                                  Lbl,                                                                         \
-                                                                  doubleDriftDiamondLabel) X(Obj,                                              \
-                                                                                             speedCapturedParent)                              \
-                                                                  X(Lbl, speedCamCapturedCashLabel) X(                                         \
-                                                                      Lbl,                                                                     \
-                                                                      speedCapturedSpeedLabel) X(Obj,                                          \
-                                                                                                 tooSlowParent)                                \
-                                                                      X(Lbl, tooSlowRequiredSpeedLabel) X(                                     \
-                                                                          Lbl,                                                                 \
-                                                                          tooSlowCapturedSpeedLabel)                                           \
-                                                                          X(Obj, tooSlowBackground) X(                                         \
-                                                                              Obj,                                                             \
-                                                                              tooSlowBackEffect) X(Obj, tooSlowCapturedPivot)                  \
-                                                                              X(Obj, tooSlowRequiredPivot) X(                                  \
-                                                                                  Obj,                                                         \
-                                                                                  tooSlowText) X(Lbl,                                          \
-                                                                                                 lowerSpeedDiamondLabel)                       \
-                                                                                  X(Obj, flash) X(                                             \
-                                                                                      Obj,                                                     \
-                                                                                      extraTimeParent)                                         \
-                                                                                      X(Obj,                                                   \
-                                                                                        extraTimePivot)                                        \
-                                                                                          X(Lbl,                                               \
-                                                                                            extraTimeLabel)                                    \
-                                                                                              X(Obj,                                           \
-                                                                                                doubleDriftParent)                             \
-                                                                                                  X(Sld,                                       \
-                                                                                                    doubleDriftSlider)
+#define MC_CHALLENGE_FIELDS(X)                                                                     \
+  X(Obj, eventTriggerParent) X(Obj, firstParent) X(Obj, firstTitlePivot)                           \
+  X(Lbl, eventTitleLabel) X(Lbl, winCashLabel) X(Btn, startEventButton)                            \
+  X(Obj, fastEventInfoParent) X(Lbl, fastEventNameLabel) X(Lbl, fastEventPurposeLabel)             \
+  X(Lbl, fastEventCashLabel) X(Obj, starterWaitParent) X(Lbl, starterWaitLabel)                    \
+  X(Obj, eventLoadingParent) X(Lbl, currentDashboardTitleLabel) X(Obj, leaveEventButton)           \
+  X(Obj, nextLevelParent) X(Lbls, namesTxt) X(Lbls, scoresTxt) X(Obj, finishedParent)              \
+  X(Obj, finishedTextParent) X(Obj, eventFailedParent) X(Obj, flashEvent)                          \
+  X(Obj, eventFinishedScalePivot) X(Obj, finishedTotalParent) X(Obj, FinalPanelOnline)             \
+  X(Obj, finishedTopLeftText) X(Obj, finishedCashPivot) X(Lbl, finishedCashLabel)                  \
+  X(Obj, cashBackground) X(Obj, continueEventButtonParent) X(Obj, continueEventButtonOnline)       \
+  X(Obj, continueRacingBtnObj) X(Obj, continueNoThanks) X(Obj, finalButtonsParent)                 \
+  X(Obj, videoNitroCashParent) X(Btn, eventFinishedContinueButton) X(Btn, retryEventButton)        \
+  X(Btn, leaveEventbutton) X(Btn, openMarketButton) X(Fx, confetti)                                \
+  X(Obj, timeTrialDashboardParent) X(Obj, parkourDashboardParent)                                  \
+  X(Obj, streetShowDashboardParent) X(Obj, streetShowFinishParent)                                 \
+  X(Obj, driftExtremeDashboardParent) X(Btn, extraTimeTrialButton) X(Btn, extraTimeSmashButton)    \
+  X(Btn, nextCheckpointParkourButton) X(Btn, doubleDriftButton) X(Obj, returnParkourButton)        \
+  X(Obj, restartCarButton) X(Obj, eventFailedButtonsParent) X(Obj, nextLeagueIcon)                 \
+  X(Lbl, timeTrialTimerLabel) X(Obj, timeTrialLapParent) X(Obj, timeTrialNoLapParent)              \
+  X(Lbl, totalLapLabel) X(Lbl, currentLapLabel) X(Lbl, totalCheckpointLabel)                       \
+  X(Lbl, completedCheckpointLabel) X(Lbl, extraTimeTrialDiamondLabel)                              \
+  X(Lbl, extraTimeTimeLabel) X(Int, _layerForAreaDetect) X(Lbl, parkourCompleted)                  \
+  X(Lbl, parkourTotal) X(Obj, returnParkourAdvisorParent) X(Lbl, nextCheckpointDiamondLabel)       \
+  X(Lbl, streetShowTimerLabel) X(Lbl, streetShowCurrentPointsLabel)                                \
+  X(Lbl, streetShowRequiredPointsLabel) X(Sld, streetShowSlider) X(Obj, smashPointParent)          \
+  X(Lbl, smashPointLabel) X(Lbl, extraTimeSmashDiamondLabel) X(Lbl, extraTimeSmashLabel)           \
+  X(Obj, driftExtremeTimeParent) X(Obj, driftExtremeCheckpointParent)                              \
+  X(Lbl, driftExtremeTimerLabel) X(Lbl, driftExtremeCurrentPointsLabel)                            \
+  X(Lbl, driftExtremeRequiredPointsLabel) X(Sld, driftExtremeSlider)                               \
+  X(Lbl, driftTotalCheckpointsLabel) X(Lbl, driftCurrentCheckpointLabel)                           \
+  X(Lbl, doubleDriftDiamondLabel) X(Obj, speedCapturedParent) X(Lbl, speedCamCapturedCashLabel)    \
+  X(Lbl, speedCapturedSpeedLabel) X(Obj, tooSlowParent) X(Lbl, tooSlowRequiredSpeedLabel)          \
+  X(Lbl, tooSlowCapturedSpeedLabel) X(Obj, tooSlowBackground) X(Obj, tooSlowBackEffect)            \
+  X(Obj, tooSlowCapturedPivot) X(Obj, tooSlowRequiredPivot) X(Obj, tooSlowText)                    \
+  X(Lbl, lowerSpeedDiamondLabel) X(Obj, flash) X(Obj, extraTimeParent) X(Obj, extraTimePivot)      \
+  X(Lbl, extraTimeLabel) X(Obj, doubleDriftParent) X(Sld, doubleDriftSlider)
 
 // ---- Advert and shop prompts ------------------------------------------------------------------
-#define MC_ADVERT_FIELDS(X)                                                                      \
-  X(Obj, adTimerParent)                                                                          \
-  X(Obj, adTimerEffect) X(Obj, adTimerBackground) X(Obj, adTimerPivot) X(Obj, askRewardedParent) \
-      X(Obj, rewardedVideoGameplayButtonObject) X(Btn, rewardedVideoButton)                      \
-          X(Obj, rewardAdSuccessParent) X(Obj, adEventTimerParent) X(Obj, adEventTimerPivot)     \
-              X(Obj, adEventSuccessParent) X(Obj, watchVideoNitroParent)                         \
-                  X(Obj, videoAdNitroButtonParent) X(Obj, videoAdNoThanksObj)                    \
-                      X(Obj, doubleCashButtonParent) X(Obj, doubleCashButtonOnlineParent)        \
-                          X(Obj, doubleCashNoThanks) X(Obj, internetOrAdErrorPanel)              \
-                              X(Obj, billboardAdsRoot)
+#define MC_ADVERT_FIELDS(X)                                                                        \
+  X(Obj, adTimerParent) X(Obj, adTimerEffect) X(Obj, adTimerBackground) X(Obj, adTimerPivot)       \
+  X(Obj, askRewardedParent) X(Obj, rewardedVideoGameplayButtonObject)                              \
+  X(Btn, rewardedVideoButton) X(Obj, rewardAdSuccessParent) X(Obj, adEventTimerParent)             \
+  X(Obj, adEventTimerPivot) X(Obj, adEventSuccessParent) X(Obj, watchVideoNitroParent)             \
+  X(Obj, videoAdNitroButtonParent) X(Obj, videoAdNoThanksObj) X(Obj, doubleCashButtonParent)       \
+  X(Obj, doubleCashButtonOnlineParent) X(Obj, doubleCashNoThanks)                                  \
+  X(Obj, internetOrAdErrorPanel) X(Obj, billboardAdsRoot)
 
-#define MC_ALL_FIELDS(X)                                                             \
-  MC_HUD_FIELDS(X)                                                                   \
-  MC_SCORING_FIELDS(X) MC_CONTROLS_FIELDS(X) MC_PAUSE_FIELDS(X) MC_CAMERA_FIELDS(X)  \
-      MC_AREAS_FIELDS(X) MC_WEAR_FIELDS(X) MC_SOUND_FIELDS(X) MC_CHALLENGE_FIELDS(X) \
-          MC_ADVERT_FIELDS(X)
+#define MC_ALL_FIELDS(X)                                                                           \
+  MC_HUD_FIELDS(X) MC_SCORING_FIELDS(X) MC_CONTROLS_FIELDS(X) MC_PAUSE_FIELDS(X)                   \
+  MC_CAMERA_FIELDS(X) MC_AREAS_FIELDS(X) MC_WEAR_FIELDS(X) MC_SOUND_FIELDS(X)                      \
+  MC_CHALLENGE_FIELDS(X) MC_ADVERT_FIELDS(X)
 
 // Operations of later work: each is a named method that logs one line until it is built.
 #define MC_PENDING_METHODS(X)                                                                      \
   /* scoring */                                                                                    \
-  X(JumpedScore)                                                                                   \
-  X(StartedScore) X(FinishedJumpScore) X(DriftingScore) X(FinalizeDrifting) X(FinishedScore)       \
-      X(CashBonusArea) X(CashBonusAreaEnter) X(CashBonusAreaExit) X(ExitCashBonus) X(ExtraNos)     \
-          X(DisableScorePopup) X(DisableGeneralScore) X(DisableExtraNosLabel)                      \
-              X(DisableBestScore) /* controls */                                                   \
-      X(ResetCarInputs)           /* pause and settings */                                         \
-      X(PauseGame) X(PlayGame) X(OpenPauseGeneral) X(OpenPauseSettings) X(SetAudioVolume)          \
-          X(SetCameraViewDistance) X(SetGuiSizeValue) X(SetArrowSensitivity)                       \
-              X(SetSteeringWheelSensitivity) X(SetTiltSensitivity) X(UseKM) X(UseMile)             \
-                  X(ActivateArrowsController) X(ActivateSteeringController)                        \
-                      X(ActivateTiltController) X(MusicButton) X(HeadLightsButton)                 \
-                          X(EnableHeadLights) X(AbsButton) X(EspButton) X(DriftGripButton)         \
-                              X(DisableBlur) X(StopCarForVisual) /* cameras */                     \
-      X(ChangeCamera) X(UseTPSCamera) X(UseInsideCamera) X(UseHoodCamera) X(UseCinematicCamera)    \
-          X(ChangeCinematicCameraPosition) X(DisableMainCamera) /* areas */                        \
-      X(EnableCity) X(EnablePort) X(EnableAirport) X(EnableOffroad) X(DisableCity) X(DisablePort)  \
-          X(DisableAirport) X(DisableOffroad) X(DisableLockedMapInfo) X(UiCenterMap) /* respawn */ \
-      X(ResetCar) X(RestartFull) X(RestartGame) X(DisableFaderPanel) X(DestroyFader) /* wear */    \
-      X(CrashedCar) X(BurnedTires) X(CrashedCarFinished) X(TireTrigger) X(RepairCarTrigger)        \
-          X(DoubleScoreTrigger) X(RepairCar) X(DisableEffects)                                     \
-              X(PlayCrashHuman) /* pickups and zones */                                            \
-      X(EnterNoGravityZone) X(ExitNoGravityZone) X(DisableGravityEffect) X(AudioReverbZoneEnter)   \
-          X(AudioReverbZoneExit) X(DisableMessage) X(DisableGeneralCash) X(DisableDiamond)         \
-              X(DisableMapCollected) /* challenges */                                              \
-      X(StartEvent) X(StartOnlineEvent) X(CancelEvent) X(RetryButton) X(LeaveButton)               \
-          X(FinishedContinue) X(ShowRacingContinue) X(ShiftingTextHide) X(GearUp)                  \
-              X(GearDown) /* adverts */                                                            \
-      X(AskRewarded) X(ShowInGameAD) X(CloseAdTimer) X(ShowRewardedVideoAlt)                       \
-          X(ShowRewardedVideoAltDiamond) X(ShowAdEventOkey) X(VideoAdForNitro)                     \
-              X(ContinueWithoutNitro) X(GiveNosAdSuccess) X(DoubleCashAD)                          \
-                  X(InternetOrAdErrorOkeyBtn)
+  X(JumpedScore) X(StartedScore) X(FinishedJumpScore) X(DriftingScore) X(FinalizeDrifting)         \
+  X(FinishedScore) X(CashBonusArea) X(CashBonusAreaEnter) X(CashBonusAreaExit) X(ExitCashBonus)    \
+  X(ExtraNos) X(DisableScorePopup) X(DisableGeneralScore) X(DisableExtraNosLabel)                  \
+  X(DisableBestScore)                                                                              \
+  /* controls */                                                                                   \
+  X(ResetCarInputs)                                                                                \
+  /* pause and settings */                                                                         \
+  X(PauseGame) X(PlayGame) X(OpenPauseGeneral) X(OpenPauseSettings) X(SetAudioVolume)              \
+  X(SetCameraViewDistance) X(SetGuiSizeValue) X(SetArrowSensitivity)                               \
+  X(SetSteeringWheelSensitivity) X(SetTiltSensitivity) X(UseKM) X(UseMile)                         \
+  X(ActivateArrowsController) X(ActivateSteeringController) X(ActivateTiltController)              \
+  X(MusicButton) X(HeadLightsButton) X(EnableHeadLights) X(AbsButton) X(EspButton)                 \
+  X(DriftGripButton) X(DisableBlur) X(StopCarForVisual)                                            \
+  /* cameras */                                                                                    \
+  X(ChangeCamera) X(UseTPSCamera) X(UseInsideCamera) X(UseHoodCamera) X(UseCinematicCamera)        \
+  X(ChangeCinematicCameraPosition) X(DisableMainCamera)                                            \
+  /* areas */                                                                                      \
+  X(EnableCity) X(EnablePort) X(EnableAirport) X(EnableOffroad) X(DisableCity) X(DisablePort)      \
+  X(DisableAirport) X(DisableOffroad) X(DisableLockedMapInfo) X(UiCenterMap)                       \
+  /* respawn */                                                                                    \
+  X(ResetCar) X(RestartFull) X(RestartGame) X(DisableFaderPanel) X(DestroyFader)                   \
+  /* wear */                                                                                       \
+  X(CrashedCar) X(BurnedTires) X(CrashedCarFinished) X(TireTrigger) X(RepairCarTrigger)            \
+  X(DoubleScoreTrigger) X(RepairCar) X(DisableEffects) X(PlayCrashHuman)                           \
+  /* pickups and zones */                                                                          \
+  X(EnterNoGravityZone) X(ExitNoGravityZone) X(DisableGravityEffect) X(AudioReverbZoneEnter)       \
+  X(AudioReverbZoneExit) X(DisableMessage) X(DisableGeneralCash) X(DisableDiamond)                 \
+  X(DisableMapCollected)                                                                           \
+  /* challenges */                                                                                 \
+  X(StartEvent) X(StartOnlineEvent) X(CancelEvent) X(RetryButton) X(LeaveButton)                   \
+  X(FinishedContinue) X(ShowRacingContinue) X(ShiftingTextHide) X(GearUp) X(GearDown)              \
+  /* adverts */                                                                                    \
+  X(AskRewarded) X(ShowInGameAD) X(CloseAdTimer) X(ShowRewardedVideoAlt)                           \
+  X(ShowRewardedVideoAltDiamond) X(ShowAdEventOkey) X(VideoAdForNitro) X(ContinueWithoutNitro)     \
+  X(GiveNosAdSuccess) X(DoubleCashAD) X(InternetOrAdErrorOkeyBtn)
+// clang-format on
 
 class MenuController : public Behaviour {
   COMPONENT(MenuController)

@@ -518,7 +518,8 @@ def build():
     light.add("Light", type=0, intensity=1.1, shadows=2).add("LensFlare", brightness=0.5)
     sky = Node("Sky").add("Sky", hour=12)
     roots += [light, sky]
-    for name in ("AnalyticsManager", "Advertisements", "OnlineSessionManager", "CloudSaving"):
+    for name in ("AnalyticsManager", "Advertisements", "OnlineSessionManager", "OnlineCarManager",
+                 "CloudSaving"):
         roots.append(Node(name).add(name))
 
     build_city(roots, refs)

@@ -11,6 +11,7 @@
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
 #include "garage/GarageComponents.h"
+#include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
 #include "platform/modules/PlatformComponents.h"
 #include "platform/runtime/Runtime.h"
@@ -33,12 +34,20 @@ class CityWorld : public GameTest {
     BuyCar("010");
   }
 
+  // The room session of an online run: a connection wanted, so the city stays online.
+  static void GoOnline() {
+    TheManager::onlineMode = true;
+    GameObject::Create("OnlineSessionManager")
+        ->AddComponent<OnlineSessionManager>()
+        ->connectServer = true;
+  }
+
   // Loads the transit scene with "Freeroam" as its target and steps until the city is live and
   // past its first frame.
   void EnterCity() {
     SceneLoaderManager::sceneNameToLoad = "Freeroam";
     ASSERT_TRUE(SceneManager::LoadScene("SceneLoader"));
-    for (int k = 0; k < 4 && SceneManager::GetActiveScene().name() != "Freeroam"; ++k)
+    for (int k = 0; k < 120 && SceneManager::GetActiveScene().name() != "Freeroam"; ++k)
       Runtime::Step(kFrame);
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "Freeroam") << Errors();
     Step(2);
