@@ -3,6 +3,6 @@
 #include <string>
 
 namespace game {
-// " speed=42 pos=(1.0,0.4,-20.5)" while a player car exists, else empty.
+// " speed=42 pos=(1.0,0.4,-20.5)" while the city runs with a player car, else empty.
 std::string CityStatusLine();
 }  // namespace game
