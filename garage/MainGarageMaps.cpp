@@ -71,6 +71,7 @@ void MainGarageManager::BuildMapCards() {
     mapParents[k] = card;
     mapKeepers[k] = keeper;
     keeper->mapID = map->name();
+    card->set_name("Map" + keeper->mapID);  // a card a script can click by its path
     keeper->mapTitle = source->mapTitle;
     keeper->mapPrice = source->mapPrice;
     keeper->mapSceneName = source->mapSceneName;
@@ -105,9 +106,12 @@ void MainGarageManager::FillMapCard(MapKeeper& card) {
         Format(Saved::Get(keys::MapTotalDrift(card.mapID)) * mileMultiplier, "n0");
 }
 
+// The card is taken now: by the next frame the scaler has set currentMapArrayNo to the card the
+// list happens to centre, which would undo the opening on the last map.
 Routine MainGarageManager::UiCenterMap() {
+  const int card = currentMapArrayNo;
   co_await NextFrame();
-  CenterMapOn(currentMapArrayNo);
+  CenterMapOn(card);
   co_await WaitRealtime(0.1f);
   if (mapScroll) mapScroll->momentumAmount = 6;
 }

@@ -23,11 +23,6 @@ class GaragePurchaseTest : public GarageWorld {
     GarageWorld::SetUp();
     WriteContent({{"010", 0}, {"020", 1200}, {"030", 50, true}, {"210", 0, true, true, 1.99f}});
   }
-  static bool Click(const std::string& path) {
-    const bool taken = WidgetPress::Send(path, WidgetAction::Click);
-    Runtime::Step(kFrame);
-    return taken;
-  }
   static bool ClickCars(const std::string& widget) { return Click(std::string(kCars) + widget); }
   static bool ClickScreen(const std::string& widget) {
     return Click(std::string(kScreen) + widget);

@@ -13,6 +13,7 @@
 #include "garage/GarageComponents.h"
 #include "garage/MainGarageManager.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/input/WidgetPress.h"
 #include "platform/modules/PlatformComponents.h"
 #include "platform/scenes/SceneManager.h"
 #include "tests/garage/GarageTest.h"
@@ -89,16 +90,17 @@ class GarageWorld : public GarageTest {
     RegisterGarageComponents();
   }
 
-  // The row of cars; call before Open.
-  void WriteContent(const std::vector<ShowroomCar>& cars) {
+  // The row of cars; call before Open. Without `readable` the storage probe finds nothing.
+  void WriteContent(const std::vector<ShowroomCar>& cars, bool readable = true) {
     assets_.GameScene("MainGarage");
     assets_.GameScene("SceneLoader");
     assets_.MarkerScene("Freeroam");
     assets_.GameResource("Sounds/Garage/Intro");
     assets_.GameResource("Sounds/Garage/Loop");
-    for (const char* resource : {"Sounds/Garage/CarPurchased", "Misc/TestObject",
-                                 "MenuObjects/MapCard", "MapObjects/010", "MapObjects/020"})
+    for (const char* resource :
+         {"Sounds/Garage/CarPurchased", "MenuObjects/MapCard", "MapObjects/010", "MapObjects/020"})
       assets_.GameResource(resource);
+    if (readable) assets_.GameResource("Misc/TestObject");
     for (const ShowroomCar& car : cars) {
       assets_.Resource("CarPrefabs/" + car.id + "_Car", ShowroomCarTemplate(car));
       assets_.Resource("BrakeLightMaterials/" + car.id, R"({"kind": "Material"})");
@@ -129,6 +131,13 @@ class GarageWorld : public GarageTest {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainGarage");
     EXPECT_TRUE(MainGarageManager::Instance);
     return *MainGarageManager::Instance;
+  }
+
+  // Clicks the widget at a path as a player would, then runs a frame.
+  static bool Click(const std::string& path) {
+    const bool taken = WidgetPress::Send(path, WidgetAction::Click);
+    Runtime::Step(kFrame);
+    return taken;
   }
 
   static std::vector<int> ActiveCars(const MainGarageManager& mg) {
