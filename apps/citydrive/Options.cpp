@@ -22,7 +22,7 @@ std::string Quoted(const std::string& value) { return platform::ShortQuote(value
 
 const char* Usage() {
   return "usage: citydrive [--frames N] [--seconds S] [--fps F] [--seed N] [--data-dir DIR]\n"
-         "                 [--settings FILE] [--script FILE] [--print-prefs]\n"
+         "                 [--settings FILE] [--script FILE] [--print-prefs] [--check-content]\n"
          "                 [--window | --headless] [--screenshot FILE]\n";
 }
 
@@ -50,6 +50,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (flag == "--print-prefs") {
       o.printPrefs = true;
+    } else if (flag == "--check-content") {
+      o.checkContent = true;
     } else if (flag == "--frames") {
       int n = 0;
       if (!value(v)) return r;

@@ -15,6 +15,7 @@ struct Options {
   std::string settingsPath;                // --settings FILE
   std::string scriptPath;                  // --script FILE
   bool printPrefs = false;                 // --print-prefs
+  bool checkContent = false;               // --check-content: report content problems and exit
   // --window / --headless force either; otherwise a window opens when a display is available.
   enum class Display { Auto, Window, Headless } display = Display::Auto;
   std::string screenshotPath;  // --screenshot FILE: the last frame as a PNG at exit

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "apps/citydrive/CheckContent.h"
 #include "apps/citydrive/Display.h"
 #include "apps/citydrive/Options.h"
 #include "apps/citydrive/PrintPrefs.h"
+#include "apps/citydrive/Registration.h"
 #include "apps/citydrive/Startup.h"
 #include "core/CarComponents.h"
 #include "driving/CityStatus.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     std::fputs(citydrive::Usage(), stdout);
     return 0;
   }
+  if (o.checkContent) return citydrive::RunContentCheck(stdout);
   if (o.seed) Random::Seed(*o.seed);
   citydrive::StartupResult started = citydrive::OpenPlayerData(o);
   if (!started.ok()) {
@@ -67,10 +70,7 @@ int main(int argc, char** argv) {
     Prefs::Close();
     return 2;
   }
-  RegisterPlatformComponents();
-  game::RegisterCarComponents();
-  game::RegisterDrivingComponents();
-  game::RegisterGarageComponents();
+  citydrive::RegisterComponents();
   if (!SceneManager::LoadFirstScene()) {
     std::fprintf(stderr, "citydrive: the first scene could not be loaded (see the log above)\n");
     citydrive::CloseDisplay();

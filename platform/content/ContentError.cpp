@@ -11,6 +11,19 @@ std::string ContentError::Line() const {
   return line + ": " + message;
 }
 
-void LogContentError(const ContentError& error) { Log::Error(error.Line()); }
+namespace {
+ContentErrorCollector*& Listening() {
+  static ContentErrorCollector* current = nullptr;
+  return current;
+}
+}  // namespace
+
+void LogContentError(const ContentError& error) {
+  Log::Error(error.Line());
+  if (ContentErrorCollector* collector = Listening()) collector->errors.push_back(error);
+}
+
+ContentErrorCollector::ContentErrorCollector() : previous_(Listening()) { Listening() = this; }
+ContentErrorCollector::~ContentErrorCollector() { Listening() = previous_; }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -129,7 +130,9 @@ TEST_F(TheManagerTest, CarSoundsSwitchOnActiveObjectsOnly) {
 }
 
 TEST_F(TheManagerTest, EventParentComesFromItsTemplateAtTheOrigin) {
-  const auto dir = std::filesystem::temp_directory_path() / "core-event-parent";
+  // Per process: checkouts side by side run this test at the same time.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("core-event-parent-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "Resources/Events");
   std::ofstream(dir / "Resources/Events/EventsParent.json")
       << R"({"kind": "template", "root": {"transform": {"position": [5, 0, 0]}}})";

@@ -1,7 +1,9 @@
 #pragma once
 // A throw-away assets folder for one test: scenes and resources written as text, the build list
-// from the scenes written, and real files of the game's assets copied in by name.
+// from the scenes written, and real files of the game's assets copied in by name. The folder's
+// name holds the process id: checkouts side by side run the same tests at the same time.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +19,8 @@ class ScratchAssets {
   ScratchAssets() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
-            ("citydrive-garage-" + std::string(info->test_suite_name()) + "-" + info->name());
+            ("citydrive-garage-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+             std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "scenes");
     std::filesystem::create_directories(root_ / "Resources");

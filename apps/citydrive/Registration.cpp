@@ -1,0 +1,17 @@
+#include "apps/citydrive/Registration.h"
+
+#include "core/CarComponents.h"
+#include "driving/DrivingComponents.h"
+#include "garage/GarageComponents.h"
+#include "platform/modules/PlatformComponents.h"
+
+namespace citydrive {
+
+void RegisterComponents() {
+  platform::RegisterPlatformComponents();
+  game::RegisterCarComponents();
+  game::RegisterDrivingComponents();
+  game::RegisterGarageComponents();
+}
+
+}  // namespace citydrive
