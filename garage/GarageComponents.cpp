@@ -20,6 +20,7 @@
 #include "services/IAPManager.h"
 #include "services/JsonController.h"
 #include "services/PremiumButtons.h"
+#include "services/RewardedAdTimer.h"
 #include "services/ShopManager.h"
 
 namespace game {
@@ -88,6 +89,9 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(GetPremiumButton);
   REGISTER_COMPONENT(RemoveAdsButton);
   REGISTER_COMPONENT(RestorePurchasesButton);
+  // Adverts.
+  REGISTER_COMPONENT(AdInitializer);
+  REGISTER_COMPONENT(RewardedAdTimer);
 }
 
 }  // namespace game

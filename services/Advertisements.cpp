@@ -1,13 +1,42 @@
 #include "services/Advertisements.h"
 
+#include <algorithm>
+
 #include "core/GameSettings.h"
 #include "core/PersistentInstance.h"
+#include "core/TheManager.h"
+#include "driving/MenuController.h"
+#include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
 #include "platform/audio/AudioListener.h"
 #include "services/AnalyticsManager.h"
 
 namespace game {
+namespace {
+
+std::string_view ResultName(Result result) {
+  switch (result) {
+    case Result::Displayed:
+      return "Displayed";
+    case Result::Finished:
+      return "Finished";
+    case Result::Skipped:
+      return "Skipped";
+    case Result::Failed:
+      return "Failed";
+  }
+  return "Failed";
+}
+
+// Adds a handler for as long as the wrapper is enabled.
+template <class Event, class Handler>
+void Subscribe(Event& event, Handler handler, std::vector<std::function<void()>>& unsubscribe) {
+  const auto id = event.Connect(std::move(handler));
+  unsubscribe.push_back([&event, id] { event.Disconnect(id); });
+}
+
+}  // namespace
 
 DEFINE_METHODS(Advertisements, Behaviour,
                {"LoadInterstitial", Method(&Advertisements::LoadInterstitial)},
@@ -17,15 +46,54 @@ void Advertisements::Awake() {
   interstitialUnit_ = Settings::Get(SettingKey::InterstitialAdUnit);
   rewardedUnit_ = Settings::Get(SettingKey::RewardedAdUnit);
   service_ = std::make_unique<AdService>(AdServiceSettings{interstitialUnit_, rewardedUnit_});
-  if (!ClaimPersistentInstance(Instance, *this)) return;
+  ClaimPersistentInstance(Instance, *this);
+}
+
+void Advertisements::OnEnable() {
+  if (Instance.get() != this || !unsubscribe_.empty()) return;
   Ref<Advertisements> self(this);
-  // The service lives and dies with this component, so its handlers need no removal.
-  service_->interstitial.closed.Connect([self](const std::string&) {
-    if (!self) return;
-    Log::Info("Interstitial dismissed");
-    self->watchingInterstitial = false;
-    self->LoadInterstitial();
-  });
+  // Each handler reaches the wrapper by handle: an event after its end does nothing.
+  auto on = [self](void (Advertisements::*handler)()) {
+    return [self, handler](const auto&...) {
+      if (self) (self.get()->*handler)();
+    };
+  };
+  AdService& s = *service_;
+  Subscribe(s.interstitial.loaded, on(&Advertisements::OnInterstitialLoadedEvent), unsubscribe_);
+  Subscribe(
+      s.interstitial.failedToLoad,
+      [self](const std::string&, const std::string& error) {
+        if (self) self->OnInterstitialFailedEvent(error);
+      },
+      unsubscribe_);
+  Subscribe(s.interstitial.closed, on(&Advertisements::OnInterstitialDismissedEvent), unsubscribe_);
+  Subscribe(s.interstitial.failedToPlay, on(&Advertisements::OnInterstitialFailedToPlayEvent),
+            unsubscribe_);
+  Subscribe(s.rewarded.loaded, on(&Advertisements::OnRewardedVideoLoadedEvent), unsubscribe_);
+  Subscribe(
+      s.rewarded.failedToLoad,
+      [self](const std::string&, const std::string& error) {
+        if (self) self->OnRewardedVideoFailedEvent(error);
+      },
+      unsubscribe_);
+  Subscribe(s.rewarded.failedToPlay, on(&Advertisements::OnRewardedVideoFailedToPlayEvent),
+            unsubscribe_);
+  Subscribe(s.rewarded.closed, on(&Advertisements::OnRewardedVideoClosedEvent), unsubscribe_);
+  Subscribe(s.rewardReceived, on(&Advertisements::OnRewardedVideoReceivedRewardEvent),
+            unsubscribe_);
+  Subscribe(s.rewarded.shown, on(&Advertisements::OnRewardedAdDisplayedEvent), unsubscribe_);
+  // Impressions change nothing; they are heard so the service sees a listener.
+  Subscribe(
+      s.impressionTracked, [](const auto&...) {}, unsubscribe_);
+  Subscribe(
+      s.impressionTrackedBackground, [](const auto&...) {}, unsubscribe_);
+}
+
+void Advertisements::OnDisable() { Unsubscribe(); }
+
+void Advertisements::Unsubscribe() {
+  for (auto& undo : unsubscribe_) undo();
+  unsubscribe_.clear();
 }
 
 void Advertisements::Start() {
@@ -36,15 +104,22 @@ void Advertisements::Start() {
   LoadRewardedAd();
 }
 
-void Advertisements::OnDestroy() { ReleaseInstance(Instance, *this); }
+void Advertisements::OnDestroy() {
+  Unsubscribe();
+  ReleaseInstance(Instance, *this);
+}
+
+float Advertisements::RetryDelay(int failures) {
+  return float(1 << std::clamp(failures, 1, kMaxRetryExponent));
+}
+
+// ---- Interstitial -------------------------------------------------------------------------------
 
 bool Advertisements::IsInterstitialRedy() {
   const bool ready = service_->IsInterstitialReady(interstitialUnit_);
   Log::Error(std::string("InterReady : ") + (ready ? "True" : "False"));
   return ready;
 }
-
-bool Advertisements::IsRewardedRedy() { return service_->IsRewardedVideoReady(rewardedUnit_); }
 
 void Advertisements::ShowInterstitial(bool online) {
   this->online = online;
@@ -55,7 +130,7 @@ void Advertisements::ShowInterstitial(bool online) {
     return;
   }
   service_->ShowInterstitial(interstitialUnit_);
-  AudioListener::set_volume(0);  // silent until the next request
+  AudioListener::set_volume(0);  // silent until the advert ends
   if (AnalyticsManager::Instance) AnalyticsManager::Instance->InterstitialShow();
   Log::Info("IsInterstitialReady");
   watchingInterstitial = true;
@@ -66,9 +141,147 @@ void Advertisements::LoadInterstitial() {
   service_->RequestInterstitial(interstitialUnit_);
 }
 
+void Advertisements::OnInterstitialLoadedEvent() {
+  Log::Info("Interstitial loaded");
+  interstitialRetryAttempt = 0;
+}
+
+void Advertisements::OnInterstitialFailedEvent(const std::string& error) {
+  Log::Info("OnInterstitialFailedEvent : " + error);
+  ++interstitialRetryAttempt;
+  Invoke("LoadInterstitial", RetryDelay(interstitialRetryAttempt));
+}
+
+void Advertisements::OnInterstitialDismissedEvent() {
+  Log::Info("Interstitial dismissed");
+  watchingInterstitial = false;
+  LoadInterstitial();
+}
+
+void Advertisements::OnInterstitialFailedToPlayEvent() {
+  // No dismissal follows a failed show: the sound comes back and the next one is asked for here.
+  watchingInterstitial = false;
+  LoadInterstitial();
+}
+
+// ---- Rewarded video -----------------------------------------------------------------------------
+
+bool Advertisements::IsRewardedRedy() { return service_->IsRewardedVideoReady(rewardedUnit_); }
+
+void Advertisements::ShowRewardedAd(RewardType type) {
+  onceRewarded = true;
+  rewarded = false;
+  Log::Info("ShowRewardedAD");
+  rewardType = type;
+  if (!service_->IsRewardedVideoReady(rewardedUnit_)) {
+    RequestRewarded();
+    ReportResult(Result::Failed);
+    return;
+  }
+  AudioListener::set_volume(0);
+  if (AnalyticsManager::Instance) AnalyticsManager::Instance->RewardedShow(type);
+  Log::Info("RewardedShowed");
+  showPending_ = true;
+  service_->ShowRewardedVideo(rewardedUnit_);
+}
+
 void Advertisements::LoadRewardedAd() {
   AudioListener::set_volume(1);
-  service_->RequestRewardedVideo(rewardedUnit_);
+  RequestRewarded();
+}
+
+void Advertisements::RequestRewarded() {
+  // The keywords only: no location or customer id is sent with the request.
+  AdRequestOptions options;
+  options.keywords = Settings::Get(SettingKey::RewardedKeywords);
+  service_->RequestRewardedVideo(rewardedUnit_, options);
+}
+
+void Advertisements::OnRewardedAdDisplayedEvent() {
+  Log::Info("Rewarded ad displayed");
+  ReportResult(Result::Displayed);
+}
+
+void Advertisements::OnRewardedVideoReceivedRewardEvent() {
+  TheManager::noAdTime = 0;
+  Log::Info("Rewarded ad received reward");
+  rewarded = true;
+  ReportResult(Result::Finished);
+}
+
+void Advertisements::OnRewardedVideoClosedEvent() {
+  TheManager::noAdTime = 0;
+  Log::Info("Rewarded ad dismissed");
+  LoadRewardedAd();
+  const bool skipped = showPending_ && !rewarded;
+  showPending_ = false;
+  if (skipped) ReportResult(Result::Skipped);
+}
+
+void Advertisements::OnRewardedVideoFailedToPlayEvent() {
+  // A show that fails ends here: the sound comes back and the caller hears it failed.
+  const bool pending = showPending_;
+  showPending_ = false;
+  LoadRewardedAd();
+  if (pending) ReportResult(Result::Failed);
+}
+
+void Advertisements::OnRewardedVideoLoadedEvent() {
+  service_->AvailableRewards(rewardedUnit_);
+  Log::Info("Rewarded ad loaded");
+  rewardedRetryAttempt = 0;
+}
+
+void Advertisements::OnRewardedVideoFailedEvent(const std::string& error) {
+  if (!onceRewarded) return;
+  // Only a show that waits hears of it: a background reload must not end a finished challenge.
+  if (showPending_) {
+    Log::Info("Rewarded ad failed to display with error code: " + error);
+    showPending_ = false;
+    ReportResult(Result::Failed);
+  }
+  ++rewardedRetryAttempt;
+  Log::Info("Rewarded ad failed to load with error code: " + error);
+  Invoke("LoadRewardedAd", RetryDelay(rewardedRetryAttempt));
+}
+
+// ---- Routing ------------------------------------------------------------------------------------
+
+const char* Advertisements::CityHandler(RewardType type, Result result) {
+  switch (type) {
+    case RewardType::Reward:
+      return "HandleShowResult";
+    case RewardType::Double:
+      return "HandleShowResultDoubleCash";
+    case RewardType::DoubleOnline:
+      return "HandleShowResultDoubleCashOnline";
+    case RewardType::EventCash:
+      return result == Result::Failed ? "" : "ShowAdEventCompleted";
+    case RewardType::EventDiamond:
+      return result == Result::Failed ? "ShowAdEventClose" : "ShowAdEventCompleted";
+    case RewardType::Nitro:
+      return result == Result::Finished || result == Result::Skipped ? "HandleVideoAdForNitro" : "";
+  }
+  return "";
+}
+
+std::string Advertisements::ReportResult(Result result) {
+  const int arg = static_cast<int>(result);
+  Log::Info("Rewarded result " + std::string(ResultName(result)));
+  std::string handler;
+  Behaviour* receiver = nullptr;
+  // The live controller decides, not the scene's name: a city loaded under a map's scene name
+  // still hears its results.
+  if (auto garage = MainGarageManager::Instance.get()) {
+    receiver = garage;
+    handler = "HandleShowResult";
+  } else if (auto menu = MenuController::Instance.get()) {
+    receiver = menu;
+    handler = CityHandler(rewardType, result);
+  }
+  if (resultListener) resultListener(result, handler);
+  if (receiver && !handler.empty()) receiver->CallMethod(handler, arg);
+  return handler;
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/runtime/Runtime.h"
 #include "services/Advertisements.h"
@@ -75,6 +78,131 @@ TEST_F(AdvertisementsTest, ASecondWrapperRemovesItself) {
   Runtime::RunFrames(1);
   EXPECT_FALSE(second);
   EXPECT_EQ(Advertisements::Instance, ads);
+}
+
+TEST_F(AdvertisementsTest, FailedLoadsBackOffPerKindAndALoadStartsAgain) {
+  EXPECT_EQ(Advertisements::RetryDelay(1), 2);
+  const float expected[] = {2, 4, 8, 16, 32, 64, 64};
+  ScriptedAd noFill;
+  noFill.outcome = AdOutcome::NoFill;
+  for (int i = 0; i < 7; ++i) ads->service().Script(AdUnitKind::Interstitial, noFill);
+  // The time of each request; a failure comes one 0.1 s frame after its request.
+  std::vector<float> at;
+  for (int frame = 1; frame <= 2600 && at.size() < 8; ++frame) {
+    const int before = Count(AdEvent::Requested, AdUnitKind::Interstitial);
+    Runtime::RunFrames(1, 0.1f);
+    if (Count(AdEvent::Requested, AdUnitKind::Interstitial) > before) at.push_back(frame * 0.1f);
+  }
+  ASSERT_EQ(at.size(), 8u);
+  for (std::size_t i = 0; i < 7; ++i)
+    EXPECT_NEAR(at[i + 1] - at[i] - 0.1f, expected[i], 0.15f) << "retry " << i + 1;
+  EXPECT_EQ(ads->rewardedRetryAttempt, 0) << "the kinds count apart";
+  Runtime::RunFrames(700, 0.1f);  // the script is used up: the next request loads
+  EXPECT_TRUE(ads->IsInterstitialRedy());
+  EXPECT_EQ(ads->interstitialRetryAttempt, 0);
+}
+
+struct Reported {
+  std::vector<Result> results;
+  std::vector<std::string> handlers;
+};
+
+TEST_F(AdvertisementsTest, RewardedVideosReportHowTheyEnded) {
+  Reported got;
+  ads->resultListener = [&](Result r, const std::string& handler) {
+    got.results.push_back(r);
+    got.handlers.push_back(handler);
+  };
+  Runtime::RunFrames(3);
+  ads->ShowRewardedAd(RewardType::Reward);
+  EXPECT_EQ(AudioListener::volume(), 0);
+  Runtime::RunFrames(8);
+  EXPECT_EQ(got.results, (std::vector<Result>{Result::Displayed, Result::Finished}));
+  EXPECT_EQ(AudioListener::volume(), 1);
+  EXPECT_EQ(got.handlers[0], "") << "no scene controller here: dropped";
+
+  got.results.clear();
+  ScriptedAd early;
+  early.outcome = AdOutcome::Skipped;
+  ads->service().Script(AdUnitKind::Rewarded, early);
+  Runtime::RunFrames(3);  // the reload after the close is still the completed one
+  ads->ShowRewardedAd(RewardType::Double);
+  Runtime::RunFrames(8);
+  Runtime::RunFrames(3);
+  ads->ShowRewardedAd(RewardType::Double);
+  Runtime::RunFrames(8);
+  EXPECT_EQ(got.results, (std::vector<Result>{Result::Displayed, Result::Finished,
+                                              Result::Displayed, Result::Skipped}));
+  EXPECT_EQ(AudioListener::volume(), 1);
+
+  got.results.clear();
+  ScriptedAd noFill;
+  noFill.outcome = AdOutcome::NoFill;
+  for (int i = 0; i < 3; ++i) ads->service().Script(AdUnitKind::Rewarded, noFill);
+  ads->ShowRewardedAd(RewardType::Reward);  // the loaded one plays; its reload gets no fill
+  Runtime::RunFrames(8);
+  got.results.clear();
+  ASSERT_FALSE(ads->IsRewardedRedy());
+  const int requests = Count(AdEvent::Requested, AdUnitKind::Rewarded);
+  ads->ShowRewardedAd(RewardType::Nitro);
+  EXPECT_EQ(got.results, std::vector<Result>{Result::Failed});
+  EXPECT_EQ(Count(AdEvent::Requested, AdUnitKind::Rewarded), requests + 1);
+  Runtime::RunFrames(200);  // background reloads fail: no further result reaches the caller
+  EXPECT_EQ(got.results, std::vector<Result>{Result::Failed});
+}
+
+TEST_F(AdvertisementsTest, RewardedLoadFailuresBeforeTheFirstShowAreIgnored) {
+  ScriptedAd noFill;
+  noFill.outcome = AdOutcome::NoFill;
+  ads->service().Script(AdUnitKind::Rewarded, noFill);
+  Runtime::RunFrames(200);
+  EXPECT_EQ(ads->rewardedRetryAttempt, 0);
+  EXPECT_EQ(Count(AdEvent::Requested, AdUnitKind::Rewarded), 1) << "no retry";
+}
+
+TEST_F(AdvertisementsTest, TheCityHandlerByTypeAndResult) {
+  using R = Result;
+  struct Case {
+    RewardType type;
+    const char* displayed;
+    const char* finished;
+    const char* skipped;
+    const char* failed;
+  } cases[] = {
+      {RewardType::Reward, "HandleShowResult", "HandleShowResult", "HandleShowResult",
+       "HandleShowResult"},
+      {RewardType::Double, "HandleShowResultDoubleCash", "HandleShowResultDoubleCash",
+       "HandleShowResultDoubleCash", "HandleShowResultDoubleCash"},
+      {RewardType::EventCash, "ShowAdEventCompleted", "ShowAdEventCompleted",
+       "ShowAdEventCompleted", ""},
+      {RewardType::EventDiamond, "ShowAdEventCompleted", "ShowAdEventCompleted",
+       "ShowAdEventCompleted", "ShowAdEventClose"},
+      {RewardType::Nitro, "", "HandleVideoAdForNitro", "HandleVideoAdForNitro", ""},
+      {RewardType::DoubleOnline, "HandleShowResultDoubleCashOnline",
+       "HandleShowResultDoubleCashOnline", "HandleShowResultDoubleCashOnline",
+       "HandleShowResultDoubleCashOnline"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Name(c.type)));
+    EXPECT_STREQ(Advertisements::CityHandler(c.type, R::Displayed), c.displayed);
+    EXPECT_STREQ(Advertisements::CityHandler(c.type, R::Finished), c.finished);
+    EXPECT_STREQ(Advertisements::CityHandler(c.type, R::Skipped), c.skipped);
+    EXPECT_STREQ(Advertisements::CityHandler(c.type, R::Failed), c.failed);
+  }
+}
+
+TEST_F(AdvertisementsTest, ADuplicateWrapperLeavesOneSubscription) {
+  Runtime::RunFrames(1);
+  auto second = Spawn<Advertisements>("Ads2");
+  Runtime::RunFrames(1);
+  EXPECT_FALSE(second);
+  ads->set_enabled(false);
+  ads->set_enabled(true);
+  EXPECT_EQ(ads->service().rewarded.closed.Count(), 1);
+  EXPECT_EQ(ads->service().rewardReceived.Count(), 1);
+  EXPECT_EQ(ads->service().interstitial.failedToLoad.Count(), 1);
+  ads->set_enabled(false);
+  EXPECT_EQ(ads->service().rewarded.closed.Count(), 0);
 }
 
 }  // namespace
