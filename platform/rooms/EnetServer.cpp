@@ -96,6 +96,7 @@ void EnetServer::Service(int timeoutMs) {
     got = enet_host_check_events(host_, &event);
   }
   enet_host_flush(host_);
+  framesIn_.store(server_.stats().framesIn, std::memory_order_relaxed);
 }
 
 void EnetServer::Send(PeerId peer, Channel channel, const Bytes& frame) {

@@ -1,5 +1,6 @@
 #pragma once
 // A room server on an ENet socket. One thread calls Service in a loop; nothing else touches it.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ class EnetServer : public ServerOutput {
   // Handles what arrives for up to `timeoutMs` (0: only what is waiting), then sends.
   void Service(int timeoutMs);
   RoomServer& server() { return server_; }
+  // Frames received so far, as of the last Service; safe to read from another thread.
+  std::uint64_t framesInSoFar() const { return framesIn_.load(std::memory_order_relaxed); }
 
   void Send(PeerId peer, Channel channel, const Bytes& frame) override;
   void Drop(PeerId peer, DisconnectCause cause) override;
@@ -36,6 +39,7 @@ class EnetServer : public ServerOutput {
   std::uint16_t port_ = 0;
   std::unordered_map<PeerId, _ENetPeer*> peers_;
   PeerId next_ = 1;
+  std::atomic<std::uint64_t> framesIn_{0};
 };
 
 }  // namespace platform::rooms

@@ -125,6 +125,12 @@ void RoomServer::Handle(Peer& p, cmsg::Rpc& m) {
 void RoomServer::Handle(Peer& p, cmsg::Stream& m) {
   if (!p.room) return;  // a stream in flight when its room was left
   Room& room = *p.room;
+  // Streams travel apart from room traffic, so one may overtake its object's creation (or follow
+  // its destruction): dropped, not held against the sender.
+  if (!IsSceneView(m.viewId) && !room.views.count(m.viewId)) {
+    ++stats_.streamsDropped;
+    return;
+  }
   ErrorCode why = ErrorCode::None;
   if (!MayActFor(p, m.viewId, &why))
     return Refuse(p, why, "stream for a view the sender does not own");

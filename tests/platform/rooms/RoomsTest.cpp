@@ -274,6 +274,11 @@ TEST_P(RoomsTest, StreamsFlowFromTheOwnerAndStaleOnesAreDropped) {
               Encode(ClientMessage{cmsg::Stream{rawCar, seq, std::move(values)}}));
     raw->Flush();
   };
+  // Records that overtook their object's creation are dropped without counting against the
+  // sender: more of them than the refusals it may have leave it connected.
+  for (std::uint32_t seq = 1; seq <= 20; ++seq)
+    raw->Send(Channel::Stream,
+              Encode(ClientMessage{cmsg::Stream{rawCar + 1, seq, CarRecord({0, 0, 0})}}));
   stream(5, CarRecord({1, 0, 0}));
   std::string fromRaw = "stream " + std::to_string(rawCar);
   ASSERT_TRUE(PumpUntil([&] { return b.log->Starting(fromRaw).size() == 1; }));
@@ -285,6 +290,8 @@ TEST_P(RoomsTest, StreamsFlowFromTheOwnerAndStaleOnesAreDropped) {
   Settle();
   EXPECT_EQ(b.log->Starting(fromRaw).size(), 2u);
   EXPECT_TRUE(b.log->streams.back()[6] == Value(Vector3{9, 0, 0}));
+  raw->Poll(got);
+  EXPECT_EQ(raw->state(), LinkState::Open);
 }
 
 TEST_P(RoomsTest, ObjectQuotasAndRegistrationsHoldPerView) {
