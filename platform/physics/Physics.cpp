@@ -73,8 +73,10 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   // Bullet.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!RayResultCallback::needsCollision(proxy)) return false;
-    return !const_cast<RayCollector*>(this)->CastOnBoxes(
-        static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    // An ignored body's own colliders are left out before any shape is tested.
+    if (filter_.ignore && world_.BodyOf(object) == filter_.ignore) return false;
+    return !const_cast<RayCollector*>(this)->CastOnBoxes(object);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {

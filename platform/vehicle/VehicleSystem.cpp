@@ -15,10 +15,23 @@
 namespace platform {
 namespace {
 
+struct Group {
+  RigidBody* body;
+  std::vector<WheelCollider*> wheels;
+};
+
 struct Lists {
   std::vector<Ref<WheelCollider>> wheels;
   std::vector<Ref<VehicleController>> controllers;
   std::vector<Ref<VehicleAI>> drivers;
+  // Kept between steps so a step allocates nothing.
+  std::vector<WheelCollider*> runningWheels;
+  std::vector<VehicleController*> runningControllers;
+  std::vector<VehicleAI*> runningDrivers;
+  std::vector<Group> groups;
+  std::size_t groupCount = 0;
+  std::vector<Vector3> hubs;
+  std::vector<float> shares;
 };
 
 Lists& L() {
@@ -51,53 +64,62 @@ void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
 
 // Live, active and enabled members, in the order they joined (dead ones are dropped).
 template <class T>
-std::vector<T*> Running(std::vector<Ref<T>>& list) {
+const std::vector<T*>& Running(std::vector<Ref<T>>& list, std::vector<T*>& out) {
   std::erase_if(list, [](const Ref<T>& r) { return !r; });
-  std::vector<T*> out;
+  out.clear();
   for (const Ref<T>& r : list)
     if (r->isActiveAndEnabled()) out.push_back(r.get());
   return out;
 }
 
-struct Group {
-  RigidBody* body;
-  std::vector<WheelCollider*> wheels;
-};
-
-void StepWheels(float dt) {
-  std::vector<Group> groups;
-  for (WheelCollider* w : Running(L().wheels)) {
-    Ref<RigidBody> body = w->attachedRigidbody();
-    if (!body || !body->inWorld()) {
+// The running wheels by the body they push, in the order the wheels joined.
+void GroupWheels(Lists& l) {
+  for (std::size_t i = 0; i < l.groupCount; ++i) l.groups[i].wheels.clear();
+  l.groupCount = 0;
+  for (WheelCollider* w : Running(l.wheels, l.runningWheels)) {
+    RigidBody* body = w->StepBody();
+    if (!body) {
       w->Lift();
       continue;
     }
-    auto it = std::find_if(groups.begin(), groups.end(),
-                           [&](const Group& g) { return g.body == body.get(); });
-    if (it == groups.end()) it = groups.insert(groups.end(), Group{body.get(), {}});
-    it->wheels.push_back(w);
+    std::size_t g = 0;
+    while (g < l.groupCount && l.groups[g].body != body) ++g;
+    if (g == l.groupCount) {
+      if (l.groupCount == l.groups.size()) l.groups.push_back({});
+      l.groups[l.groupCount++].body = body;
+    }
+    l.groups[g].wheels.push_back(w);
   }
-  for (Group& g : groups) {
+}
+
+void StepWheels(float dt) {
+  Lists& l = L();
+  GroupWheels(l);
+  int masks[32];
+  unsigned known = 0;  // which layers' masks are worked out this step
+  for (std::size_t gi = 0; gi < l.groupCount; ++gi) {
+    Group& g = l.groups[gi];
     RigidBody& body = *g.body;
-    std::vector<Vector3> hubs;
-    const Vector3 com = body.localCenterOfMass();
+    l.hubs.clear();
+    const Vector3 com = body.localCenterOfMass(), at = body.position();
+    const Quaternion inverse = Quaternion::Inverse(body.rotation());
     for (WheelCollider* w : g.wheels) {
       w->Prepare();
-      hubs.push_back(w->PreparedHub(body) - com);
+      l.hubs.push_back(w->PreparedHub(at, inverse) - com);
     }
-    const std::vector<float> shares = VehicleSystem::WeightShares(hubs);
-    const int mask = VehicleSystem::CollisionMask(body.gameObject().layer());
+    VehicleSystem::WeightShares(l.hubs, l.shares);
+    const int layer = body.gameObject().layer() & 31;
+    if (!(known & (1u << layer))) {
+      masks[layer] = VehicleSystem::CollisionMask(layer);
+      known |= 1u << layer;
+    }
     float totalLoad = 0;
     for (std::size_t i = 0; i < g.wheels.size(); ++i) {
-      g.wheels[i]->StepSuspension(body, body.mass * shares[i], mask, dt);
-      WheelHit hit;
-      if (g.wheels[i]->GetGroundHit(hit)) totalLoad += hit.force;
+      g.wheels[i]->StepSuspension(body, body.mass * l.shares[i], masks[layer], dt);
+      totalLoad += g.wheels[i]->load();
     }
-    for (WheelCollider* w : g.wheels) {
-      WheelHit hit;
-      const bool grounded = w->GetGroundHit(hit);
-      w->StepGrip(body, grounded && totalLoad > 0 ? hit.force / totalLoad : 0, dt);
-    }
+    for (WheelCollider* w : g.wheels)
+      w->StepGrip(body, totalLoad > 0 ? w->load() / totalLoad : 0, dt);
   }
 }
 
@@ -113,17 +135,24 @@ void VehicleSystem::Add(VehicleAI& driver) { AddTo(L().drivers, driver); }
 void VehicleSystem::Remove(VehicleAI& driver) { RemoveFrom(L().drivers, driver); }
 
 void VehicleSystem::Step(float dt) {
-  for (VehicleAI* d : Running(L().drivers)) d->Drive(dt);
-  std::vector<VehicleController*> controllers = Running(L().controllers);
+  Lists& l = L();
+  for (VehicleAI* d : Running(l.drivers, l.runningDrivers)) d->Drive(dt);
+  const std::vector<VehicleController*>& controllers = Running(l.controllers, l.runningControllers);
   for (VehicleController* c : controllers) c->BeforeWheels(dt);
   StepWheels(dt);
   for (VehicleController* c : controllers) c->AfterWheels(dt);
 }
 
 std::vector<float> VehicleSystem::WeightShares(const std::vector<Vector3>& hubs) {
+  std::vector<float> w;
+  WeightShares(hubs, w);
+  return w;
+}
+
+void VehicleSystem::WeightShares(const std::vector<Vector3>& hubs, std::vector<float>& w) {
   const std::size_t n = hubs.size();
-  std::vector<float> w(n, n ? 1.0f / n : 0.0f);
-  if (n < 3) return w;
+  w.assign(n, n ? 1.0f / n : 0.0f);
+  if (n < 3) return;
   // Least-norm weights with sum 1 and zero moments about the centre of mass: w = Aᵀ(AAᵀ)⁻¹b.
   double sx = 0, sz = 0, sxx = 0, sxz = 0, szz = 0;
   for (const Vector3& h : hubs) {
@@ -133,7 +162,7 @@ std::vector<float> VehicleSystem::WeightShares(const std::vector<Vector3>& hubs)
   const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
                      m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
                      m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-  if (std::fabs(det) < 1e-9) return w;  // wheels in a line: share evenly
+  if (std::fabs(det) < 1e-9) return;  // wheels in a line: share evenly
   // First column of the inverse (b = (1, 0, 0)).
   const double l0 = (m[1][1] * m[2][2] - m[1][2] * m[2][1]) / det;
   const double l1 = -(m[1][0] * m[2][2] - m[1][2] * m[2][0]) / det;
@@ -144,7 +173,6 @@ std::vector<float> VehicleSystem::WeightShares(const std::vector<Vector3>& hubs)
     total += w[i];
   }
   for (float& x : w) x = total > 0 ? float(x / total) : 1.0f / n;
-  return w;
 }
 
 int VehicleSystem::CollisionMask(int layer) {

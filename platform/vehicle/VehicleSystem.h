@@ -25,6 +25,7 @@ class VehicleSystem {
   // Shares of a body's weight carried by wheels at these hubs (body frame, centre of mass at 0),
   // from the static balance of forces and moments; the most even split that balances.
   static std::vector<float> WeightShares(const std::vector<Vector3>& hubs);
+  static void WeightShares(const std::vector<Vector3>& hubs, std::vector<float>& shares);
   // The layers a body on `layer` collides with.
   static int CollisionMask(int layer);
 };

@@ -62,13 +62,25 @@ Ref<RigidBody> WheelCollider::attachedRigidbody() const {
   return {};
 }
 
+RigidBody* WheelCollider::StepBody() {
+  const int bodies = Physics::BodyCount();
+  if (RigidBody* body = body_.get(); body && bodies == worldBodies_ && body->inWorld())
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+      if (o == holder_) return body;
+  body_ = attachedRigidbody();
+  holder_ = body_ ? &body_->gameObject() : nullptr;
+  worldBodies_ = bodies;
+  return body_.get();
+}
+
 Vector3 WheelCollider::LocalHub(const RigidBody& body) const {
   return Quaternion::Inverse(body.rotation()) *
          (transform().TransformPoint(center) - body.position());
 }
 
-Vector3 WheelCollider::PreparedHub(const RigidBody& body) const {
-  return Quaternion::Inverse(body.rotation()) * (top_ - body.position());
+Vector3 WheelCollider::PreparedHub(const Vector3& bodyPosition,
+                                   const Quaternion& inverseBodyRotation) const {
+  return inverseBodyRotation * (top_ - bodyPosition);
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
@@ -88,10 +100,13 @@ void WheelCollider::Lift() {
 
 void WheelCollider::Prepare() {
   const Transform& t = transform();
-  const Quaternion rotation = t.rotation();
+  const Quaternion q = t.rotation();
   top_ = t.TransformPoint(center);  // the hub at full compression
-  upWorld_ = rotation * Vector3::up;
-  forwardWorld_ = rotation * Vector3::forward;
+  // The rotation's up and forward axes (the second and third columns of its matrix).
+  upWorld_ = {2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z),
+              2 * (q.y * q.z + q.w * q.x)};
+  forwardWorld_ = {2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x),
+                   1 - 2 * (q.x * q.x + q.y * q.y)};
 }
 
 void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt) {
@@ -146,7 +161,11 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
   }
   // The wheel's heading on the road plane, and across it to the right.
   const Vector3 n = hit_.normal;
-  const Vector3 heading = Quaternion::AngleAxis(steerAngle, upWorld_) * forwardWorld_;
+  Vector3 heading = forwardWorld_;
+  if (steerAngle != 0) {  // turned about the wheel's up, towards its right for a positive angle
+    const float a = steerAngle * Mathf::Deg2Rad;
+    heading = forwardWorld_ * std::cos(a) + Vector3::Cross(upWorld_, forwardWorld_) * std::sin(a);
+  }
   Vector3 forward = (heading - n * Vector3::Dot(heading, n)).normalized();
   if (forward.sqrMagnitude() == 0)
     forward = Vector3::Cross(Vector3::Cross(upWorld_, forwardWorld_), n).normalized();

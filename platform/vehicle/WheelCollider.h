@@ -13,6 +13,7 @@
 namespace platform {
 
 class Collider;
+class GameObject;
 class RigidBody;
 
 struct SuspensionSpring {
@@ -69,16 +70,21 @@ class WheelCollider final : public Behaviour {
   float sprungMass() const { return sprungMass_; }
   float compression() const { return compression_; }  // metres along the travel
   Ref<RigidBody> attachedRigidbody() const;
+  float load() const { return grounded_ ? hit_.force : 0; }  // N on the ground, 0 in the air
 
   // Called by the vehicle step for every wheel of one body: first the suspension of all, then
   // their grip (which shares the body's mass by load). layerMask: what the body collides with.
+  // The attached body, looked up again only when the hierarchy may have changed (its holder is no
+  // longer above the wheel, it left the world, or a body joined or left the world).
+  RigidBody* StepBody();
   void Prepare();  // reads the wheel's place from its transform once for the step
   void StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt);
   void StepGrip(RigidBody& body, float loadShare, float dt);
   void Lift();  // off the ground and still (no body to ride on)
   // The wheel's hub at full compression in the body's object frame (for the weight shares).
   Vector3 LocalHub(const RigidBody& body) const;
-  Vector3 PreparedHub(const RigidBody& body) const;  // the same, from the frame Prepare read
+  // The same, from the place Prepare read, given the body's pose.
+  Vector3 PreparedHub(const Vector3& bodyPosition, const Quaternion& inverseBodyRotation) const;
 
  protected:
   void OnEnable() override;
@@ -92,6 +98,9 @@ class WheelCollider final : public Behaviour {
   float sprungMass_ = 0;
   WheelHit hit_;
   Ref<RigidBody> groundBody_;
+  Ref<RigidBody> body_;                 // StepBody's answer
+  const GameObject* holder_ = nullptr;  // the object that holds it
+  int worldBodies_ = -1;                // the world's body count when it was found
   Vector3 hubWorld_;
   Vector3 top_, upWorld_, forwardWorld_;  // from Prepare
 };
