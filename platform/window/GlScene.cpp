@@ -141,7 +141,7 @@ void Backend::DrawScene(Camera& camera, const Target& into) {
   view.zenith.a = 1;
   view.fogEnd = camera.farClipPlane;
   view.fogStart = camera.farClipPlane * 0.35f;
-  view.ambient = Rgb(view.horizon) * 0.4f + Vector3{0.28f, 0.28f, 0.3f};
+  view.ambient = Rgb(view.horizon) * 0.3f + Vector3{0.2f, 0.2f, 0.22f};
 
   for (const Ref<Light>& ref : FindObjectsOfType<Light>()) {
     const Light* light = ref.get();

@@ -49,6 +49,8 @@ void main() {
   if (uUnlit == 1) {
     color = base.rgb;
   } else {
+    // Light adds up in linear space; colours are given as they show on screen.
+    base.rgb = pow(base.rgb, vec3(2.2));
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 v = normalize(uEye - vWorld);
     float power = mix(8.0, 256.0, uGlossiness);
@@ -56,7 +58,8 @@ void main() {
     vec3 diffuse = base.rgb * (1.0 - 0.6 * uMetallic);
     vec3 l = -uSunDirection;
     vec3 h = normalize(l + v);
-    color = diffuse * uAmbient;
+    // Sky from above, a darker bounce from below.
+    color = diffuse * uAmbient * mix(0.55, 1.15, n.y * 0.5 + 0.5);
     color += uSunColor * (diffuse * max(dot(n, l), 0.0) +
                           base.rgb * specular * pow(max(dot(n, h), 0.0), power));
     for (int i = 0; i < uPointCount; ++i) {
@@ -70,7 +73,9 @@ void main() {
                (diffuse * max(dot(n, pl), 0.0) + specular * pow(max(dot(n, ph), 0.0), power));
     }
     float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-    color += uFogColor * mix(0.02, 0.5, uMetallic) * uGlossiness * (0.3 + 0.7 * fresnel);
+    vec3 reflection = mix(uFogColor, vec3(0.8), 0.5);
+    color += reflection * mix(0.02, 0.35, uMetallic) * uGlossiness * (0.15 + 0.85 * fresnel);
+    color = pow(max(color, vec3(0.0)), vec3(1.0 / 2.2));
   }
   color += uEmission;
   float fog = clamp((length(uEye - vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);

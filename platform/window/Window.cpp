@@ -92,6 +92,9 @@ void Window::PumpEvents() {
                                           event.window.event == SDL_WINDOWEVENT_RESIZED))
       UpdateScreenSize();
     window_events::Handle(event);
+    // Input is read once a frame: a press or release waits for the next frame when one came
+    // already, so a quick click (and the pointer moves around it) is seen step by step.
+    if (window_events::EndsTheFrame(event)) break;
   }
 }
 

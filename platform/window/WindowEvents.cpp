@@ -211,6 +211,19 @@ void Handle(const SDL_Event& event) {
   }
 }
 
+bool EndsTheFrame(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event.button.which != SDL_TOUCH_MOUSEID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Stop() {
   for (auto& [id, pad] : S().pads) SDL_GameControllerClose(pad);
   S().pads.clear();

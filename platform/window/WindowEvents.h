@@ -13,6 +13,8 @@ namespace platform::window_events {
 
 void Start(const WindowOptions& options);
 void Handle(const SDL_Event& event);
+// A press or release of the mouse or a finger: later events wait for the next frame.
+bool EndsTheFrame(const SDL_Event& event);
 void Stop();
 const std::string& LastScreenshot();
 

@@ -1,0 +1,118 @@
+// The garage as a player sees it in the window: the car on show in its paint at the centre, the
+// labels' text, and the showroom driven by a mouse click and by a key, through the window's
+// own event queue.
+#include <algorithm>
+#include <cmath>
+
+#include "garage/GarageStatus.h"
+#include "platform/app/Paths.h"
+#include "platform/app/Screen.h"
+#include "platform/math/HsbColor.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetCamera.h"
+#include "tests/window/WindowFixture.h"
+
+using namespace platform;
+
+namespace window_test {
+namespace {
+
+constexpr const char* kRightArrow =
+    "UI Root/ScreenRatioPivot/MainMenu/MainButtons/CarsMenu/RightArrowCars";
+
+std::string Shown() {
+  std::string line = game::GarageStatusLine();
+  auto at = line.find("shown=");
+  return at == std::string::npos ? "" : line.substr(at + 6, 3);
+}
+
+// The colour of the shown car's main body paint.
+std::optional<Color> Paint() {
+  for (const Ref<MeshRenderer>& r : FindObjectsOfType<MeshRenderer>())
+    if (r && r->sharedMaterial() && r->sharedMaterial()->name().find("carpaint_main") == 0)
+      return r->sharedMaterial()->color();
+  return std::nullopt;
+}
+
+// A pixel of that paint under some light: its hue, and clearly coloured.
+bool LooksPainted(Color pixel, Color paint) {
+  HsbColor p = HsbColor::FromColor(pixel), q = HsbColor::FromColor(paint);
+  float hue = std::abs(p.h - q.h);
+  return std::min(hue, 1 - hue) < 0.05f && p.s > 0.4f && p.b > 0.15f;
+}
+
+class GarageWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    WindowOptions options;
+    options.bindingsPath = (Paths::AssetsDirectory() / "input" / "bindings.json").string();
+    ASSERT_TRUE(Open(options));
+    EnterGarage();
+  }
+};
+
+}  // namespace
+
+TEST_F(GarageWindowTest, TheCarOnShowIsAtTheCentreInItsPaintAndTheLabelsShowTheirText) {
+  Frames(90);  // past the fade-in
+  ASSERT_EQ(Screen::Width(), 1280);
+  std::optional<Color> paint = Paint();
+  ASSERT_TRUE(paint) << "the car on show has a painted body";
+  const int w = Screen::Width(), h = Screen::Height();
+  std::vector<Color> centre = Pixels(w / 2 - 100, h / 2 - 100, 200, 200);
+  long painted =
+      std::count_if(centre.begin(), centre.end(), [&](Color c) { return LooksPainted(c, *paint); });
+  EXPECT_GT(painted, long(centre.size() / 10))
+      << "paint " << paint->r << " " << paint->g << " " << paint->b;
+
+  // The title's text: bright pixels inside its rectangle that the sky behind it has not.
+  Ref<GameObject> title = GameObject::Find("UI Root/ScreenRatioPivot/TopBar/Title");
+  ASSERT_TRUE(title);
+  Ref<Label> label = title->GetComponent<Label>();
+  ASSERT_EQ(label->text, "GARAGE");
+  Vector2 c = WidgetCentre("UI Root/ScreenRatioPivot/TopBar/Title");
+  std::vector<Color> text = Pixels(int(c.x) - 60, int(c.y) - 12, 120, 24);
+  long bright = std::count_if(text.begin(), text.end(),
+                              [](Color p) { return p.r > 0.85f && p.g > 0.85f && p.b > 0.85f; });
+  EXPECT_GT(bright, 60) << "the title's letters";
+  std::vector<Color> beside = Pixels(int(c.x) - 320, int(c.y) - 12, 120, 24);
+  EXPECT_EQ(std::count_if(beside.begin(), beside.end(),
+                          [](Color p) { return p.r > 0.85f && p.g > 0.85f && p.b > 0.85f; }),
+            0)
+      << "no letters beside the title";
+}
+
+TEST_F(GarageWindowTest, AClickOnTheRightArrowThroughTheEventQueueChangesTheCarOnShow) {
+  Frames(5);
+  const std::string before = Shown();
+  ASSERT_FALSE(before.empty());
+  PushClick(WidgetCentre(kRightArrow));
+  Frames(10);
+  EXPECT_NE(Shown(), before);
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(GarageWindowTest, AKeyBindingHoldsTheArrowUntilTheKeyComesUp) {
+  Frames(5);
+  const std::string before = Shown();
+  Ref<Button> arrow = GameObject::Find(kRightArrow)->GetComponent<Button>();
+  ASSERT_TRUE(arrow);
+  PushKey(SDLK_RIGHT, true);
+  Frames(3);
+  EXPECT_EQ(arrow->state(), Button::State::Pressed) << "held by the key";
+  EXPECT_EQ(Shown(), before) << "a press alone is no click";
+  PushKey(SDLK_RIGHT, false);
+  Frames(10);
+  EXPECT_NE(arrow->state(), Button::State::Pressed);
+  EXPECT_NE(Shown(), before) << "letting go clicks it";
+}
+
+}  // namespace window_test

@@ -1,0 +1,148 @@
+// The picture itself: a render texture holds its camera's frame, the blur softens an edge, the
+// screen size follows the window, and F12 and screenshots read the real frame.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraEffects.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/TextureWidget.h"
+#include "platform/ui/UIRoot.h"
+#include "tests/window/WindowFixture.h"
+
+using namespace platform;
+
+namespace window_test {
+namespace {
+
+class RendererWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(Open());
+    camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->backgroundColor = Color::black;
+    camera->farClipPlane = 5000;  // no fog on the test shapes
+  }
+  // An unlit white quad filling the left half of the view, two metres ahead.
+  void WhiteLeftHalf() {
+    Ref<GameObject> quad = GameObject::Create("Quad");
+    quad->AddComponent<MeshFilter>()->set_sharedMesh(Mesh::BuiltIn(PrimitiveType::Quad));
+    material = std::make_unique<Material>(Shader::Find("Unlit/Color"));
+    material->set_color(Color::white);
+    quad->AddComponent<MeshRenderer>()->set_sharedMaterial(Ref<Material>(material.get()));
+    float halfHeight = 2 * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfWidth = halfHeight * camera->aspect();
+    quad->transform().set_position({-halfWidth / 2, 0, 2});
+    quad->transform().set_localScale({halfWidth, halfHeight * 2, 1});
+  }
+  Ref<Camera> camera;
+  std::unique_ptr<Material> material;
+};
+
+}  // namespace
+
+TEST_F(RendererWindowTest, TheSkyTakesTheCameraBackgroundAndAMeshItsMaterial) {
+  camera->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
+  WhiteLeftHalf();
+  Frames(2);
+  const int w = Screen::Width(), h = Screen::Height();
+  Color left = Pixels(w / 4, h / 2, 1, 1)[0], right = Pixels(3 * w / 4, h / 2, 1, 1)[0];
+  EXPECT_NEAR(left.r, 1.0f, 0.02f);
+  EXPECT_NEAR(left.b, 1.0f, 0.02f);
+  EXPECT_NEAR(right.r, 0.2f, 0.03f) << "the horizon is the background colour";
+  EXPECT_NEAR(right.b, 0.6f, 0.03f);
+}
+
+TEST_F(RendererWindowTest, ARenderTextureHoldsItsCamerasPictureForATextureWidget) {
+  RenderTexture target(64, 64, 24);
+  Ref<Camera> still = GameObject::Create("Still")->AddComponent<Camera>();
+  still->backgroundColor = {1, 0, 0, 1};
+  still->targetTexture = Ref<RenderTexture>(&target);
+  still->depth = -1;
+  Ref<UIRoot> root = UIRoot::Create();
+  Ref<TextureWidget> backdrop =
+      GameObject::Create("Backdrop", root->transform())->AddComponent<TextureWidget>();
+  backdrop->width = 4000;
+  backdrop->height = 4000;
+  backdrop->mainTexture = Ref<Texture>(&target);
+  Frames(2);
+  std::vector<Color> held;
+  ASSERT_TRUE(Rendering::Backend().ReadPixels(&target, 32, 32, 1, 1, held));
+  EXPECT_NEAR(held[0].r, 1.0f, 0.05f);
+  EXPECT_NEAR(held[0].g, 0.0f, 0.02f);
+  Color shown = Pixels(Screen::Width() / 2, Screen::Height() / 2, 1, 1)[0];
+  EXPECT_NEAR(shown.r, 1.0f, 0.05f) << "the widget shows the texture over the black screen";
+  still->targetTexture = {};
+}
+
+TEST_F(RendererWindowTest, TheBlurSoftensAHardEdge) {
+  WhiteLeftHalf();
+  Frames(2);
+  const int w = Screen::Width(), y = Screen::Height() / 2;
+  std::vector<Color> sharp = Pixels(w / 2 - 6, y, 12, 1);
+  Ref<BlurEffect> blur = camera->gameObject().AddComponent<BlurEffect>();
+  blur->blurSize = 3;
+  blur->iterations = 2;
+  Frames(2);
+  std::vector<Color> soft = Pixels(w / 2 - 6, y, 12, 1);
+  auto between = [](const std::vector<Color>& row) {
+    return std::count_if(row.begin(), row.end(), [](Color c) { return c.g > 0.1f && c.g < 0.9f; });
+  };
+  EXPECT_LE(between(sharp), 1);
+  EXPECT_GE(between(soft), 4);
+  blur->set_enabled(false);
+  Frames(2);
+  EXPECT_LE(between(Pixels(w / 2 - 6, y, 12, 1)), 1) << "switched off, the edge is hard again";
+}
+
+TEST_F(RendererWindowTest, TheScreenSizeFollowsTheWindow) {
+  Window::Resize(800, 600);
+  Frames(2);
+  EXPECT_EQ(Screen::Width(), 800);
+  EXPECT_EQ(Screen::Height(), 600);
+  std::vector<Color> all;
+  EXPECT_TRUE(Rendering::Backend().ReadPixels(nullptr, 0, 0, 800, 600, all));
+  EXPECT_FALSE(Rendering::Backend().ReadPixels(nullptr, 0, 0, 1280, 720, all));
+}
+
+TEST_F(RendererWindowTest, F12AndScreenshotsWriteTheRealFrame) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("window-shots-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  ScreenCapture::SetDirectory(dir);
+  // A curtain of pure green over the whole screen.
+  Ref<Widget> curtain =
+      GameObject::Create("Curtain", UIRoot::Create()->transform())->AddComponent<Widget>();
+  curtain->width = curtain->height = 4000;
+  curtain->color = {0, 1, 0, 1};
+  Frames(2);
+  PushKey(SDLK_F12, true);
+  PushKey(SDLK_F12, false);
+  Frames(1);
+  ASSERT_FALSE(Window::LastScreenshot().empty());
+  const std::filesystem::path shot = Window::LastScreenshot();
+  EXPECT_EQ(shot.parent_path(), std::filesystem::weakly_canonical(dir));
+  EXPECT_TRUE(shot.filename().string().starts_with("screenshot-"));
+
+  // The PNG holds the frame: its stored (uncompressed) rows carry the green.
+  std::ifstream in(shot, std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(png.size(), 1000u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  const std::string green("\x00\xff\x00\xff", 4);
+  EXPECT_NE(png.find(green + green + green), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace window_test

@@ -1,0 +1,144 @@
+#include "tests/window/WindowFixture.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/CarComponents.h"
+#include "driving/DrivingComponents.h"
+#include "garage/GarageComponents.h"
+#include "platform/app/Log.h"
+#include "platform/app/Paths.h"
+#include "platform/app/Screen.h"
+#include "platform/modules/PlatformComponents.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/resources/Resources.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetCamera.h"
+
+namespace window_test {
+namespace {
+
+// The display the fixture started, read once: empty when there is none.
+const std::string& Display() {
+  static const std::string display = [] {
+    std::ifstream in(std::string(CITYDRIVE_XVFB_STATE) + "/display");
+    std::string d;
+    std::getline(in, d);
+    if (d.empty())
+      std::fprintf(stderr, "window tests: no virtual display, skipped\n");
+    else
+      setenv("DISPLAY", d.c_str(), 1);
+    // Quiet, quick and the same everywhere: no sound card, two software-renderer threads.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("LP_NUM_THREADS", "2", 0);
+    return d;
+  }();
+  return display;
+}
+
+// Keeps the software driver loaded to the end, so the leak report can name its frames.
+void PinDriver() {
+  for (const char* lib : {"swrast_dri.so", "libgallium_dri.so", "libGLX_mesa.so.0"})
+    dlopen(lib, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
+
+bool NoDisplay() { return Display().empty(); }
+
+void WindowTest::SetUp() {
+  GameTest::SetUp();
+  if (NoDisplay()) GTEST_SKIP() << "no virtual display";
+  platform::RegisterPlatformComponents();
+  game::RegisterCarComponents();
+  game::RegisterDrivingComponents();
+  game::RegisterGarageComponents();
+  platform::Resources::SetAssetsDirectory(platform::Paths::AssetsDirectory());
+}
+
+void WindowTest::TearDown() {
+  platform::Runtime::Reset();
+  platform::Window::Close();
+  platform::Screen::Reset();
+  GameTest::TearDown();
+}
+
+bool WindowTest::Open(platform::WindowOptions options) {
+  options.hidden = false;
+  platform::WindowResult opened = platform::Window::Open(options);
+  EXPECT_TRUE(opened.ok()) << opened.error;
+  PinDriver();
+  return opened.ok();
+}
+
+void WindowTest::EnterGarage() {
+  ASSERT_TRUE(platform::SceneManager::LoadFirstScene()) << Errors();
+  Frames(5);
+  ASSERT_EQ(platform::SceneManager::GetActiveScene().name(), "MainGarage");
+}
+
+void WindowTest::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    platform::Window::PumpEvents();
+    platform::Runtime::Step(kFrame);
+  }
+}
+
+std::vector<platform::Color> WindowTest::Pixels(int x, int y, int width, int height) {
+  std::vector<platform::Color> out;
+  EXPECT_TRUE(platform::Rendering::Backend().ReadPixels(nullptr, x, y, width, height, out));
+  return out;
+}
+
+platform::Vector2 WindowTest::WidgetCentre(const std::string& path) {
+  platform::Ref<platform::GameObject> object = platform::GameObject::Find(path);
+  EXPECT_TRUE(object) << path;
+  if (!object) return {};
+  platform::Ref<platform::Widget> widget = object->GetComponent<platform::Widget>();
+  platform::Ref<platform::WidgetCamera> camera = platform::UI::CameraOf(*object);
+  EXPECT_TRUE(widget && camera) << path;
+  if (!widget || !camera) return {};
+  return camera->WorldToScreenPoint(widget->worldCenter());
+}
+
+void WindowTest::PushClick(platform::Vector2 screen) {
+  // Window coordinates run down from the top.
+  int x = int(screen.x), y = platform::Screen::Height() - 1 - int(screen.y);
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
+}
+
+void WindowTest::PushKey(SDL_Keycode key, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+}
+
+std::string WindowTest::Errors() {
+  std::string all;
+  for (const platform::LogLine& line : platform::Log::Lines())
+    if (line.level == platform::LogLevel::Error) all += line.text + "\n";
+  return all;
+}
+
+}  // namespace window_test
