@@ -11,6 +11,7 @@
 //   MenuControllerPending.cpp  operations still to be built (each logs one line when called)
 // Scene-set fields are listed once per concern in the MC_*_FIELDS lists, which serve both the
 // declarations and Fields().
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@
 #include "platform/vehicle/VehicleController.h"
 
 namespace game {
+
+// The title, colour and band number (0 the first) of a drift or jump popup.
+struct ScoreTitle {
+  const char* text;
+  Color color;
+  int band;
+};
 
 class GamePlayManager;
 class SceneOpenerButton;
@@ -195,13 +203,6 @@ using Int = int;
 
 // Operations of later work: each is a named method that logs one line until it is built.
 #define MC_PENDING_METHODS(X)                                                                      \
-  /* scoring */                                                                                    \
-  X(JumpedScore) X(StartedScore) X(FinishedJumpScore) X(DriftingScore) X(FinalizeDrifting)         \
-  X(FinishedScore) X(CashBonusArea) X(CashBonusAreaEnter) X(CashBonusAreaExit) X(ExitCashBonus)    \
-  X(ExtraNos) X(DisableScorePopup) X(DisableGeneralScore) X(DisableExtraNosLabel)                  \
-  X(DisableBestScore)                                                                              \
-  /* controls */                                                                                   \
-  X(ResetCarInputs)                                                                                \
   /* pause and settings */                                                                         \
   X(PauseGame) X(PlayGame) X(OpenPauseGeneral) X(OpenPauseSettings) X(SetAudioVolume)              \
   X(SetCameraViewDistance) X(SetGuiSizeValue) X(SetArrowSensitivity)                               \
@@ -218,13 +219,11 @@ using Int = int;
   /* respawn */                                                                                    \
   X(ResetCar) X(RestartFull) X(RestartGame) X(DisableFaderPanel) X(DestroyFader)                   \
   /* wear */                                                                                       \
-  X(CrashedCar) X(BurnedTires) X(CrashedCarFinished) X(TireTrigger) X(RepairCarTrigger)            \
-  X(DoubleScoreTrigger) X(RepairCar) X(DisableEffects) X(PlayCrashHuman)                           \
-  /* pickups and zones */                                                                          \
-  X(EnterNoGravityZone) X(ExitNoGravityZone) X(DisableGravityEffect) X(AudioReverbZoneEnter)       \
-  X(AudioReverbZoneExit) X(DisableMessage) X(DisableGeneralCash) X(DisableDiamond)                 \
-  X(DisableMapCollected)                                                                           \
+  X(BurnedTires) X(CrashedCarFinished) X(TireTrigger) X(RepairCarTrigger) X(DoubleScoreTrigger)    \
+  X(RepairCar) X(DisableEffects) X(PlayCrashHuman)                                                 \
   /* challenges */                                                                                 \
+  X(ActivateEventTriggerParent) X(CancelEventTrigger) X(SpeedCamera) X(JumpX)                      \
+  X(MoveCheckpointCollider) X(FinishedEvent) X(JumpXFailed) X(SetDriftExtremeDashboard)            \
   X(StartEvent) X(StartOnlineEvent) X(CancelEvent) X(RetryButton) X(LeaveButton)                   \
   X(FinishedContinue) X(ShowRacingContinue) X(ShiftingTextHide) X(GearUp) X(GearDown)              \
   /* adverts */                                                                                    \
@@ -344,6 +343,66 @@ class MenuController : public Behaviour {
   void SaveCurrentValues();
   void UpdateTopBar();
 
+  // ---- HUD frame update (MenuControllerHud.cpp) -------------------------------------------------
+  void Update() override;
+  Color ShiftColor(float fill) const;
+  // Degrees from the car's heading to the checkpoint about the downward axis, signed.
+  static float WrongWayAngle(const Vector3& forward, const Vector3& toCheckpoint);
+
+  // ---- Drift and jump scoring (MenuControllerScoring.cpp) ---------------------------------------
+  // The popup title of a score: the last band that holds; none keeps the title shown.
+  static std::optional<ScoreTitle> JumpTitle(float score);
+  static std::optional<ScoreTitle> DriftTitle(float score);
+  static int DriftBonusCash(float score, float bonusStartedAt);  // (score - start) x 2
+  static int JumpBonusCash(float score);                         // score x 10
+  void StartedScore();
+  void JumpedScore();
+  void DriftingScore();
+  void FinishedJumpScore();
+  void FinishedScore();
+  Routine FinalizeDrifting();
+  void CashBonusArea();
+  void CashBonusAreaEnter();
+  void CashBonusAreaExit();
+  Routine ExitCashBonus();
+  void ExtraNos();
+  void DisableScorePopup();
+  void DisableGeneralScore();
+  void DisableExtraNosLabel();
+  void DisableBestScore();
+
+  // ---- Controls (Controls.cpp) -----------------------------------------------------------------
+  void ResetCarInputs();
+
+  // ---- Pickups, shops, zones, messages (MenuControllerPickups.cpp) ------------------------------
+  void GeneralCash(int cash);
+  void GeneralItem(std::string itemType, std::string itemID);
+  void MapCollected();
+  void DiamondCollect(std::string diamondID);
+  void ShopTrigger(std::string shopName, bool stayingInside);
+  void EnterNoGravityZone();
+  Routine GravityEffect();
+  void ExitNoGravityZone();
+  void DisableGravityEffect();
+  void AudioReverbZoneEnter();
+  void AudioReverbZoneExit();
+  void DisableGeneralCash();
+  void DisableDiamond();
+  void DisableMapCollected();
+  // Seconds the message strip stays: its length / 5, or / 2 for a beginner (event level 0).
+  static int MessageSeconds(const std::string& text, int eventLevel);
+  void OpenMessage(std::string messageText);
+  Routine OpenMessageYield(float waitTime, std::string messageTextYield);
+  void DisableMessage();
+
+  // ---- Later work with arguments (MenuControllerPending.cpp) ------------------------------------
+  void CrashedCar(int crashPower);
+  void RestartZone(Transform& car, Transform& restartPoint);
+  void EventInfo(Ref<GameObject> eventObject);
+  void ShowAdEvent(Ref<EventProperties> properties);
+  void LockedMapInfo(std::string mapName);
+  void CheckCurrentArea(std::string areaName);
+
   // ---- Later work (MenuControllerPending.cpp) ---------------------------------------------------
 #define MC_PENDING_DECLARE(name) void name();
   MC_PENDING_METHODS(MC_PENDING_DECLARE)
@@ -357,6 +416,9 @@ class MenuController : public Behaviour {
   void OnDestroy() override;
 
  private:
+  void ApplyTitle(const std::optional<ScoreTitle>& title);
+  void ShowBest(float score, const char* text);
+  void EndCashBonus();
   // A fresh screen-sized texture in gameplayRenderTexture; the one before is released.
   void RemakeRenderTexture();
   void ShowRenderTextureOn(const Ref<Camera>& camera);

@@ -22,7 +22,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gen_garage import Node, label, panel, button  # noqa: E402  (shared scene helpers)
+from gen_garage import FADE_IN, POP_IN, Node, button, slide_in  # noqa: E402  (shared helpers)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -409,6 +409,7 @@ PARENTS = {  # field: the field whose object holds it
     "tiltControllerParent": "gamePlayParent", "leftButton": "arrowsControllerParent",
     "rightButton": "arrowsControllerParent", "steeringWheelController": "steeringControllerParent",
     "gasButton": "gamePlayParent", "handBrakeButton": "gamePlayParent",
+    "_GasButton": "ShiftingParent",  # the drag race's pedal, on its hidden dashboard
     "manualGearShiftingParent": "gamePlayParent", "scorePopupParent": "gamePlayParent",
     "scoreLabel": "scorePopupParent", "scoreTypeLabel": "scorePopupParent",
     "renderedTextureObject": "renderTexturePanel",
@@ -427,6 +428,25 @@ for _f in ["kmButton", "mileButton", "headLightButton", "headlightsOnObject",
 for _f in ["arrowsActivateButton", "steeringactivateButton", "tiltActivateButton",
            "EnableManualShiftingButton", "EnableAutomaticShiftingButton"]:
     PARENTS[_f] = "pauseSettingsParent"
+
+
+SPIN = {"type": "RotationTween", "enabled": False,
+        "fields": {"from": [0, 0, 0], "to": [0, 0, 360], "duration": 0.5}}
+# The tweens the controller restarts on its widgets (fade, pop, slide, spin).
+TWEENS = {
+    "scorePopupParent": "fp", "bestScoreParent": "f", "bestScoreEffect": "fp",
+    "extraNosLabel": "fs", "bonusCashPivot": "fs", "generalCashPivot": "fs",
+    "diamondCollectPivot": "fr", "diamondVortex": "fpr", "mapCollectedParent": "f",
+    "mapCollectedBackground": "p", "shopEnterParent": "f", "shopEnterPivot": "s",
+    "gravityEffect": "f", "messagePivot": "s", "messageLabel": "f", "jumpXFailedParent": "f",
+    "topBarParent": "f", "pauseParent": "f", "adTimerParent": "f",
+}
+
+
+def add_tweens(node, kinds):
+    for k in kinds:
+        node.add_raw({"f": FADE_IN, "p": POP_IN, "s": slide_in([0, -40, 0], [0, 0, 0]),
+                      "r": SPIN}[k])
 
 
 def make_widget(alias, name, parent, manager):
@@ -464,6 +484,15 @@ def make_widget(alias, name, parent, manager):
         n.add("Sprite", spriteName=name, width=300, height=300, hitBox=True).add("SteeringWheel")
     elif alias == "Obj" and name in ("gamePlayParent", "pauseParent", "renderTexturePanel"):
         n.add("Panel", alpha=1)
+    if name == "tiltControllerParent":
+        n.add("AccelerometerInputSetter")
+    if name == "nosPivot":
+        Node("NOSButton", n).add("Sprite", spriteName="NOSButton", width=160, height=160,
+                                  hitBox=True).add("NOSButton")
+    if name in TWEENS:
+        if not any(c["type"] in ("Widget", "Label", "Sprite", "Panel") for c in n.components):
+            n.add("Widget")
+        add_tweens(n, TWEENS[name])
     return n
 
 
@@ -505,6 +534,8 @@ def build_ui(roots, manager, refs):
            handler=(manager, "ResetCar"))
     button("ResumeButton", made["pauseParent"], "RESUME", [0, -420, 0],
            handler=(manager, "PlayGame"))
+    Node("BrakeButton", made["gamePlayParent"], position=[-700, -380, 0]).add(
+        "Sprite", spriteName="BrakeButton", width=180, height=220, hitBox=True).add("BrakeButton")
     refs["allGamePlayButtons"] = [pause_button]
     refs["ui"] = made
     return made
