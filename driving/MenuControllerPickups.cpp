@@ -17,6 +17,16 @@ namespace {
 void Show(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
+// Shows the overlay and replays its fade between the two alphas.
+void FadeOverlay(const Ref<GameObject>& overlay, float from, float to) {
+  if (!overlay) return;
+  overlay->SetActive(true);
+  if (const auto fade = overlay->GetComponent<AlphaTween>()) {
+    fade->from = from;
+    fade->to = to;
+  }
+  TheManager::AlphaTweener(overlay);
+}
 Ref<RigidBody> CarBody(const Ref<VehicleController>& car) {
   return car ? car->GetComponent<RigidBody>() : Ref<RigidBody>();
 }
@@ -82,14 +92,7 @@ void MenuController::ShopTrigger(std::string shopName, bool stayingInside) {
 
 void MenuController::EnterNoGravityZone() {
   if (const auto body = CarBody(vehicleController)) body->useGravity = false;
-  if (gravityEffect) {
-    gravityEffect->SetActive(true);
-    if (const auto fade = gravityEffect->GetComponent<AlphaTween>()) {
-      fade->from = 0;
-      fade->to = 0.5f;
-    }
-    TheManager::AlphaTweener(gravityEffect);
-  }
+  FadeOverlay(gravityEffect, 0, 0.5f);
   if (!gravityLoopUp) gravityLoopUp = Resources::Load<AudioClip>("Audios/GravityLoopUp");
   if (effectAudioSource && gravityLoopUp) effectAudioSource->PlayOneShot(gravityLoopUp);
   gravityCo = StartCoroutine(GravityEffect());
@@ -106,14 +109,7 @@ void MenuController::ExitNoGravityZone() {
   const auto body = CarBody(vehicleController);
   if (!body || body->useGravity) return;
   body->useGravity = true;
-  if (gravityEffect) {
-    gravityEffect->SetActive(true);
-    if (const auto fade = gravityEffect->GetComponent<AlphaTween>()) {
-      fade->from = 0.5f;
-      fade->to = 0;
-    }
-    TheManager::AlphaTweener(gravityEffect);
-  }
+  FadeOverlay(gravityEffect, 0.5f, 0);
   Show(gravitySoundObject, false);
   if (!gravityDownClip) gravityDownClip = Resources::Load<AudioClip>("Audios/GravityDown");
   if (effectAudioSource && gravityDownClip) effectAudioSource->PlayOneShot(gravityDownClip);
