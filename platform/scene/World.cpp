@@ -197,6 +197,7 @@ void World::Reset() {
   s.now = 0;
   s.Init();
   Lifecycle::Reset();
+  Transform::TakeMoved();  // moves of the objects just destroyed
 }
 
 }  // namespace platform
