@@ -19,6 +19,16 @@ std::string GarageStatusLine() {
   line += " diamond=" + Format(Saved::Get(keys::Diamond), "n0");
   line += " car=" + orDash(Saved::Get(keys::CurrentCarID));
   line += " shown=" + orDash(garage ? garage->currentCarID : "");
+  if (!garage) return line;
+  if (!garage->currentAltMenu.empty()) line += " alt=" + garage->currentAltMenu;
+  std::string open;
+  for (const Ref<GameObject>& window :
+       {garage->buyConfirmationParent, garage->purchasedCarParent, garage->mapUnlockedParent,
+        garage->mainWarningParent, garage->messageParent, garage->waitingPanel,
+        garage->exitGameConfirmation, garage->WarningCloudSaving, garage->careerLoadedParent,
+        garage->permissionRequiredWindowParent})
+    if (window && window->activeInHierarchy()) open += (open.empty() ? "" : ",") + window->name();
+  if (!open.empty()) line += " window=" + open;
   return line;
 }
 

@@ -209,9 +209,6 @@ class MainGarageManager : public Behaviour {
   void ModifiedCarBought();
   void BuyModifiedCar();
   Routine ShowOfferCoroutine();
-  // The store's grant of a real-money car: the car on show when the buy button's call is still
-  // running, otherwise the car's owned flag and stock record. Works with or without a garage.
-  static void GrantRealMoneyCar(const std::string& carId);
 
   // ---- Bank and daily rewards (MainGarageOverlays.cpp) ------------------------------------------
   void OpenMarket();

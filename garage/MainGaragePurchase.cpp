@@ -1,7 +1,6 @@
 // Buying the car on show: the wallet test, the shared confirmation window and its answers, the
 // stock record of a newly owned car, the celebration, and the store's real-money and pre-tuned
 // cars.
-#include "core/CarTemplates.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -199,23 +198,6 @@ void MainGarageManager::BuyModifiedCar() {
 Routine MainGarageManager::ShowOfferCoroutine() {
   co_await Wait(2);
   if (auto offers = CarOffer::Instance.get()) offers->ShowOffer(currentCarID);
-}
-
-void MainGarageManager::GrantRealMoneyCar(const std::string& carId) {
-  MainGarageManager* garage = Instance.get();
-  if (garage && garage->realCarBuy) {
-    garage->BuyCarYes();
-    return;
-  }
-  if (!Owned(carId)) {
-    if (const Ref<StockCarProperties> stock = CarTemplates::Stock(carId)) {
-      WriteStockCarRecord(carId, *stock);
-    } else {
-      Log::Error("Store: no car template for the granted car " + carId);
-    }
-  }
-  Saved::Set(keys::CarOwned(carId), 1);
-  SaveNow();
 }
 
 }  // namespace game

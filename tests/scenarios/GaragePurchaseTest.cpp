@@ -7,6 +7,7 @@
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "garage/GarageStatus.h"
 #include "platform/input/WidgetPress.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/scenarios/GarageWorld.h"
@@ -62,6 +63,7 @@ TEST_F(GaragePurchaseTest, TheWalletDecidesBetweenTheWindowAndTheBank) {
     SCOPED_TRACE(c.name);
     MainGarageManager& mg = PressBuy(c.car, c.cash, c.diamonds);
     EXPECT_EQ(mg.buyConfirmationParent->activeSelf(), c.window);
+    EXPECT_EQ(GarageStatusLine().find(" window=BuyConfirmation") != std::string::npos, c.window);
     EXPECT_EQ(Saved::Get(keys::BankOpened), c.window ? 0 : 1);
     EXPECT_EQ(Log::Count("OpenMarket: the bank is not in this build yet"), c.window ? 0 : 1);
     if (c.window) {
@@ -173,25 +175,13 @@ TEST_F(GaragePurchaseTest, StockRecordIsWrittenOnlyForACarNotYetOwned) {
   Browse(1);
   mg.SetCarPrefs();  // a repeated or restored grant
   EXPECT_EQ(Saved::Get(keys::car::CurrentBodyColor.For("020")), paid);
-
-  // The store's grant of a real-money car reported later, with no buy call running.
-  MainGarageManager::GrantRealMoneyCar("210");
-  EXPECT_EQ(Saved::Get(keys::CarOwned("210")), 1);
-  EXPECT_EQ(Saved::Get(keys::car::CurrentRimID.For("210")), "001");
-  EXPECT_EQ(Saved::Get(keys::car::CurrentBodyColor.For("210")), Color(0.8f, 0.1f, 0.1f, 1));
-  Saved::Set(keys::car::CurrentBodyColor.For("210"), paid);
-  MainGarageManager::GrantRealMoneyCar("210");  // restored purchases report it again
-  EXPECT_EQ(Saved::Get(keys::car::CurrentBodyColor.For("210")), paid);
-  EXPECT_EQ(Saved::Get(keys::CurrentCarID), "010") << "a later grant does not switch cars";
 }
 
-TEST_F(GaragePurchaseTest, AGrantDuringTheBuyCallCompletesTheCarOnShow) {
+TEST_F(GaragePurchaseTest, TheStoresCompletionOfARealMoneyCarTakesNothingFromTheWallet) {
   Saved::Set(keys::Cash, 700);
   MainGarageManager& mg = Open();
-  Browse(3);  // 210, sold for real money
-  mg.realCarBuy = true;
-  MainGarageManager::GrantRealMoneyCar("210");
-  mg.realCarBuy = false;
+  Browse(3);       // 210, sold for real money
+  mg.BuyCarYes();  // as the store's grant calls it
   EXPECT_EQ(Saved::Get(keys::CarOwned("210")), 1);
   EXPECT_EQ(Saved::Get(keys::CurrentCarID), "210");
   EXPECT_EQ(Saved::Get(keys::Cash), 700) << "a real-money car takes nothing from the wallet";
