@@ -17,6 +17,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
+#include "services/DailyRewards.h"
 #include "services/IAPManager.h"
 #include "services/JsonController.h"
 #include "services/PremiumButtons.h"
@@ -92,6 +93,7 @@ void RegisterGarageComponents() {
   // Adverts.
   REGISTER_COMPONENT(AdInitializer);
   REGISTER_COMPONENT(RewardedAdTimer);
+  REGISTER_COMPONENT(DailyRewards);
 }
 
 }  // namespace game
