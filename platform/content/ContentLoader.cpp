@@ -20,8 +20,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kObjectMembers[] = {
-    "name", "tag", "layer", "active", "static", "transform", "components", "children", "template"};
+constexpr std::string_view kObjectMembers[] = {"name",     "tag",       "layer",      "active",
+                                               "static",   "transform", "components", "children",
+                                               "template", "overrides"};
 constexpr std::string_view kComponentMembers[] = {"type", "enabled", "fields"};
 constexpr std::string_view kTemplateMembers[] = {"kind", "root"};
 constexpr std::string_view kSceneMembers[] = {"kind", "objects"};
@@ -95,6 +96,9 @@ class Builder {
     if (!go) return nullptr;
     const std::string path = ChildPath(parentPath, go->name());
     if (!CheckMembers(j, kObjectMembers, path, "") || !Header(j, *go, path)) return nullptr;
+    if (const json* overrides = Find(j, "overrides");
+        overrides && !Override(*overrides, *go, j, path))
+      return nullptr;
     if (const json* t = Find(j, "transform")) {
       auto fe = ReadFields(
           *t, [&](FieldVisitor& v) { go->transform().Fields(v); }, FieldPass::Values);
@@ -125,6 +129,34 @@ class Builder {
       }
     }
     return go;
+  }
+
+  // "overrides": {"Wheels/FL:WheelCollider": {fields}, ".:Gauge": {fields}} sets fields of the
+  // components of a placed template's copy; paths are the template's own. References in them
+  // resolve like any in this file, once it is built.
+  bool Override(const json& overrides, GameObject& copy, const json& j, const std::string& path) {
+    if (!Find(j, "template"))
+      return Fail(path, "overrides", "only an object placed from a \"template\" has overrides");
+    if (!overrides.is_object())
+      return Fail(path, "overrides",
+                  "expected an object, found " + std::string(JsonTypeName(overrides)));
+    for (const auto& [spec, fields] : overrides.items()) {
+      const std::string slot = "overrides[" + ShortPrefix(spec) + "]";
+      if (spec.find(':') == std::string::npos)
+        return Fail(path, slot, "an override names a component: \"Path:Type\" or \".:Type\"");
+      ObjectId unused;
+      const RefField anyComponent{
+          &unused, [](platform::Object* o) { return dynamic_cast<Component*>(o) != nullptr; },
+          "Component", false};
+      auto* c =
+          static_cast<Component*>(ResolveRefPath(RefScope{&copy, {}}, spec, anyComponent, why_));
+      if (!c) return Fail(path, slot, why_);
+      auto fe = ReadFields(
+          fields, [&](FieldVisitor& v) { c->Fields(v); }, FieldPass::Values);
+      if (fe) return Fail(path, fe->field.empty() ? slot : slot + "." + fe->field, fe->message);
+      pending_.push_back({Ref<Component>(c), &fields, path, slot});
+    }
+    return true;
   }
 
   // Resolves every pending reference against the finished tree.

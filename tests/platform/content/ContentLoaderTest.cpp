@@ -147,6 +147,67 @@ TEST_F(ContentLoaderTest, AssetsAndPlacedTemplatesComeFromTheResolver) {
   EXPECT_TRUE(front.transform().Find("Cap"));
 }
 
+// A placement overrides fields of its copy's components; the template keeps its own values, and
+// references in an override lead into the placing file.
+TEST_F(ContentLoaderTest, PlacementsOverrideFieldsOfTheirCopiesComponents) {
+  std::unique_ptr<GameObject> wheel = GameObject::NewDetached("Wheel");
+  wheel->AttachComponent(std::make_unique<Gauge>());
+  wheel->GetComponent<Gauge>()->spokes = 12;
+  std::unique_ptr<GameObject> hub = GameObject::NewDetached("Hub");
+  hub->AttachComponent(std::make_unique<Keeper>());
+  wheel->AddChildDetached(std::move(hub));
+  resolver.prototype = [&](std::string_view path, std::string& why) -> const GameObject* {
+    if (path == "Parts/Wheel") return wheel.get();
+    why = "no such template";
+    return nullptr;
+  };
+  const char* placing = R"({"kind": "template", "root": {"name": "Car", "children": [
+    {"name": "Body"},
+    {"name": "Front", "template": "Parts/Wheel", "overrides": {
+      ".:Gauge": {"spokes": 7, "limits": {"max": 3}},
+      "Hub:Keeper": {"body": "Body", "gauge": "Front"}}},
+    {"name": "Rear", "template": "Parts/Wheel"}]}})";
+  auto built = Template(placing);
+  ASSERT_TRUE(built.ok()) << built.error->Line();
+  const GameObject& front = Child(*built.root, "Front").gameObject();
+  const GameObject& rear = Child(*built.root, "Rear").gameObject();
+  EXPECT_EQ(front.GetComponent<Gauge>()->spokes, 7);
+  EXPECT_EQ(front.GetComponent<Gauge>()->limits.max, 3);
+  EXPECT_EQ(front.GetComponent<Gauge>()->limits.min, 0);  // a member not named keeps its value
+  EXPECT_EQ(rear.GetComponent<Gauge>()->spokes, 12);
+  EXPECT_EQ(wheel->GetComponent<Gauge>()->spokes, 12);
+  const Keeper& keeper = *Child(*built.root, "Front/Hub").gameObject().GetComponent<Keeper>();
+  EXPECT_EQ(keeper.body.get(), &Child(*built.root, "Body").gameObject());
+  EXPECT_EQ(keeper.gauge.get(), front.GetComponent<Gauge>().get());
+
+  struct Bad {
+    const char* overrides;
+    const char* field;
+    const char* message;
+  } bad[] = {
+      {R"({".:Gauge": {"spokess": 1}})", "overrides[.:Gauge].spokess", "no such field"},
+      {R"({".:Keeper": {}})", "overrides[.:Keeper]", "has no Keeper"},
+      {R"({"Rim:Gauge": {}})", "overrides[Rim:Gauge]", "names no object"},
+      {R"({".": {}})", "overrides[.]", "names a component"},
+      {R"({"Hub:Keeper": {"body": "Nowhere"}})", "overrides[Hub:Keeper].body", "names no object"},
+      {R"([])", "overrides", "expected an object"},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.overrides);
+    auto failed = Template(std::string(R"({"kind": "template", "root": {"name": "Car", "children": [
+      {"name": "Front", "template": "Parts/Wheel", "overrides": )") +
+                           b.overrides + "}]}}");
+    ASSERT_TRUE(failed.error);
+    EXPECT_EQ(failed.error->object, "Car/Front");
+    EXPECT_EQ(failed.error->field, b.field);
+    EXPECT_NE(failed.error->message.find(b.message), std::string::npos) << failed.error->message;
+  }
+  auto plain = Template(R"({"kind": "template", "root": {"overrides": {}}})");
+  ASSERT_TRUE(plain.error);
+  EXPECT_NE(plain.error->message.find("only an object placed from a \"template\""),
+            std::string::npos);
+}
+
 // Bad content: each gives no tree, one error line, and the place of the fault.
 struct BadCase {
   const char* name;
