@@ -54,7 +54,8 @@ bool RoomClient::Connect() {
   state_ = ClientState::Connecting;
   pendingDisconnect_ = DisconnectCause::None;
   Send(cmsg::Hello{kProtocolVersion, appVersion_, nickname_});
-  if (!pendingLocalProperties_.empty()) Send(cmsg::SetPlayerProperties{pendingLocalProperties_});
+  // The local player's properties go with every connection, like its nickname.
+  if (!local_.properties.empty()) Send(cmsg::SetPlayerProperties{{local_.properties}});
   return true;
 }
 
@@ -154,11 +155,7 @@ bool RoomClient::SetLocalPlayerProperties(const Table& changes) {
   merged.Merge(changes);
   if (!Require(CheckTable(merged) == WireError::None, "player properties too large")) return false;
   local_.properties = std::move(merged);
-  if (IsConnected()) {
-    Send(cmsg::SetPlayerProperties{changes});
-  } else {
-    pendingLocalProperties_.Merge(changes);
-  }
+  if (link_) Send(cmsg::SetPlayerProperties{{changes}});
   return true;
 }
 

@@ -89,7 +89,7 @@ class RoomClient {
   bool SetRoomOpen(bool open);
   bool SetRoomVisible(bool visible);
   bool SetRoomProperties(const Table& changes);
-  // Kept before a room is joined and carried into it.
+  // Kept across connections and rooms, and carried into each.
   bool SetLocalPlayerProperties(const Table& changes);
 
   // Creates a networked object owned by this client and returns its view id at once (0 when it
@@ -149,7 +149,6 @@ class RoomClient {
   DisconnectCause pendingDisconnect_ = DisconnectCause::None;
   int countOfPlayers_ = 0;
   RoomPlayer local_;
-  Table pendingLocalProperties_;
   RoomInfo room_;
   std::map<std::int32_t, RoomPlayer> players_;
   std::int32_t master_ = 0;

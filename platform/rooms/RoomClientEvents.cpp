@@ -25,7 +25,6 @@ void RoomClient::Handle(const ServerMessage& message) {
             local_.userId = m.userId;
             local_.nickname = CleanName(nickname_);
             local_.isLocal = true;
-            pendingLocalProperties_ = Table{};
             countOfPlayers_ = m.playersOnService;
             Emit([&](RoomCallbacks& c) { c.OnConnected(); });
           },

@@ -106,6 +106,30 @@ TEST_P(RoomsTest, HostilePeersAreDroppedWhileOtherRoomsGoOn) {
   EXPECT_TRUE(b->InRoom());
 }
 
+TEST_P(RoomsTest, AGreetingMustComeFirstAndSpeakThisProtocol) {
+  struct Greeting {
+    const char* name;
+    ClientMessage first;
+    DisconnectCause cause;
+  };
+  const Greeting cases[] = {
+      {"other protocol", cmsg::Hello{kProtocolVersion + 1, "1.0", "old"},
+       DisconnectCause::VersionMismatch},
+      {"no greeting", cmsg::JoinRandom{}, DisconnectCause::Misbehaving},
+  };
+  for (const Greeting& c : cases) {
+    auto raw = net->Link();
+    raw->Send(Channel::Reliable, Frame(c.first));
+    raw->Flush();
+    std::vector<Incoming> got;
+    ASSERT_TRUE(PumpUntil([&] {
+      raw->Poll(got);
+      return raw->state() == LinkState::Closed;
+    })) << c.name;
+    EXPECT_EQ(raw->cause(), c.cause) << c.name;
+  }
+}
+
 TEST(RoomClient, DropsAServerThatSendsGarbage) {
   // A server is a peer too: a frame the client cannot read ends the connection, it never
   // reaches the game.

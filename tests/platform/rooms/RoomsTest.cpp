@@ -122,20 +122,24 @@ TEST_P(RoomsTest, PropertiesReachEveryoneAndKeepTheirTypes) {
   EXPECT_TRUE(*b->room()->properties.Find("READY") == Value(true));
 }
 
-TEST_P(RoomsTest, PropertiesSetBeforeJoiningTravelIntoTheRoom) {
+TEST_P(RoomsTest, PropertiesSetBeforeJoiningTravelIntoEachRoom) {
   Peer& a = Host("EARLY");
   Peer& b = NewPeer();
   Table ready;
   ready.Set("ready", Value(true));
   ASSERT_TRUE(b->SetLocalPlayerProperties(ready));
-  ASSERT_TRUE(b->Connect());
-  ASSERT_TRUE(PumpUntil([&] { return b->IsConnected(); }));
-  ASSERT_TRUE(b->JoinRandomRoom({}, 0));
-  ASSERT_TRUE(PumpUntil([&] { return b->InRoom() && a->PlayerCount() == 2; }));
-  const RoomPlayer* seen = a->Player(b->LocalPlayer().actor);
-  ASSERT_NE(seen, nullptr);
-  ASSERT_NE(seen->properties.Find("ready"), nullptr);
-  EXPECT_TRUE(*seen->properties.Find("ready") == Value(true));
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(b->Connect());
+    ASSERT_TRUE(PumpUntil([&] { return b->IsConnected(); }));
+    ASSERT_TRUE(b->JoinRandomRoom({}, 0));
+    ASSERT_TRUE(PumpUntil([&] { return b->InRoom() && a->PlayerCount() == 2; })) << visit;
+    const RoomPlayer* seen = a->Player(b->LocalPlayer().actor);
+    ASSERT_NE(seen, nullptr);
+    ASSERT_NE(seen->properties.Find("ready"), nullptr) << visit;
+    EXPECT_TRUE(*seen->properties.Find("ready") == Value(true));
+    b->Disconnect();
+    ASSERT_TRUE(PumpUntil([&] { return a->PlayerCount() == 1; }));
+  }
 }
 
 TEST_P(RoomsTest, ALateJoinerGetsTheObjectBeforeItsBufferedCall) {
