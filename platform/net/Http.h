@@ -1,7 +1,7 @@
 #pragma once
-// HTTP GET on a worker thread. The main thread either polls the request (isDone/result), awaits
-// it in a routine (Http::Fetch, platform/net/HttpFetch.h) or gets a callback in a later frame
-// through MainThread.
+// HTTP GET on a small pool of worker threads that share connections. The main thread either polls
+// the request (isDone/result), awaits it in a routine (Http::Fetch, platform/net/HttpFetch.h) or
+// gets a callback in a later frame through MainThread.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -84,7 +84,7 @@ namespace Http {
 // delivered when `ownerAlive` (if given) is false at delivery or the request was aborted.
 std::shared_ptr<HttpRequest> Get(std::string url, HttpRequest::Callback callback,
                                  HttpRequest::AliveCheck ownerAlive = {}, HttpOptions options = {});
-// Requests whose worker thread is still running.
+// Requests queued or being transferred. At most HttpWorkers::kWorkers (4) transfer at once.
 int InFlight();
 // Aborts every running request and joins the worker threads (engine shutdown, tests).
 void Shutdown();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/net/HttpWorkers.h"
+
 namespace platform {
 namespace {
 
@@ -80,6 +82,7 @@ HttpResult HttpTransfer::Run(const std::string& url, const HttpOptions& options,
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "citydrive");
+  if (void* share = HttpWorkers::Instance().share()) curl_easy_setopt(easy, CURLOPT_SHARE, share);
 
   CURLcode code = CURLE_OK;
   bool multiFailed = curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "platform/net/Http.h"
 #include "platform/runtime/MainThread.h"
@@ -216,6 +217,27 @@ TEST_F(HttpTest, ShutdownAbortsAndJoinsRunningRequests) {
   EXPECT_EQ(b->result().error, "aborted");
   // Requests work again after a shutdown.
   EXPECT_TRUE(Fetch(server.Url("/ok")).ok);
+}
+
+// Four transfers at most run at once; the rest wait in order and start as places free up.
+TEST_F(HttpTest, TransfersInFlightAreBoundedAndQueuedOnesFollow) {
+  std::vector<std::shared_ptr<HttpRequest>> hanging;
+  for (int i = 0; i < 6; ++i) hanging.push_back(HttpRequest::Get(server.Url("/hang")));
+  auto last = HttpRequest::Get(server.Url("/ok"));
+  ASSERT_TRUE(WaitFor([&] { return server.served() == 4; }));
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(server.served(), 4) << "no more than four at once";
+  EXPECT_EQ(Http::InFlight(), 7);
+  EXPECT_FALSE(last->isDone());
+
+  hanging[0]->Abort();
+  hanging[1]->Abort();
+  hanging[2]->Abort();
+  ASSERT_TRUE(WaitFor([&] { return last->isDone(); }));
+  EXPECT_TRUE(last->result().ok) << "queued in order behind the hanging ones";
+  EXPECT_EQ(server.served(), 7);
+  Http::Shutdown();
+  for (const auto& r : hanging) EXPECT_EQ(r->result().error, "aborted");
 }
 
 TEST_F(HttpTest, ResultBeforeDoneIsAnEmptyFailure) {
