@@ -19,6 +19,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/DailyRewards.h"
 #include "services/IAPManager.h"
+#include "services/InGameAds.h"
 #include "services/JsonController.h"
 #include "services/PremiumButtons.h"
 #include "services/RewardedAdTimer.h"
@@ -94,6 +95,8 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(AdInitializer);
   REGISTER_COMPONENT(RewardedAdTimer);
   REGISTER_COMPONENT(DailyRewards);
+  REGISTER_COMPONENT(InGameAdController);
+  REGISTER_COMPONENT(AdBannerMarker);
 }
 
 }  // namespace game

@@ -60,7 +60,8 @@ void MainGarageManager::CloseMarket() {
 }
 
 void MainGarageManager::OnCMComplete(ConsentAnswer answer) {
-  Log::Info("Consent string: " + consent.ConsentString());
+  // The consent string is the player's: it goes to the banner service and never to the log.
+  Log::Info("Consent answered: " + std::string(Name(answer)));
   InSceneAds::Banners().SetConsentString(consent.ConsentString());
   if (auto ads = Advertisements::Instance.get()) {
     if (GivesConsent(answer))

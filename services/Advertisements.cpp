@@ -4,6 +4,8 @@
 
 #include "core/GameSettings.h"
 #include "core/PersistentInstance.h"
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/MenuController.h"
 #include "garage/MainGarageManager.h"
@@ -108,6 +110,8 @@ void Advertisements::OnDestroy() {
   Unsubscribe();
   ReleaseInstance(Instance, *this);
 }
+
+void Advertisements::SetGDPRSettings(bool) { Saved::Set(keys::GDPR, 1); }
 
 float Advertisements::RetryDelay(int failures) {
   return float(1 << std::clamp(failures, 1, kMaxRetryExponent));

@@ -44,6 +44,8 @@ class Advertisements : public Behaviour {
   void ShowRewardedAd(RewardType type);
   void LoadInterstitial();
   void LoadRewardedAd();
+  // The in-game consent panel's answer: stored "GDPR" = 1 whichever button was pressed.
+  void SetGDPRSettings(bool enabled);
   // Seconds before the next load after `failures` consecutive failures: 2, 4, ... 64, 64.
   static float RetryDelay(int failures);
 

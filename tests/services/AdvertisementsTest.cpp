@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
+#include "services/InGameAds.h"
 #include "tests/services/ServicesTest.h"
 
 namespace game::tests {
@@ -203,6 +204,19 @@ TEST_F(AdvertisementsTest, ADuplicateWrapperLeavesOneSubscription) {
   EXPECT_EQ(ads->service().interstitial.failedToLoad.Count(), 1);
   ads->set_enabled(false);
   EXPECT_EQ(ads->service().rewarded.closed.Count(), 0);
+}
+
+TEST_F(AdvertisementsTest, TheInSceneAdControllerSwitchesItsBannersOn) {
+  auto holder = GameObject::Create("Banners");
+  holder->SetActive(false);
+  std::vector<Ref<GameObject>> banners;
+  for (const char* name : {"A", "B"}) {
+    banners.push_back(GameObject::Create(name, holder->transform()));
+    banners.back()->SetActive(false);
+  }
+  holder->AddComponent<InGameAdController>();
+  holder->SetActive(true);
+  for (const auto& banner : banners) EXPECT_TRUE(banner->activeSelf());
 }
 
 }  // namespace
