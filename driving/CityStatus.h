@@ -3,7 +3,8 @@
 #include <string>
 
 namespace game {
-// " speed=42 pos=(1.0,0.4,-20.5) score=12(drift) drift=0.051km jump=0.012km" while the city
-// runs with a player car (the open score and the distances banked this scene), else empty.
+// " speed=42 pos=(1.0,0.4,-20.5) score=12(drift) drift=0.051km jump=0.012km view=TPS" while the
+// city runs with a player car (the open score, the distances banked this scene, the camera view
+// and " paused"), else empty.
 std::string CityStatusLine();
 }  // namespace game

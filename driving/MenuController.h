@@ -203,24 +203,6 @@ using Int = int;
 
 // Operations of later work: each is a named method that logs one line until it is built.
 #define MC_PENDING_METHODS(X)                                                                      \
-  /* pause and settings */                                                                         \
-  X(PauseGame) X(PlayGame) X(OpenPauseGeneral) X(OpenPauseSettings) X(SetAudioVolume)              \
-  X(SetCameraViewDistance) X(SetGuiSizeValue) X(SetArrowSensitivity)                               \
-  X(SetSteeringWheelSensitivity) X(SetTiltSensitivity) X(UseKM) X(UseMile)                         \
-  X(ActivateArrowsController) X(ActivateSteeringController) X(ActivateTiltController)              \
-  X(MusicButton) X(HeadLightsButton) X(EnableHeadLights) X(AbsButton) X(EspButton)                 \
-  X(DriftGripButton) X(DisableBlur) X(StopCarForVisual)                                            \
-  /* cameras */                                                                                    \
-  X(ChangeCamera) X(UseTPSCamera) X(UseInsideCamera) X(UseHoodCamera) X(UseCinematicCamera)        \
-  X(ChangeCinematicCameraPosition) X(DisableMainCamera)                                            \
-  /* areas */                                                                                      \
-  X(EnableCity) X(EnablePort) X(EnableAirport) X(EnableOffroad) X(DisableCity) X(DisablePort)      \
-  X(DisableAirport) X(DisableOffroad) X(DisableLockedMapInfo) X(UiCenterMap)                       \
-  /* respawn */                                                                                    \
-  X(ResetCar) X(RestartFull) X(RestartGame) X(DisableFaderPanel) X(DestroyFader)                   \
-  /* wear */                                                                                       \
-  X(BurnedTires) X(CrashedCarFinished) X(TireTrigger) X(RepairCarTrigger) X(DoubleScoreTrigger)    \
-  X(RepairCar) X(DisableEffects) X(PlayCrashHuman)                                                 \
   /* challenges */                                                                                 \
   X(ActivateEventTriggerParent) X(CancelEventTrigger) X(SpeedCamera) X(JumpX)                      \
   X(MoveCheckpointCollider) X(FinishedEvent) X(JumpXFailed) X(SetDriftExtremeDashboard)            \
@@ -395,13 +377,90 @@ class MenuController : public Behaviour {
   Routine OpenMessageYield(float waitTime, std::string messageTextYield);
   void DisableMessage();
 
+  // ---- Pause and settings (MenuControllerPause.cpp) ---------------------------------------------
+  // The settings table: slider to stored value and stored value to what it sets.
+  static float CameraDistanceStored(float slider);  // v x 0.5 + 0.87
+  static float CameraDistanceFactor(float stored);  // (d - 0.87) x 1.5 + 1
+  static float CameraHeightFactor(float stored);    // (d - 0.9) x 0.3 + 1
+  static float ArrowSensitivityFor(float stored);   // (d x 1.5 + 1) x 2
+  static float WheelMaxAngleFor(float stored);      // 300 / (d x 1.5 + 1)
+  static float TiltSensitivityFor(float stored);    // d x 1.5 + 0.8
+  void PauseGame();
+  void PlayGame();
+  void OpenPauseGeneral();
+  void OpenPauseSettings();
+  void SetAudioVolume();
+  void SetCameraViewDistance();
+  void SetGuiSizeValue();
+  void SetArrowSensitivity();
+  void SetSteeringWheelSensitivity();
+  void SetTiltSensitivity();
+  void UseKM();
+  void UseMile();
+  void ActivateArrowsController();
+  void ActivateSteeringController();
+  void ActivateTiltController();
+  void MusicButton();
+  void HeadLightsButton();
+  void EnableHeadLights();
+  void AbsButton();
+  void EspButton();
+  void DriftGripButton();
+  Routine FreezeFrame();
+  void DisableBlur();
+
+  // ---- Camera views (MenuControllerCameras.cpp) -------------------------------------------------
+  void UseTPSCamera();
+  void UseInsideCamera();
+  void UseHoodCamera();
+  void ChangeCamera();
+  void UseCinematicCamera();
+  Routine ChangeCinematicCameraPosition();
+  // The point after `previous` by a random `step` among the first points - 1.
+  static int NextCinematicPoint(int previous, int step, int points);
+  void DisableCinematicFade();
+  Routine DisableMainCamera(float time);
+  void StopCarForVisual();
+
+  // ---- Map areas (MenuControllerAreas.cpp) ------------------------------------------------------
+  void EnableCity();
+  void EnablePort();
+  void EnableAirport();
+  void EnableOffroad();
+  void DisableCity();
+  void DisablePort();
+  void DisableAirport();
+  void DisableOffroad();
+  void CheckCurrentArea(std::string areaName);
+  void LockedMapInfo(std::string mapName);
+  void DisableLockedMapInfo();
+  void UiCenterMap();
+  void InstantiateNavArrow(Ref<Transform> lookTarget, Ref<Transform> carPosition);
+
+  // ---- Respawn and restart (MenuControllerRespawn.cpp) ------------------------------------------
+  void ResetCar();
+  void RestartZone(Transform& carObject, Transform& restartTransform);
+  Routine RestartZoneCar(Ref<Transform> carObject, Ref<Transform> restartTransform);
+  void RestartFull();
+  Routine RestartGame();
+  void DisableFaderPanel();
+  void DestroyFader();
+
+  // ---- Car wear (MenuControllerWear.cpp) --------------------------------------------------------
+  void CrashedCar(float intensity);
+  void PlayCrashHuman();
+  void BurnedTires();
+  void CrashedCarFinished();
+  void TireTrigger(Ref<GameObject> trigger);
+  void RepairCarTrigger(Ref<GameObject> trigger);
+  void DoubleScoreTrigger(Ref<GameObject> trigger);
+  void DisableEffects();
+  void RepairCar();
+  Routine FinishGame();
+
   // ---- Later work with arguments (MenuControllerPending.cpp) ------------------------------------
-  void CrashedCar(int crashPower);
-  void RestartZone(Transform& car, Transform& restartPoint);
   void EventInfo(Ref<GameObject> eventObject);
   void ShowAdEvent(Ref<EventProperties> properties);
-  void LockedMapInfo(std::string mapName);
-  void CheckCurrentArea(std::string areaName);
 
   // ---- Later work (MenuControllerPending.cpp) ---------------------------------------------------
 #define MC_PENDING_DECLARE(name) void name();
@@ -416,6 +475,16 @@ class MenuController : public Behaviour {
   void OnDestroy() override;
 
  private:
+  void ApplyCameraDistance();
+  void WriteStatisticLabels();
+  void UseUnit(bool miles);
+  void ActivateController(int type);
+  // One of the three steering sets shown and its button lit; the nitro group moved to suit it.
+  void ShowControlSet(int type, bool placeNitro);
+  void ApplyViewRow(const std::string& view);
+  void UseFirstPersonOn(const Ref<Transform>& pivot, const char* view);
+  int CinematicPointCount() const;
+  Routine CenterMap();
   void ApplyTitle(const std::optional<ScoreTitle>& title);
   void ShowBest(float score, const char* text);
   void EndCashBonus();

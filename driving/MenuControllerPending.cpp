@@ -11,23 +11,11 @@ namespace game {
 MC_PENDING_METHODS(MC_PENDING_DEFINE)
 #undef MC_PENDING_DEFINE
 
-void MenuController::CrashedCar(int crashPower) {
-  Log::Info("MenuController.CrashedCar(" + std::to_string(crashPower) + ") is not built yet");
-}
-void MenuController::RestartZone(Transform& car, Transform&) {
-  Log::Info("MenuController.RestartZone(" + car.gameObject().name() + ") is not built yet");
-}
 void MenuController::EventInfo(Ref<GameObject>) {
   Log::Info("MenuController.EventInfo is not built yet");
 }
 void MenuController::ShowAdEvent(Ref<EventProperties>) {
   Log::Info("MenuController.ShowAdEvent is not built yet");
-}
-void MenuController::LockedMapInfo(std::string mapName) {
-  Log::Info("MenuController.LockedMapInfo(" + mapName + ") is not built yet");
-}
-void MenuController::CheckCurrentArea(std::string areaName) {
-  Log::Info("MenuController.CheckCurrentArea(" + areaName + ") is not built yet");
 }
 
 }  // namespace game

@@ -63,17 +63,9 @@ void MenuController::AwakeCall() {
   Show(faderpanel, true);
   TheManager::GetCurrentCarValues(true);
 
+  // Another stored value leaves the sets as the scene placed them.
   const int controls = Saved::Get(keys::CurrentControllerType);
-  if (controls >= 0 && controls <= 2) {
-    Show(arrowsControllerParent, controls == 0);
-    Show(steeringControllerParent, controls == 1);
-    Show(tiltControllerParent, controls == 2);
-    Tint(arrowsActivateButton, controls == 0 ? controllerActivatedColor : controllerDefaultColor);
-    Tint(steeringactivateButton, controls == 1 ? controllerActivatedColor : controllerDefaultColor);
-    Tint(tiltActivateButton, controls == 2 ? controllerActivatedColor : controllerDefaultColor);
-    if (nosPivot && controls == 1) nosPivot->transform().set_localPosition({0, 40, 0});
-    if (nosPivot && controls == 2) nosPivot->transform().set_localPosition({0, -100, 0});
-  }
+  if (controls >= 0 && controls <= 2) ShowControlSet(controls, controls != 0);
 
   startedDriveKM = Saved::Get(keys::DriveKM);
   if (TheManager::vehicleCamera) {
@@ -232,6 +224,17 @@ Routine MenuController::PlayLoop() {
   musicAudioSource->clip = musicClip;
   musicAudioSource->loop = true;
   musicAudioSource->Play();
+}
+
+void MenuController::ShowControlSet(int type, bool placeNitro) {
+  Show(arrowsControllerParent, type == 0);
+  Show(steeringControllerParent, type == 1);
+  Show(tiltControllerParent, type == 2);
+  Tint(arrowsActivateButton, type == 0 ? controllerActivatedColor : controllerDefaultColor);
+  Tint(steeringactivateButton, type == 1 ? controllerActivatedColor : controllerDefaultColor);
+  Tint(tiltActivateButton, type == 2 ? controllerActivatedColor : controllerDefaultColor);
+  const float y = type == 1 ? 40.0f : type == 2 ? -100.0f : 0.0f;
+  if (nosPivot && placeNitro) nosPivot->transform().set_localPosition({0, y, 0});
 }
 
 void MenuController::EnableCarSounds(bool enabledSources) {

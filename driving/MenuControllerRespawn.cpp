@@ -1,0 +1,121 @@
+// Putting the car back: the reset button, the restart zones' routine, the full restart and the
+// fades they leave.
+#include "core/SceneLoaderManager.h"
+#include "core/TheManager.h"
+#include "driving/CarCollision.h"
+#include "driving/MenuController.h"
+#include "online/OnlineSessionManager.h"
+#include "platform/app/Log.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/World.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "services/AnalyticsManager.h"
+
+namespace game {
+
+namespace {
+void Set(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+Vector3 Divided(Vector3 v) { return {v.x / 7, v.y / 15, v.z / 7}; }
+}  // namespace
+
+void MenuController::ResetCar() {
+  const Ref<CarCollision>& contact = TheManager::carCollision;
+  const bool onlineCourse =
+      TheManager::onlineMode && OnlineSessionManager::Instance &&
+      OnlineSessionManager::Instance->eventTypeOnline != EventTypeOnline::FreeRoam &&
+      lastCheckpointPosition && checkpointCollider;
+  if (onlineCourse && TheManager::carObject) {
+    resetingCar = true;
+    Transform& car = TheManager::carObject->transform();
+    car.set_position(lastCheckpointPosition->position() + Vector3(0, 6, 0));
+    car.LookAt(checkpointCollider->transform().position());
+    if (vehicleController)
+      if (const auto body = vehicleController->GetComponent<RigidBody>()) {
+        body->set_angularVelocity({});
+        body->set_velocity({});
+      }
+    if (TheManager::vehicleCamera)
+      TheManager::vehicleCamera->transform().set_rotation(car.rotation());
+    if (contact) contact->touched = false;
+  } else {
+    if (!contact || (!contact->touched && !contact->grounded)) return;  // flying freely
+    if (!vehicleController) return;
+    resetingCar = true;
+    Transform& car = vehicleController->transform();
+    car.set_rotation(Quaternion::Euler(0, car.eulerAngles().y, 0));
+    car.set_position(car.position() + Vector3(0, 3, 0));
+    if (const auto body = vehicleController->GetComponent<RigidBody>())
+      body->set_angularVelocity({});
+    contact->touched = false;
+  }
+  if (!eventProperties) return;
+  const std::string& type = eventProperties->eventType;
+  Log::Info("Analytics enettype " + type);
+  if ((type == "TimeTrial" || type == "Parkour") && AnalyticsManager::Instance)
+    AnalyticsManager::Instance->EventFailed(type, eventProperties->eventNo,
+                                            std::to_string(currentCheckpointNumber));
+  Log::Info("Analytics enettype2 " + type);
+}
+
+void MenuController::RestartZone(Transform& carObject, Transform& restartTransform) {
+  StartCoroutine(RestartZoneCar(Ref<Transform>(&carObject), Ref<Transform>(&restartTransform)));
+}
+
+// The car that entered is the one braked, held and put down; the player's engine and camera are
+// touched only when it is the player's car (online a computer car can enter a zone too).
+Routine MenuController::RestartZoneCar(Ref<Transform> carObject, Ref<Transform> restartTransform) {
+  if (!TheManager::onlineMode) {
+    Set(faderpanel, true);
+    TheManager::AlphaTweener(faderEvent);
+  }
+  const bool players =
+      TheManager::carObject && carObject && &carObject->gameObject() == TheManager::carObject.get();
+  const Ref<VehicleController> engine =
+      carObject ? carObject->GetComponent<VehicleController>() : Ref<VehicleController>();
+  if (engine) engine->StopEngine();
+  const Ref<RigidBody> body = carObject ? carObject->GetComponent<RigidBody>() : Ref<RigidBody>();
+  if (body) {
+    body->set_velocity(Divided(body->velocity()));
+    body->useGravity = false;
+  }
+  for (int k = 0; k < 3; ++k) {
+    co_await Wait(0.2f);
+    if (body) body->set_velocity(Divided(body->velocity()));
+  }
+  co_await Wait(0.3f);
+  if (body) body->useGravity = true;
+  if (players) UseTPSCamera();
+  if (engine) engine->StartEngine();
+  if (!carObject || !restartTransform) co_return;
+  carObject->set_position(restartTransform->position() + Vector3(0, 3, 0));
+  carObject->set_rotation(restartTransform->rotation());
+  if (body) {
+    body->set_velocity({});
+    body->set_angularVelocity({});
+  }
+}
+
+void MenuController::RestartFull() { StartCoroutine(RestartGame()); }
+
+Routine MenuController::RestartGame() {
+  Set(sceneLoadFade, true);
+  TheManager::AlphaTweener(sceneLoadFade);
+  co_await WaitRealtime(0.3f);
+  SceneLoaderManager::LoadThrough(SceneManager::GetActiveScene().name());
+}
+
+void MenuController::DisableFaderPanel() {
+  Set(faderpanel, false);
+  Set(faderEvent, false);
+  Set(flashEventContinue, false);
+}
+
+void MenuController::DestroyFader() {
+  if (faderstart) Destroy(faderstart);
+  Set(faderpanel, false);
+}
+
+}  // namespace game
