@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/render/RenderRegistration.h"
 #include "platform/resources/AssetTypes.h"
+#include "platform/rooms/NetworkView.h"
 #include "platform/spline/SplineRegistration.h"
 #include "platform/ui/UiRegistration.h"
 #include "platform/vehicle/VehicleRegistration.h"
@@ -18,6 +19,7 @@ void RegisterPlatformComponents() {
   RegisterAnimationComponents();
   RegisterUiComponents();
   RegisterVehicleComponents();  // physics types too
+  rooms::RegisterRoomComponents();
   AssetTypes::RegisterWithFields<PhysicMaterial>("PhysicMaterial");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
 #include "platform/rooms/EnetLink.h"
+#include "platform/rooms/NetworkObjects.h"
 #include "platform/runtime/MainThread.h"
 #include "platform/runtime/Runtime.h"
 
@@ -46,12 +47,14 @@ LocalHub& Local() {
 RoomClient& Client() {
   if (!S().client) {
     S().client = std::make_unique<RoomClient>(ConnectBySetting);
+    NetworkObjects::Bind(*S().client);
     InstallFramePump();
   }
   return *S().client;
 }
 
 void Reset() {
+  if (S().client) NetworkObjects::Unbind(*S().client);
   S().client.reset();
   S().hub.reset();
 }

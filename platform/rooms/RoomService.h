@@ -1,7 +1,8 @@
 #pragma once
 // The game's room client, one per process. It reaches the server named by the setting
 // "rooms.server" ("host:port", over ENet), or an in-process server when the setting is empty.
-// The frame services it once per frame, in the main-thread step, so its callbacks run there.
+// The frame services it once per frame, in the main-thread step, so its callbacks run there, and
+// its room's networked objects are scene objects (NetworkObjects).
 #include "platform/rooms/LocalHub.h"
 #include "platform/rooms/RoomClient.h"
 
