@@ -37,8 +37,8 @@ float SolveForce(const SlipLine& line, const Grip& grip) {
   auto within = [&](float F) { return s > 0 ? std::clamp(F, 0.0f, f0) : std::clamp(F, f0, 0.0f); };
   // False position with the Illinois fix: phi(near) > 0 >= phi(far), the bracket always shrinks.
   const float tolerance = 1e-4f * std::max(std::fabs(f0), grip.scale);
-  auto bisect = [&](float near, float far) {
-    float pn = phi(near), pf = phi(far);
+  // Takes phi at both ends, so no end is evaluated twice.
+  auto bisect = [&](float near, float pn, float far, float pf) {
     int kept = 0;
     for (int i = 0; i < 30 && std::fabs(far - near) > tolerance; ++i) {
       const float mid = pn - pf > 0 ? (near * -pf + far * pn) / (pn - pf) : 0.5f * (near + far);
@@ -56,19 +56,22 @@ float SolveForce(const SlipLine& line, const Grip& grip) {
     }
     return 0.5f * (near + far);
   };
+  // At f0 the wheel rolls: no slip, no grip, so phi is |f0| there without evaluating the curve.
   // Up to the peak the curve rises, so the root there (if any) is the only one.
   const float atPeak = within(line.ForceAt(s * grip.VelocityAt(grip.curve->extremumSlip)));
-  if (phi(atPeak) <= 0) return bisect(f0, atPeak);
+  const float peakPhi = phi(atPeak);
+  if (peakPhi <= 0) return bisect(f0, std::fabs(f0), atPeak, peakPhi);
   // Past the peak grip falls off: take the first root met on the way out.
   const float atTail =
       within(line.ForceAt(s * grip.VelocityAt(std::max(grip.curve->asymptoteSlip, 0.0f))));
-  float previous = atPeak;
+  float previous = atPeak, previousPhi = peakPhi;
   for (int i = 1; i <= 8; ++i) {
     const float F = atPeak + (atTail - atPeak) * float(i) / 8;
-    if (phi(F) <= 0) return bisect(previous, F);
-    previous = F;
+    const float p = phi(F);
+    if (p <= 0) return bisect(previous, previousPhi, F, p);
+    previous = F, previousPhi = p;
   }
-  return bisect(atTail, 0);
+  return bisect(atTail, phi(atTail), 0, phi(0));
 }
 
 Forces Combine(float slipRatio, float slipAngle, const Grip& longitudinal, const Grip& lateral) {

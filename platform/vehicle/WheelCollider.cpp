@@ -99,9 +99,17 @@ void WheelCollider::Lift() {
 }
 
 void WheelCollider::Prepare() {
+  // The hub at full compression and the wheel's rotation, in one walk up the hierarchy.
   const Transform& t = transform();
-  const Quaternion q = t.rotation();
-  top_ = t.TransformPoint(center);  // the hub at full compression
+  Quaternion q = t.localRotation();
+  Vector3 top = t.localPosition() + q * Vector3::Scale(t.localScale(), center);
+  for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+    const Transform& p = o->transform();
+    const Quaternion r = p.localRotation();
+    top = p.localPosition() + r * Vector3::Scale(p.localScale(), top);
+    q = r * q;
+  }
+  top_ = top;
   // The rotation's up and forward axes (the second and third columns of its matrix).
   upWorld_ = {2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z),
               2 * (q.y * q.z + q.w * q.x)};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/TheManager.h"
 #include "platform/content/ContentLoader.h"
@@ -163,6 +164,39 @@ TEST_F(CarHandlingScenarioTest, AHandbrakeTurnDriftsAndRecoversAtEveryHelperStre
         EXPECT_LT(off, 5);
         EXPECT_GT(car.speed(), 20);
       }
+}
+
+// The game car driven twice with the same inputs (a run-up, a handbrake drift, a recovery) ends in
+// the same state, bit for bit.
+TEST_F(CarHandlingScenarioTest, TheSameInputsEndInTheSameState) {
+  auto run = [&] {
+    VehicleController& car = Build("230");
+    RunUpTo(car, 80);
+    car.controls = {.steer = 0.6f, .handbrake = 1};
+    Steps(40);
+    car.controls = {.throttle = 0.5f, .steer = -0.2f};
+    Steps(100);
+    const RigidBody& body = Body(car);
+    const Vector3 p = body.position(), v = body.velocity(), w = body.angularVelocity();
+    const Quaternion q = body.rotation();
+    return std::vector<float>{p.x,
+                              p.y,
+                              p.z,
+                              v.x,
+                              v.y,
+                              v.z,
+                              w.x,
+                              w.y,
+                              w.z,
+                              q.x,
+                              q.y,
+                              q.z,
+                              q.w,
+                              car.engineRPM(),
+                              float(car.currentGear())};
+  };
+  const std::vector<float> first = run();
+  EXPECT_EQ(run(), first);
 }
 
 }  // namespace
