@@ -105,7 +105,8 @@ void RoomServer::Handle(Peer& p, cmsg::Hello& m) {
 
 void RoomServer::Refuse(Peer& p, ErrorCode code, std::string_view why) {
   ++stats_.refused;
-  if (++p.refusals > config_.limits.maxRefusals) {
+  const ServerLimits& lim = config_.limits;
+  if (!p.refusals.Take(Now(), lim.refusalsForgivenPerSecond, lim.maxRefusals)) {
     DropPeer(p.id, DisconnectCause::Misbehaving);
     return;
   }

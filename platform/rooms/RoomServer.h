@@ -42,7 +42,10 @@ struct ServerLimits {
   // Streams over their rate are dropped.
   double streamsPerSecond = 90;
   double streamBurst = 180;
-  int maxRefusals = 16;  // refused requests before the peer is dropped
+  // Refused requests a peer may make in a burst before it is dropped, and how fast that allowance
+  // comes back, so that a long session's odd refusal never adds up to a drop.
+  int maxRefusals = 16;
+  double refusalsForgivenPerSecond = 0.25;
 };
 
 struct ServerConfig {
@@ -92,7 +95,7 @@ class RoomServer {
     Room* room = nullptr;
     std::int32_t actor = 0;
     Bucket messages, streams;
-    int refusals = 0;
+    Bucket refusals;
     int objects = 0;
     int buffered = 0;
     std::size_t bufferedBytes = 0;
