@@ -631,6 +631,21 @@ def resources():
         "Misc/AllGatesLocked": {"kind": "template", "root": Node("AllGatesLocked").to_json()},
         "Misc/ShopIcon": {"kind": "template", "root": Node("ShopIcon").to_json()},
     }
+    # Effects and helpers the car's trigger dispatch, the wear pickups and the zones create.
+    booster = Node("SpeedBooster").add("SpeedBooster")
+    out["Misc/SpeedBooster"] = {"kind": "template", "root": booster.to_json()}
+    for name in ("TntEffect", "EngineCrashedSmoke"):
+        fx = Node(name).add("ParticleSystem", main={"duration": 2, "loop": False})
+        if name == "TntEffect":
+            fx.add("bomsphere")
+        out["Misc/" + name] = {"kind": "template", "root": fx.to_json()}
+    sound = Node("GravitySound").add("AudioSource", clip={"asset": "Audios/GravityDown"}, loop=True)
+    out["Misc/GravitySound"] = {"kind": "template", "root": sound.to_json()}
+    for name, tag in (("PointBoxRigidbody", "pointbox"), ("AntiBoxRigidbody", "antibox")):
+        box_root = Node(name)
+        box_root.add("RigidBody", mass=20).add("BoxCollider", size=[1, 1, 1])
+        Node("Dust", box_root).add("ParticleSystem", main={"playOnAwake": True})
+        out["Misc/" + name] = {"kind": "template", "root": box_root.to_json()}
     arrow = Node("NavArrow").add("NavArrow")
     Node("Shape", arrow).add("MeshFilter", mesh=CUBE)
     out["Misc/NavArrow"] = {"kind": "template", "root": arrow.to_json()}

@@ -1,0 +1,159 @@
+// The car's trigger dispatch and ground tracking in the city: pickups through their triggers, a
+// booster entered twice, the restart point nearest, airborne until the fourth wheel lands, and
+// what collected money survives when the game is killed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "core/TheManager.h"
+#include "driving/CarCollision.h"
+#include "driving/Props.h"
+#include "driving/TriggerData.h"
+#include "platform/physics/Collider.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/WheelCollider.h"
+#include "tests/scenarios/CityWorld.h"
+
+namespace game::tests {
+
+class CityTriggersTest : public CityWorld {
+ protected:
+  void SetUp() override {
+    CityWorld::SetUp();
+    EnterCity();
+    menu_ = MenuController::Instance.get();
+    contact_ = TheManager::carCollision.get();
+  }
+  // A trigger object of that tag at the origin.
+  static Ref<GameObject> Trigger(const std::string& tag) {
+    const Ref<GameObject> o = GameObject::Create(tag + "Trigger");
+    o->set_tag(tag);
+    o->AddComponent<BoxCollider>()->isTrigger = true;
+    return o;
+  }
+  MenuController* menu_ = nullptr;
+  CarCollision* contact_ = nullptr;
+};
+
+TEST_F(CityTriggersTest, CashAndDiamondTriggersPayAndGo) {
+  const int cash = Saved::Get(keys::Cash);
+  for (int k = 0; k < 2; ++k) {
+    const Ref<GameObject> pickup = Trigger("cash");
+    contact_->OnTriggerEnter(*pickup->GetComponent<BoxCollider>());
+  }
+  EXPECT_EQ(Saved::Get(keys::Cash), cash + 400);
+  EXPECT_EQ(menu_->generalCashLabel->text, "200");
+  const Ref<GameObject> gem = Trigger("diamond");
+  gem->AddComponent<DiamondProperties>()->diamondID = "5";
+  contact_->OnTriggerEnter(*gem->GetComponent<BoxCollider>());
+  Step(1);
+  EXPECT_FALSE(gem);
+  EXPECT_EQ(Saved::Get(keys::DiamondCollected("5")), 1);
+}
+
+TEST_F(CityTriggersTest, ABoosterEnteredTwiceKeepsOneForceAndWidensTheViewOnce) {
+  FollowCamera& camera = *TheManager::vehicleCamera;
+  const float minFov = camera.minimumFOV, maxFov = camera.maximumFOV;
+  const Ref<GameObject> boost = Trigger("speedBoost");
+  Collider& zone = *boost->GetComponent<BoxCollider>();
+  contact_->OnTriggerEnter(zone);
+  const Ref<GameObject> first = contact_->boosterObject;
+  ASSERT_TRUE(first);
+  contact_->OnTriggerEnter(zone);
+  Step(1);
+  EXPECT_FALSE(first) << "the first booster is gone";
+  EXPECT_TRUE(contact_->boosterObject);
+  EXPECT_FLOAT_EQ(camera.minimumFOV, minFov + CarCollision::kBoostFovWidening);
+  EXPECT_FLOAT_EQ(camera.maximumFOV, maxFov + CarCollision::kBoostFovWidening);
+  contact_->OnTriggerExit(zone);
+  Step(1);
+  EXPECT_FALSE(contact_->boosterObject);
+  EXPECT_FLOAT_EQ(camera.minimumFOV, minFov);
+  EXPECT_FLOAT_EQ(camera.maximumFOV, maxFov);
+}
+
+TEST_F(CityTriggersTest, TheNearestRestartPointWinsStrictlyAndNoPointsRestartNothing) {
+  auto point = [](Vector3 at) {
+    const Ref<GameObject> o = GameObject::Create("Point");
+    o->transform().set_position(at);
+    return Ref<Transform>(&o->transform());
+  };
+  const Ref<Transform> a = point({10, 0, 0}), b = point({-10, 0, 0}), c = point({5, 0, 0});
+  EXPECT_EQ(CarCollision::NearestStrictly({a, b}, Vector3::zero), a) << "a tie keeps the first";
+  EXPECT_EQ(CarCollision::NearestStrictly({a, b, c}, Vector3::zero), c);
+  EXPECT_EQ(CarCollision::NearestStrictly({nullptr, b}, Vector3::zero), b);
+  EXPECT_FALSE(CarCollision::NearestStrictly({}, Vector3::zero));
+
+  const Ref<GameObject> empty = Trigger("restartZone");
+  empty->AddComponent<RestartCarPositions>();
+  contact_->OnTriggerEnter(*empty->GetComponent<BoxCollider>());
+  EXPECT_FALSE(contact_->restartingCar) << "a zone without points restarts nothing";
+}
+
+TEST_F(CityTriggersTest, ThreeWheelsDownIsStillAirborne) {
+  Step(30);
+  ASSERT_TRUE(contact_->grounded);
+  VehicleController& car = *TheManager::vehicleController;
+  // Lift the car clear, tilted, so that its wheels come down one side first.
+  Transform& body = TheManager::carObject->transform();
+  body.set_position(body.position() + Vector3(0, 3, 0));
+  body.set_rotation(Quaternion::Euler(0, 0, 12));
+  Step(2, 0.02f);
+  EXPECT_FALSE(contact_->grounded);
+  EXPECT_FALSE(TheManager::vehicleCamera->isGrounded);
+  bool partlyDownInTheAir = false;
+  for (int k = 0; k < 300 && !contact_->grounded; ++k) {
+    Step(1, 0.02f);
+    int down = 0;
+    for (VehicleWheel* w : car.wheels()) down += w->collider->isGrounded() ? 1 : 0;
+    partlyDownInTheAir = partlyDownInTheAir || (down > 0 && down < 4 && !contact_->grounded);
+  }
+  EXPECT_TRUE(partlyDownInTheAir) << "some wheels touched while the car still counted as airborne";
+  EXPECT_TRUE(contact_->grounded);
+  EXPECT_TRUE(car.allWheelsGrounded());
+}
+
+TEST_F(CityTriggersTest, DoubleScoreDoesNotLastThroughAJump) {
+  Step(30);
+  Transform& body = TheManager::carObject->transform();
+  body.set_position(body.position() + Vector3(0, 4, 0));
+  Step(3, 0.02f);
+  ASSERT_TRUE(menu_->jumpActivated);
+  const float jump = menu_->scoreToShow;
+  const Ref<GameObject> pickup = GameObject::Create("DoublePickup");
+  menu_->DoubleScoreTrigger(pickup);
+  EXPECT_FLOAT_EQ(menu_->scoreToShow, jump * 2);
+  Step(1, 0.02f);
+  EXPECT_NEAR(menu_->scoreToShow,
+              Vector3::Distance(menu_->jumpedPoint, TheManager::carObject->transform().position()),
+              1e-4f)
+      << "the next frame measures the jump again";
+}
+
+// The platform store commits changed keys within seconds, so a kill after driving keeps them.
+TEST_F(CityTriggersTest, MoneyAndBestsCollectedWhileDrivingSurviveAKill) {
+  const auto dir = std::filesystem::temp_directory_path() / "citydrive-city-kill";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(Prefs::Open(dir).ok());
+  Saved::Set(keys::Cash, 0);
+  menu_->GeneralCash(200);
+  menu_->DiamondCollect("9");
+  menu_->scoreType = "jump";
+  menu_->scoreToShow = 33;
+  menu_->FinishedJumpScore();
+  Step(240);       // four seconds of play, no pause, no explicit save
+  Prefs::Close();  // the process dies: what is not committed is lost
+  ASSERT_TRUE(Prefs::Open(dir).ok());
+  EXPECT_EQ(Saved::Get(keys::Cash), 200);
+  EXPECT_EQ(Saved::Get(keys::Diamond), 1);
+  EXPECT_FLOAT_EQ(Saved::Get(keys::car::BestJump.For(TheManager::currentCarID)), 33);
+  Prefs::UseMemory();
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace game::tests
