@@ -151,15 +151,16 @@ void Backend::DrawScene(Camera& camera, const Target& into) {
       view.sunDirection = light->transform().forward();
       view.sunColor = view.sunColor + color;
     } else if (int(view.pointPositions.size()) < kMaxPointLights) {
+      // Only lights whose reach touches the view cost anything per pixel.
       Vector3 p = light->transform().position();
+      if (!Visible(view.frustum, Bounds{p, Vector3::one * light->range})) continue;
       view.pointPositions.push_back({p.x, p.y, p.z, light->range});
       view.pointColors.push_back(color);
     }
   }
 
   glViewport(0, 0, into.width, into.height);
-  DrawSky(view);
-  DrawMeshes(view);
+  DrawMeshes(view);  // the sky goes in between the opaque and the transparent meshes
   DrawDecals(view);
   DrawParticles(view);
   DrawFlares(view);
@@ -173,7 +174,9 @@ void Backend::DrawSky(const View& view) {
   glUniform1f(sky_.Uniform("uDepth"), 0.999f);
   glUniform3f(sky_.Uniform("uHorizon"), view.horizon.r, view.horizon.g, view.horizon.b);
   glUniform3f(sky_.Uniform("uZenith"), view.zenith.r, view.zenith.g, view.zenith.b);
-  glDisable(GL_DEPTH_TEST);
+  // Behind everything: drawn after the opaque meshes, only where none of them is.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glBindVertexArray(quadVao_);
@@ -208,6 +211,9 @@ void Backend::DrawMeshes(const View& view) {
     if (r) collect(*r);
   for (const Ref<SkinnedMeshRenderer>& r : FindObjectsOfType<SkinnedMeshRenderer>())
     if (r) collect(*r);
+  // Near to far, so the depth test drops hidden pixels early; glass far to near over it.
+  std::sort(opaque.begin(), opaque.end(),
+            [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::sort(transparent.begin(), transparent.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
@@ -269,6 +275,8 @@ void Backend::DrawMeshes(const View& view) {
   stats_.meshes = 0;
   glDisable(GL_BLEND);
   for (const Item& item : opaque) draw(item);
+  DrawSky(view);
+  lit_.Use();
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -1,0 +1,127 @@
+// Frames in the window at 1280×720 under the software renderer: the garage, the city with
+// traffic, and the widget layer on its own. Needs a display (DISPLAY; e.g. Xvfb :99): without one
+// each benchmark says so and stops.
+#include "platform/window/Window.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "core/CarComponents.h"
+#include "core/GameSettings.h"
+#include "core/SceneLoaderManager.h"
+#include "core/TheManager.h"
+#include "driving/DrivingComponents.h"
+#include "garage/GarageComponents.h"
+#include "platform/app/Log.h"
+#include "platform/app/Paths.h"
+#include "platform/modules/PlatformComponents.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/resources/Resources.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/window/GlBackend.h"
+#include "tests/core/CarPurchaseRecord.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+void Frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    Window::PumpEvents();
+    Runtime::Step(kFrame);
+  }
+}
+
+// The game as it starts, in a window; false (and the benchmark stops) without a display.
+bool StartGame(benchmark::State& state) {
+  Runtime::Reset();
+  Log::SetEcho(false);
+  Prefs::UseMemory();
+  game::RegisterGameSettings();
+  game::TheManager::ResetForTests();
+  RegisterPlatformComponents();
+  game::RegisterCarComponents();
+  game::RegisterDrivingComponents();
+  game::RegisterGarageComponents();
+  Resources::SetAssetsDirectory(Paths::AssetsDirectory());
+  WindowOptions options;
+  options.width = 1280;
+  options.height = 720;
+  WindowResult opened = Window::Open(options);
+  if (!opened.ok()) {
+    state.SkipWithError(("no window: " + opened.error).c_str());
+    return false;
+  }
+  return true;
+}
+
+void Stop() {
+  Runtime::Reset();
+  Window::Close();
+}
+
+// One whole frame: scripts, physics, every camera, the widgets, shown; waits for the picture.
+void TimeFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    Window::PumpEvents();
+    Runtime::Step(kFrame);
+    glFinish();
+  }
+}
+
+void BM_GarageFrame(benchmark::State& state) {
+  if (!StartGame(state)) return;
+  if (!SceneManager::LoadFirstScene()) state.SkipWithError("the garage did not load");
+  Frames(120);  // past the fade-in
+  TimeFrames(state);
+  Stop();
+}
+BENCHMARK(BM_GarageFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_CityFrameWithTraffic(benchmark::State& state) {
+  if (!StartGame(state)) return;
+  game::tests::BuyCar("010");
+  game::TheManager::trafficMode = true;
+  game::SceneLoaderManager::sceneNameToLoad = "Freeroam";
+  SceneManager::LoadScene("SceneLoader");
+  for (int k = 0; k < 10 && SceneManager::GetActiveScene().name() != "Freeroam"; ++k) Frames(1);
+  if (SceneManager::GetActiveScene().name() != "Freeroam") {
+    state.SkipWithError("the city did not load");
+    Stop();
+    return;
+  }
+  Frames(120);  // the traffic spawns around the car
+  TimeFrames(state);
+  Stop();
+}
+BENCHMARK(BM_CityFrameWithTraffic)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The widget layer alone over the garage's widgets (about a hundred on screen).
+void BM_WidgetLayer(benchmark::State& state) {
+  if (!StartGame(state)) return;
+  if (!SceneManager::LoadFirstScene()) state.SkipWithError("the garage did not load");
+  Frames(120);
+  gl::Backend* renderer = Window::Renderer();
+  for (auto _ : state) {
+    renderer->DrawWidgets();
+    glFinish();
+  }
+  state.counters["widgets"] = renderer->stats().widgets;
+  state.counters["draw_calls"] = renderer->stats().batches;
+  Stop();
+}
+BENCHMARK(BM_WidgetLayer)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
