@@ -199,7 +199,8 @@ def build():
     top_left = Node("TopLeftButtons", screen, position=[-800, 420, 0])
     settings_button = button("SettingsButton", top_left, "SETTINGS", [0, 0, 0], handler=(manager, "OpenSettings"))
     market_button = button("OpenMarketButton", top_left, "BANK", [0, -90, 0], handler=(manager, "OpenMarket"))
-    button("DailyRewardsButton", top_left, "DAILY", [0, -450, 0], handler=(manager, "OpenDailyRewards"))
+    daily_button = button("DailyRewardsButton", top_left, "DAILY", [0, -450, 0],
+                          handler=(manager, "OpenDailyRewards"))
     button("ExitButton", top_left, "EXIT", [0, -540, 0], handler=(manager, "ExitGameButton"))
     premium_main = button("PremiumButtonMain", top_left, "PREMIUM", [0, -180, 0])
     premium_enabled_main = label("PremiumEnabledMain", top_left, "PREMIUM", [0, -180, 0], active=False)
@@ -440,6 +441,35 @@ def build():
     hide_cross_promo.add_raw(FADE_IN)
     json_controller.add("JsonController", adSdkManager=adverts.path,
                         crossPromoPanel=cross_promo.path, hideCrossPromo=hide_cross_promo.path)
+
+    # ---- Daily rewards: the seven-day calendar in the garage's daily panel ---------------------
+    # The calendar checks the day at every garage start, so it sits outside the hidden panel.
+    calendar_views = Node("Calendar", daily)
+    calendar = Node("DailyRewards")
+    roots.append(calendar)
+    rows = {kind: Node(kind, calendar_views) for kind in ("Take", "Done", "NextDay")}
+    for n in range(7):
+        at = [-720 + 240 * n, 0, 0]
+        take = button(str(n), rows["Take"], f"DAY {n + 1}", at, active=False)
+        take.components[-1]["fields"] = {"onClick": [
+            {"target": calendar.path, "method": "TakeReward", "argKind": 4,  # a text argument
+             "stringArg": str(n)}]}
+        label(str(n), rows["Done"], "TAKEN", at, active=False)
+        label(str(n), rows["NextDay"], "LATER", at)
+    button("Ok", calendar_views, "OK", [0, -300, 0], handler=(calendar, "DailyRewardsOkBtn"))
+    success = panel("Success", calendar_views)
+    success_cash = Node("Cash", success)
+    success_cash_label = label("Amount", success_cash, "0", [0, 0, 0], 40)
+    success_diamond = Node("Diamond", success, False)
+    success_diamond_label = label("Amount", success_diamond, "0", [0, 0, 0], 40)
+    button("Ok", success, "OK", [0, -200, 0], handler=(calendar, "DailyRewardsSuccessOkBtn"))
+    calendar.add("DailyRewards", rewards=[5000, 10000, 15000, 20000, 30000, 50000, 10],
+                 dailyRewardsButton=daily_button.path, successParent=success.path,
+                 successCashView=success_cash.path, successDiamondView=success_diamond.path,
+                 successCashLabel=success_cash_label.path + ":Label",
+                 successDiamondLabel=success_diamond_label.path + ":Label",
+                 takeParent=rows["Take"].path, doneParent=rows["Done"].path,
+                 nextDayParent=rows["NextDay"].path)
 
     # ---- The controller and its references ---------------------------------------------------
     def p(node, component=None):
