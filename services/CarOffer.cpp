@@ -8,9 +8,12 @@
 #include "platform/app/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/text/HtmlColor.h"
+#include "platform/ui/Label.h"
 #include "services/AnalyticsManager.h"
+#include "services/IAPManager.h"
 
 namespace game {
 namespace {
@@ -68,6 +71,18 @@ void CarOffer::ShowOffer(const std::string& carID) {
   if (!entry || !HasRequiredFields(*entry)) return;
   selectedCarID = carID;
   if (showroomTemplate) showroom = Instantiate(showroomTemplate);
+  ShowStorePrice();
+}
+
+void CarOffer::ShowStorePrice() {
+  // The price is the store's own text for this car's version; the window's text stays otherwise.
+  if (!showroom || !IAPManager::IsInitialized()) return;
+  const auto product =
+      IAPManager::m_StoreController.FindProduct(IAPManager::CarVersionProduct(selectedCarID));
+  const auto price = showroom->transform().Find(kPriceLabel);
+  if (!product || !price || product->metadata.localizedPriceString.empty()) return;
+  if (auto label = price->gameObject().GetComponent<Label>())
+    label->text = product->metadata.localizedPriceString;
 }
 
 void CarOffer::CloseOffer() {

@@ -17,6 +17,8 @@ class CarOffer : public Behaviour {
 
  public:
   static inline Ref<CarOffer> Instance;
+  // The window's label that shows the version's price, by path below the window.
+  static constexpr const char* kPriceLabel = "Price";
 
   std::string modifiedCars;          // the offer list (JSON text)
   Ref<GameObject> showroomTemplate;  // the offer window
@@ -39,6 +41,9 @@ class CarOffer : public Behaviour {
   std::optional<JsonValue> myCarInList(const std::string& carID) const;
 
   void Fields(FieldVisitor& v) override;
+
+ private:
+  void ShowStorePrice();
 
  protected:
   void Awake() override;
