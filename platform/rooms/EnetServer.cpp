@@ -108,6 +108,18 @@ void EnetServer::Send(PeerId peer, Channel channel, const Bytes& frame) {
     enet_packet_destroy(packet);
 }
 
+void EnetServer::SendToMany(std::span<const PeerId> peers, Channel channel, const Bytes& frame) {
+  enet_uint32 flags = channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+  ENetPacket* packet = enet_packet_create(frame.data(), frame.size(), flags);
+  if (!packet) return;
+  // ENet counts the peers a packet is queued for and frees it after the last has sent it.
+  for (PeerId peer : peers) {
+    auto it = peers_.find(peer);
+    if (it != peers_.end()) enet_peer_send(it->second, static_cast<enet_uint8>(channel), packet);
+  }
+  if (packet->referenceCount == 0) enet_packet_destroy(packet);
+}
+
 void EnetServer::Drop(PeerId peer, DisconnectCause cause) {
   auto it = peers_.find(peer);
   if (it == peers_.end()) return;

@@ -28,6 +28,7 @@ class EnetServer : public ServerOutput {
   std::uint64_t framesInSoFar() const { return framesIn_.load(std::memory_order_relaxed); }
 
   void Send(PeerId peer, Channel channel, const Bytes& frame) override;
+  void SendToMany(std::span<const PeerId> peers, Channel channel, const Bytes& frame) override;
   void Drop(PeerId peer, DisconnectCause cause) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/rooms/RoomServer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -124,8 +125,21 @@ void RoomServer::SendFrame(PeerId peer, const Bytes& frame, Channel channel) {
 
 void RoomServer::Broadcast(const Room& room, const Bytes& frame, std::int32_t exceptActor,
                            Channel channel) {
-  for (const auto& [actor, peer] : room.players)
-    if (actor != exceptActor) SendFrame(peer, frame, channel);
+  // A room holds at most four players, so one batch does.
+  std::array<PeerId, 8> to{};
+  std::size_t n = 0;
+  for (const auto& [actor, peer] : room.players) {
+    if (actor == exceptActor) continue;
+    to[n++] = peer;
+    if (n == to.size()) {
+      output_.SendToMany({to.data(), n}, channel, frame);
+      stats_.framesOut += n;
+      n = 0;
+    }
+  }
+  if (n == 0) return;
+  output_.SendToMany({to.data(), n}, channel, frame);
+  stats_.framesOut += n;
 }
 
 PlayerRecord RoomServer::RecordOf(const Peer& p, bool withUserId) const {

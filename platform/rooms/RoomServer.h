@@ -25,6 +25,10 @@ class ServerOutput {
  public:
   virtual ~ServerOutput() = default;
   virtual void Send(PeerId peer, Channel channel, const Bytes& frame) = 0;
+  // One frame to several peers; a transport may share one copy of it among them.
+  virtual void SendToMany(std::span<const PeerId> peers, Channel channel, const Bytes& frame) {
+    for (PeerId p : peers) Send(p, channel, frame);
+  }
   // Closes the peer's connection; the server has already forgotten it.
   virtual void Drop(PeerId peer, DisconnectCause cause) = 0;
 };

@@ -1,8 +1,13 @@
 // The game's client: in-process by default, serviced by the frame, callbacks on the main thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/app/Settings.h"
 #include "platform/rooms/EnetLink.h"
+#include "platform/rooms/EnetServer.h"
 #include "platform/rooms/RoomService.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/platform/rooms/RoomsFixture.h"
@@ -37,6 +42,29 @@ TEST_F(RoomServiceTest, TheFrameDeliversEventsInOrder) {
   EXPECT_EQ(log.events, (std::vector<std::string>{"connected", "lobby", "joined"}));
   EXPECT_TRUE(client.IsMasterClient());
   client.RemoveCallbacks(&log);
+}
+
+TEST_F(RoomServiceTest, TheGameReachesTheServerTheSettingNames) {
+  auto server = EnetServer::Listen("127.0.0.1", 0);
+  ASSERT_TRUE(server);
+  std::atomic<bool> stop{false};
+  std::thread serving([&] {
+    while (!stop) server->Service(1);
+  });
+  platform::Settings::Set(platform::SettingKey::RoomServer,
+                          "127.0.0.1:" + std::to_string(server->port()));
+  RoomClient& client = RoomService::Client();
+  client.SetAppVersion("1.0");
+  ASSERT_TRUE(client.Connect());
+  for (int i = 0; i < 3000 && !client.IsConnected(); ++i) {
+    platform::Runtime::Step(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(client.IsConnected());
+  EXPECT_EQ(client.CountOfPlayers(), 1);
+  RoomService::Reset();
+  stop = true;
+  serving.join();
 }
 
 TEST_F(RoomServiceTest, ASettingNamesARemoteServer) {
