@@ -18,6 +18,8 @@
 #include "garage/GarageStatus.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/app/Paths.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/math/Random.h"
@@ -85,6 +87,9 @@ int main(int argc, char** argv) {
   if (display.window) {
     citydrive::RunWindowed(o, status);
   } else {
+    // Headless, script-held keys hold the same widgets as in the window.
+    const std::string bindings = (Paths::AssetsDirectory() / "input" / "bindings.json").string();
+    if (std::string error = InputBindings::LoadFile(bindings); !error.empty()) Log::Warning(error);
     const float frameTime = 1.0f / o.fps;
     const int frames = o.FrameCount();
     int nextStatus = static_cast<int>(o.fps);

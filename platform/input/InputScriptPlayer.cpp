@@ -1,6 +1,7 @@
 #include "platform/input/InputScriptPlayer.h"
 
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/WidgetPress.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
@@ -31,9 +32,16 @@ void Widget(const std::optional<std::string>& path, WidgetAction action) {
 }
 
 void Apply(const InputStep& step) {
-  if (step.release) Input::ReleaseKey(*step.release);
+  // A held key also holds the widgets bound to it, as a key of the keyboard would.
+  if (step.release) {
+    Input::ReleaseKey(*step.release);
+    InputBindings::Key(*step.release, false);
+  }
   Widget(step.lift, WidgetAction::Release);
-  if (step.hold) Input::PressKey(*step.hold);
+  if (step.hold) {
+    Input::PressKey(*step.hold);
+    InputBindings::Key(*step.hold, true);
+  }
   if (step.axis) Input::SetAxis(*step.axis, step.value);
   if (step.tilt) Input::SetAcceleration(*step.tilt);
   if (step.pointer) Input::SetPointer(*step.pointer);

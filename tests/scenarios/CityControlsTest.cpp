@@ -7,6 +7,9 @@
 #include "driving/Controls.h"
 #include "driving/NOSButton.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/scenarios/CityWorld.h"
 
@@ -124,6 +127,27 @@ TEST_F(CityControlsTest, NitroWithAFullEnoughTankAndThrottleBoostsAndResetPutsAl
   EXPECT_EQ(car_->handbrakeInput, 0);
   EXPECT_FALSE(GasButton::pressed);
   EXPECT_EQ(menu_->gasButton->input, 0);
+}
+
+TEST_F(CityControlsTest, AScriptHoldsSeveralControlsAtOnceThroughTheKeyBindings) {
+  ASSERT_EQ(InputBindings::Load(R"({"bindings": [
+    {"input": "up", "hold": ["GasButton"]}, {"input": "right", "hold": ["RightButton"]},
+    {"input": "space", "hold": ["HandBrakeButton"]}]})"),
+            "");
+  InputScriptLoad script = ParseInputScriptText(R"({"steps": [
+    {"after": 0, "hold": "up"}, {"after": 0.5, "hold": "right"}, {"hold": "space"},
+    {"after": 0.5, "release": "space"}]})");
+  ASSERT_TRUE(script.script) << script.error;
+  InputScriptPlayer::Play(std::move(*script.script));
+  Step(40);  // 0.67 s: gas, steering and handbrake held together
+  EXPECT_TRUE(GasButton::pressed);
+  EXPECT_FLOAT_EQ(car_->throttleInput, 1);
+  EXPECT_GT(car_->steerInput, 0.2f);
+  EXPECT_EQ(car_->handbrakeInput, 1);
+  Step(30);
+  EXPECT_EQ(car_->handbrakeInput, 0) << "the released key let the lever go";
+  EXPECT_TRUE(GasButton::pressed);
+  InputBindings::Clear();
 }
 
 }  // namespace game::tests
