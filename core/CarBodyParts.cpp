@@ -136,8 +136,8 @@ void WireSpeedometer() {
   const Ref<SpeedometerKeeper> keeper = stock->speedometerObj->GetComponent<SpeedometerKeeper>();
   if (!keeper) return;
   VehicleController& vc = *TheManager::vehicleController;
-  if (keeper->speedArrow) vc.speedNeedle = keeper->speedArrow->GetChild(0);
-  if (keeper->rpmArrow) vc.rpmNeedle = keeper->rpmArrow->GetChild(0);
+  if (keeper->speedArrow) vc.effects.speedNeedle = keeper->speedArrow->GetChild(0);
+  if (keeper->rpmArrow) vc.effects.rpmNeedle = keeper->rpmArrow->GetChild(0);
 }
 
 // One flame per brake lamp, under an inactive parent on the chassis that nitro switches on.
@@ -157,7 +157,7 @@ void MountNitroFlames(Transform& chassis) {
       if (copy) TheManager::nosLights[i] = copy->GetComponent<ParticleSystem>();
     }
   }
-  TheManager::vehicleController->nitroEffect = parent;
+  TheManager::vehicleController->effects.nitroEffect = parent;
 }
 
 void MountHeadLight(Transform& chassis) {

@@ -183,9 +183,9 @@ void TheManager::RegisterNewCar(Transform& carPosition, GameObject& carPrefab) {
   skidMat = Resources::Load<Material>("Misc/SkidMat");
 
   if (vehicleController) {
-    vehicleController->offroadSound = sound;
-    vehicleController->offroadParticles = particles;
-    if (skidMat) vehicleController->skidMaterial = skidMat->resourcePath();
+    vehicleController->effects.offroadSound = sound;
+    vehicleController->effects.offroadParticles = particles;
+    if (skidMat) vehicleController->effects.skidMaterial = skidMat->resourcePath();
     if (carKeeper) ApplyEnginePitch(*vehicleController, *carKeeper, currentEngineLevel);
   }
 }

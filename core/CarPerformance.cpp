@@ -82,7 +82,7 @@ void TheManager::SetCarPerformance() {
   vc.useNitro = currentNitroLevel > 0;
   vc.offroadAbility = currentOffroadAbility;
   if (carKeeper) ApplyEnginePitch(vc, *carKeeper, currentEngineLevel);
-  vc.maxEngineSoundVolume = 1;
+  vc.effects.maxEngineSoundVolume = 1;
   vc.drivetrain = Drivetrain::AWD;
   // The drift, tyre, downforce and nitro-tank switches follow the hub from now on.
   WriteHandlingSwitches(vc);

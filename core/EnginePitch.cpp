@@ -15,7 +15,7 @@ void ApplyEnginePitch(VehicleController& controller, const CarKeeper& keeper, in
   if (index != engineLevel)
     Log::Warning("Engine level " + std::to_string(engineLevel) +
                  " is outside the pitch table; using entry " + std::to_string(index));
-  controller.maxEngineSoundPitch = keeper.enginePitch[std::size_t(index)];
+  controller.effects.maxEngineSoundPitch = keeper.enginePitch[std::size_t(index)];
 }
 
 }  // namespace game

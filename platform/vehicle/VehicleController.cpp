@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/GameObject.h"
@@ -67,24 +66,14 @@ void VehicleController::Fields(FieldVisitor& v) {
   Field(v, "driftExtremeMode", driftExtremeMode);
   Field(v, "burnedTires", burnedTires);
   Field(v, "applyDownforce", applyDownforce);
-  Field(v, "maxEngineSoundPitch", maxEngineSoundPitch);
-  Field(v, "maxEngineSoundVolume", maxEngineSoundVolume);
   Field(v, "offroadAbility", offroadAbility);
   Field(v, "offroadTag", offroadTag);
-  Field(v, "skidMaterial", skidMaterial);
-  Field(v, "offroadParticles", offroadParticles);
-  Field(v, "offroadSound", offroadSound);
-  Field(v, "nitroEffect", nitroEffect);
   Field(v, "FrontLeftWheel", FrontLeftWheel);
   Field(v, "FrontRightWheel", FrontRightWheel);
   Field(v, "RearLeftWheel", RearLeftWheel);
   Field(v, "RearRightWheel", RearRightWheel);
   Field(v, "chassis", chassis);
-  Field(v, "speedNeedle", speedNeedle);
-  Field(v, "engineSound", engineSound);
-  Field(v, "rpmNeedle", rpmNeedle);
-  Field(v, "needleMaxSpeed", needleMaxSpeed);
-  Field(v, "needleSweep", needleSweep);
+  effects.Fields(v);
 }
 
 void VehicleController::OnEnable() {
@@ -200,7 +189,40 @@ void VehicleController::AfterWheels(float dt) {
   ApplyForces(*body, wheels);
   FollowOffroad(wheels.offroad);
   drifting_ = wheels.rearGrounded && speed_ > kDriftSpeed && wheels.rearSlip > kDriftSlipAngle;
-  ShowEffects();
+  effects.ShowEffects(EffectsState());
+}
+
+// --- what it shows --------------------------------------------------------------------------
+
+VehicleEffects::State VehicleController::EffectsState() const {
+  return {.speed = speed_,
+          .rpm = engineRPM_,
+          .minRpm = minEngineRPM,
+          .maxRpm = maxEngineRPM,
+          .pedal = direction_ > 0 ? in_.throttle : in_.brake,
+          .engineRunning = engineRunning_,
+          .offroad = offroad_,
+          .boosting = boosting_};
+}
+
+float VehicleController::engineSoundPitch() const { return effects.EnginePitch(EffectsState()); }
+
+float VehicleController::engineSoundVolume() const { return effects.EngineVolume(EffectsState()); }
+
+// The wheel models and calipers posed from the colliders, then the gauges.
+void VehicleController::Update() {
+  for (VehicleWheel* w : wheels()) {
+    WheelCollider* c = w->collider.get();
+    if (!c) continue;
+    Vector3 position;
+    Quaternion rotation;
+    c->GetWorldPose(position, rotation);
+    if (Transform* model = w->model.get()) model->SetPositionAndRotation(position, rotation);
+    if (Transform* caliper = w->caliper.get(); caliper && w->hasCaliper)
+      caliper->SetPositionAndRotation(
+          position, c->transform().rotation() * Quaternion::Euler(0, c->steerAngle, 0));
+  }
+  effects.ShowGauges(EffectsState());
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 // drifting and nitro back. The platform never reads game state. What each value does is in
 // docs/vehicle.md. One class in several files by concern: VehicleController.cpp (the step),
 // VehicleGears, VehicleDrive (engine, brakes, steering), VehicleAssists, VehicleForces,
-// VehicleFriction, VehicleEffects (needles, sound, effects) and VehicleContentCheck.
+// VehicleFriction and VehicleContentCheck; its needles, sound and effects are a VehicleEffects.
 #include <array>
 #include <functional>
 #include <string>
@@ -13,11 +13,10 @@
 #include "platform/runtime/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/vehicle/VehicleControls.h"
+#include "platform/vehicle/VehicleEffects.h"
 #include "platform/vehicle/WheelFrictionCurve.h"
 
 namespace platform {
-
-class AudioSource;
 
 class GameObject;
 class RigidBody;
@@ -84,25 +83,16 @@ class VehicleController final : public Behaviour {
   bool driftExtremeMode = false;
   bool burnedTires = false;
   bool applyDownforce = true;
-  // Sound and effects the game wires.
-  float maxEngineSoundPitch = 1.5f;
-  float maxEngineSoundVolume = 1;
   float offroadAbility = 1;            // more: off-road slows the car less
   std::string offroadTag = "Offroad";  // ground with this tag (or a TerrainCollider) is off-road
-  std::string skidMaterial;            // the skid-mark material's name
-  Ref<GameObject> offroadParticles;    // shown while driving off-road
-  Ref<GameObject> offroadSound;
-  Ref<GameObject> nitroEffect;  // shown while nitro burns
   std::function<void(bool offroad)> onOffroadChanged;
   std::function<void()> onRepair;  // serves the repair request
   bool repairNow = false;          // request: cleared once served
 
   VehicleWheel FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel;
   Ref<GameObject> chassis;
-  Ref<Transform> speedNeedle, rpmNeedle;  // turned about their local z
-  Ref<AudioSource> engineSound;  // takes engineSoundPitch() and engineSoundVolume() each frame
-  float needleMaxSpeed = 280;    // km/h at the end of the dial
-  float needleSweep = 270;       // degrees of the dial
+  // Needles, engine sound and effects the game wires (their fields are listed with ours).
+  VehicleEffects effects;
 
   void Fields(FieldVisitor& v) override;
 
@@ -179,8 +169,7 @@ class VehicleController final : public Behaviour {
   void CheckContent();
   // VehicleFriction.cpp
   const Baseline& BaselineOf(int corner);
-  // VehicleEffects.cpp
-  void ShowEffects();
+  VehicleEffects::State EffectsState() const;
 
   VehicleControls in_;  // this step's controls, clamped
   float speed_ = 0, engineRPM_ = 0, steerAngle_ = 0, turbo_ = 0;

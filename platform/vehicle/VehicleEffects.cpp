@@ -1,65 +1,67 @@
-// What the car shows and sounds like: wheel models and calipers posed from the colliders, the speed
-// and rpm needles, the engine sound's pitch and volume, and the off-road and nitro effects.
+#include "platform/vehicle/VehicleEffects.h"
+
 #include <algorithm>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/vehicle/VehicleController.h"
-#include "platform/vehicle/WheelCollider.h"
 
 namespace platform {
 namespace {
 
 constexpr float kEffectsSpeed = 5;  // km/h above which off-road effects show
+constexpr float kIdlePitch = 0.7f;
+constexpr float kIdleVolume = 0.35f;  // of the maximum, with the pedal up
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (GameObject* o = object.get(); o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
+void Turn(const Ref<Transform>& needle, float share, float sweep) {
+  if (Transform* n = needle.get()) n->set_localEulerAngles({0, 0, -Mathf::Clamp01(share) * sweep});
+}
+
 }  // namespace
 
-float VehicleController::engineSoundPitch() const {
+void VehicleEffects::Fields(FieldVisitor& v) {
+  Field(v, "maxEngineSoundPitch", maxEngineSoundPitch);
+  Field(v, "maxEngineSoundVolume", maxEngineSoundVolume);
+  Field(v, "skidMaterial", skidMaterial);
+  Field(v, "offroadParticles", offroadParticles);
+  Field(v, "offroadSound", offroadSound);
+  Field(v, "nitroEffect", nitroEffect);
+  Field(v, "speedNeedle", speedNeedle);
+  Field(v, "engineSound", engineSound);
+  Field(v, "rpmNeedle", rpmNeedle);
+  Field(v, "needleMaxSpeed", needleMaxSpeed);
+  Field(v, "needleSweep", needleSweep);
+}
+
+float VehicleEffects::EnginePitch(const State& car) const {
   const float fraction =
-      Mathf::Clamp01((engineRPM_ - minEngineRPM) / std::max(maxEngineRPM - minEngineRPM, 1.0f));
-  return Mathf::Lerp(0.7f, maxEngineSoundPitch, fraction);
+      Mathf::Clamp01((car.rpm - car.minRpm) / std::max(car.maxRpm - car.minRpm, 1.0f));
+  return Mathf::Lerp(kIdlePitch, maxEngineSoundPitch, fraction);
 }
 
-float VehicleController::engineSoundVolume() const {
-  if (!engineRunning_) return 0;
-  return maxEngineSoundVolume *
-         (0.35f + 0.65f * Mathf::Clamp01(direction_ > 0 ? in_.throttle : in_.brake));
+float VehicleEffects::EngineVolume(const State& car) const {
+  if (!car.engineRunning) return 0;
+  return maxEngineSoundVolume * (kIdleVolume + (1 - kIdleVolume) * Mathf::Clamp01(car.pedal));
 }
 
-void VehicleController::ShowEffects() {
-  const bool effects = offroad_ && speed_ > kEffectsSpeed;
-  SetShown(offroadParticles, effects);
-  SetShown(offroadSound, effects);
-  SetShown(nitroEffect, boosting_);
+void VehicleEffects::ShowEffects(const State& car) {
+  const bool offroad = car.offroad && car.speed > kEffectsSpeed;
+  SetShown(offroadParticles, offroad);
+  SetShown(offroadSound, offroad);
+  SetShown(nitroEffect, car.boosting);
 }
 
-void VehicleController::Update() {
-  for (VehicleWheel* w : wheels()) {
-    WheelCollider* c = w->collider.get();
-    if (!c) continue;
-    Vector3 position;
-    Quaternion rotation;
-    c->GetWorldPose(position, rotation);
-    if (Transform* model = w->model.get()) model->SetPositionAndRotation(position, rotation);
-    if (Transform* caliper = w->caliper.get(); caliper && w->hasCaliper)
-      caliper->SetPositionAndRotation(
-          position, c->transform().rotation() * Quaternion::Euler(0, c->steerAngle, 0));
-  }
-  const float sweep = needleSweep;
-  if (Transform* n = speedNeedle.get())
-    n->set_localEulerAngles(
-        {0, 0, -Mathf::Clamp01(speed_ / std::max(needleMaxSpeed, 1.0f)) * sweep});
-  if (Transform* n = rpmNeedle.get())
-    n->set_localEulerAngles(
-        {0, 0, -Mathf::Clamp01(engineRPM_ / std::max(maxEngineRPM, 1.0f)) * sweep});
+void VehicleEffects::ShowGauges(const State& car) {
+  Turn(speedNeedle, car.speed / std::max(needleMaxSpeed, 1.0f), needleSweep);
+  Turn(rpmNeedle, car.rpm / std::max(car.maxRpm, 1.0f), needleSweep);
   if (AudioSource* sound = engineSound.get()) {
-    sound->pitch = engineSoundPitch();
-    sound->volume = engineSoundVolume();
+    sound->pitch = EnginePitch(car);
+    sound->volume = EngineVolume(car);
   }
 }
 

@@ -51,12 +51,12 @@ TEST_F(CarBuilderTest, BuildsAndRegistersTheStoredCar) {
   }
   ASSERT_TRUE(TheManager::offroadAudioSource);
   EXPECT_FALSE(TheManager::offroadAudioSource->gameObject().activeSelf());
-  EXPECT_EQ(Controller().offroadSound,
+  EXPECT_EQ(Controller().effects.offroadSound,
             Ref<GameObject>(TheManager::offroadAudioSource->gameObject()));
-  ASSERT_TRUE(Controller().offroadParticles);
-  EXPECT_FLOAT_EQ(Controller().offroadParticles->transform().localPosition().x, 0);
+  ASSERT_TRUE(Controller().effects.offroadParticles);
+  EXPECT_FLOAT_EQ(Controller().effects.offroadParticles->transform().localPosition().x, 0);
   ASSERT_TRUE(TheManager::skidMat);
-  EXPECT_EQ(Controller().skidMaterial, "Misc/SkidMat");
+  EXPECT_EQ(Controller().effects.skidMaterial, "Misc/SkidMat");
 
   // Lens pivots under the part mount.
   ASSERT_TRUE(TheManager::carKeeper->headLensPivot);
@@ -95,8 +95,8 @@ TEST_F(CarBuilderTest, MountsWheelsCalipersNeedlesFlamesAndHeadLight) {
     EXPECT_FLOAT_EQ(TheManager::calipers[i]->transform().localScale().x, i % 2 == 1 ? -1.0f : 1.0f);
     EXPECT_FLOAT_EQ(wheel->collider->suspensionSpring.damper, 3000);
   }
-  EXPECT_TRUE(Controller().speedNeedle);
-  EXPECT_TRUE(Controller().rpmNeedle);
+  EXPECT_TRUE(Controller().effects.speedNeedle);
+  EXPECT_TRUE(Controller().effects.rpmNeedle);
 
   ASSERT_TRUE(TheManager::nosLightEffectParent);
   EXPECT_FALSE(TheManager::nosLightEffectParent->activeSelf());
@@ -104,7 +104,7 @@ TEST_F(CarBuilderTest, MountsWheelsCalipersNeedlesFlamesAndHeadLight) {
             Ref<Transform>(Controller().chassis->transform()));
   EXPECT_EQ(TheManager::nosLights.size(), 3u);
   for (const Ref<ParticleSystem>& flame : TheManager::nosLights) EXPECT_TRUE(flame);
-  EXPECT_EQ(Controller().nitroEffect, TheManager::nosLightEffectParent);
+  EXPECT_EQ(Controller().effects.nitroEffect, TheManager::nosLightEffectParent);
 
   ASSERT_TRUE(TheManager::headLightsParent);
   EXPECT_EQ(TheManager::headLightsParent->name(), "HeadLight");

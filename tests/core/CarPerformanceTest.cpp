@@ -61,8 +61,8 @@ TEST_F(CarPerformanceTest, WorkedExample) {
   EXPECT_TRUE(vc.useNitro);
   EXPECT_FLOAT_EQ(vc.brakeTorque, 6000);
   EXPECT_EQ(vc.drivetrain, Drivetrain::AWD);
-  EXPECT_FLOAT_EQ(vc.maxEngineSoundVolume, 1);
-  EXPECT_FLOAT_EQ(vc.maxEngineSoundPitch, TheManager::carKeeper->enginePitch[5]);
+  EXPECT_FLOAT_EQ(vc.effects.maxEngineSoundVolume, 1);
+  EXPECT_FLOAT_EQ(vc.effects.maxEngineSoundPitch, TheManager::carKeeper->enginePitch[5]);
   EXPECT_EQ(TheManager::defaultDrivelineTransmission(), "RWD");
 }
 
@@ -130,7 +130,8 @@ TEST_F(CarPerformanceTest, EngineLevelBeyondThePitchTableTakesTheLastEntry) {
   BuyCar("040");
   StoreLevels("040", {.engine = 25});
   TheManager::CreateCarForGamePlay(start->transform());
-  EXPECT_FLOAT_EQ(Controller().maxEngineSoundPitch, TheManager::carKeeper->enginePitch.back());
+  EXPECT_FLOAT_EQ(Controller().effects.maxEngineSoundPitch,
+                  TheManager::carKeeper->enginePitch.back());
   EXPECT_TRUE(Log::Contains("Engine level 25 is outside the pitch table"));
 }
 

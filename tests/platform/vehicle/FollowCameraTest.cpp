@@ -42,7 +42,7 @@ TEST_F(FollowCameraTest, ChasesBehindAndAboveAndWidensWithSpeed) {
   EXPECT_GT(look.z, 0.9f);  // looking at the car
   Ref<Camera> view = lens->AddComponent<Camera>();
   Ref<AudioSource> engine = car.root->AddComponent<AudioSource>();
-  car.controller->engineSound = engine;
+  car.controller->effects.engineSound = engine;
   car.controller->throttleInput = 1;
   Seconds(8);
   EXPECT_GT(cam->fieldOfView(), 60);

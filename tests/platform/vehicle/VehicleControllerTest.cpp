@@ -327,7 +327,7 @@ TEST_F(VehicleControllerTest, NitroBurnsAtItsRateAndPullsHarder) {
   plain.controller->throttleInput = 1;
   Ref<GameObject> flames = GameObject::Create("Flames", car.root->transform());
   flames->SetActive(false);
-  c->nitroEffect = flames;
+  c->effects.nitroEffect = flames;
   c->useNitro = true;
   c->nitroCap = 100;
   c->nitroAmount = 500;  // more than the tank holds
@@ -365,7 +365,7 @@ TEST_F(VehicleControllerTest, OffroadGroundSlowsByAbilityAndShowsItsEffects) {
   field->AddComponent<BoxCollider>()->size = {20, 1, 400};
   Ref<GameObject> dust = GameObject::Create("Dust");
   dust->SetActive(false);
-  c->offroadParticles = dust;
+  c->effects.offroadParticles = dust;
   int changes = 0;
   c->onOffroadChanged = [&](bool) { ++changes; };
   CarParts tough = PlaceCar(22, -150);
@@ -391,7 +391,7 @@ TEST_F(VehicleControllerTest, RepairRequestIsServedOnce) {
 
 TEST_F(VehicleControllerTest, NeedlesAndWheelModelsFollowTheCar) {
   Ref<GameObject> needle = GameObject::Create("Needle");
-  c->speedNeedle = Ref<Transform>(&needle->transform());
+  c->effects.speedNeedle = Ref<Transform>(&needle->transform());
   Ref<GameObject> rim = GameObject::Create("Rim");
   c->FrontLeftWheel.model = Ref<Transform>(&rim->transform());
   RunUpTo(40);
