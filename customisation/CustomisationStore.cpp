@@ -100,4 +100,19 @@ StoredCustomisation StoreCustomisation(std::string_view name, std::string_view c
 
 void ChargeCustomisation(int price) { Saved::Add(keys::Cash, -price); }
 
+bool KnownCustomisation(std::string_view name) {
+  if (name == "FULL BODY PAINT" || name == "FULL BODY METAL" || name == "WINDOW TINT" ||
+      name == "LEDS" || name == "RIMS" || name == "TUNING STANCE")
+    return true;
+  for (const PartPaint& part : kParts)
+    if (name == part.paint || name == part.metal) return true;
+  for (const Vinyl& vinyl : kVinyls)
+    if (name == vinyl.kind) return true;
+  return false;
+}
+
+bool PremiumCustomisation(std::string_view name) {
+  return name == "LEDS" || name.ends_with(" METAL");
+}
+
 }  // namespace game

@@ -39,4 +39,9 @@ StoredCustomisation StoreCustomisation(std::string_view name, std::string_view c
 // "Cash" less the price; the wallet is not checked again here.
 void ChargeCustomisation(int price);
 
+// True for the kinds StoreCustomisation stores; anything else is not for sale.
+bool KnownCustomisation(std::string_view name);
+// The metal finishes and the under-glow are sold to premium players only.
+bool PremiumCustomisation(std::string_view name);
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/SceneExitHooks.h"
 #include "core/SceneLoaderManager.h"
 #include "core/SceneOpenerButton.h"
+#include "customisation/TuningColorSetter.h"
 #include "garage/CarShopArrowsButton.h"
 #include "garage/GarageCameras.h"
 #include "garage/MainGarageManager.h"
@@ -77,6 +78,9 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(CheckPermission);
   REGISTER_COMPONENT(AskPermissionButton);
   REGISTER_COMPONENT(PerformanceManager);
+  REGISTER_COMPONENT(TuningColorSetter);
+  REGISTER_COMPONENT(ColorHuePicker);
+  REGISTER_COMPONENT(ColorSoftnessSetter);
   // The services the garage scene brings along; each keeps its first copy across scene loads.
   REGISTER_COMPONENT(AnalyticsManager);
   REGISTER_COMPONENT(Advertisements);

@@ -1,7 +1,9 @@
 // The garage controller's editor-set fields: every scene reference and the tuning defaults. The
 // showroom and menu state is the controller's own and is not read from content.
+#include "customisation/TuningColorSetter.h"
 #include "garage/GarageCameras.h"
 #include "garage/MainGarageManager.h"
+#include "garage/SliderPercentage.h"
 
 namespace game {
 
@@ -170,6 +172,42 @@ void MainGarageManager::Fields(FieldVisitor& v) {
   Field(v, "cashLabel", cashLabel);
   Field(v, "diamondLabel", diamondLabel);
 
+  Field(v, "tuningColorSetter", tuningColorSetter);
+  Field(v, "softnessPercentage", softnessPercentage);
+  Field(v, "transparencyPercentage", transparencyPercentage);
+  Field(v, "allVisualButtons", allVisualButtons);
+  Field(v, "allPaintButtons", allPaintButtons);
+  Field(v, "allVinylButtons", allVinylButtons);
+  Field(v, "allMetalButtons", allMetalButtons);
+  Field(v, "visualButtonsPivot", visualButtonsPivot);
+  Field(v, "paintButtonsPivot", paintButtonsPivot);
+  Field(v, "vinylButtonsPivot", vinylButtonsPivot);
+  Field(v, "metalButtonsPivot", metalButtonsPivot);
+  Field(v, "paintButtonsParent", paintButtonsParent);
+  Field(v, "vinylButtonsParent", vinylButtonsParent);
+  Field(v, "metalButtonsParent", metalButtonsParent);
+  Field(v, "visualParent", visualParent);
+  Field(v, "partsParent", partsParent);
+  Field(v, "upgradeParent", upgradeParent);
+  Field(v, "selectCarParent", selectCarParent);
+  Field(v, "performanceDashboardParent", performanceDashboardParent);
+  Field(v, "performanceBarsParent", performanceBarsParent);
+  Field(v, "cameraRotateButton", cameraRotateButton);
+  Field(v, "customizationPanel", customizationPanel);
+  Field(v, "colorSetterParent", colorSetterParent);
+  Field(v, "customizationCostParent", customizationCostParent);
+  Field(v, "metalSelectorParent", metalSelectorParent);
+  Field(v, "paintedSprite", paintedSprite);
+  Field(v, "selectorDotsParent", selectorDotsParent);
+  Field(v, "rimSizeSetterParent", rimSizeSetterParent);
+  Field(v, "tuningStanceParent", tuningStanceParent);
+  Field(v, "installButton", installButton);
+  Field(v, "installTextLabel", installTextLabel);
+  Field(v, "customizationCostLabel", customizationCostLabel);
+  Field(v, "softnessSlider", softnessSlider);
+  Field(v, "tintSlider", tintSlider);
+  Field(v, "visualPaintClip", visualPaintClip);
+  Field(v, "installPartClips", installPartClips);
   Field(v, "careerLoadedParent", careerLoadedParent);
   Field(v, "careerWillBeSavedParent", careerWillBeSavedParent);
   Field(v, "WarningCloudSaving", WarningCloudSaving);

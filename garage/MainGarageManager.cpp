@@ -102,7 +102,19 @@ DEFINE_METHODS(
     {"LoadProfile", Method(&MainGarageManager::LoadProfile)},
     {"HideProfileWarningPanel", Method(&MainGarageManager::HideProfileWarningPanel)},
     {"LoadProfileOkey", Method(&MainGarageManager::LoadProfileOkey)},
-    {"CareerLoadedContinue", Method(&MainGarageManager::CareerLoadedContinue)})
+    {"CareerLoadedContinue", Method(&MainGarageManager::CareerLoadedContinue)},
+    {"OpenPaint", Method(&MainGarageManager::OpenPaint)},
+    {"OpenVinyls", Method(&MainGarageManager::OpenVinyls)},
+    {"OpenMetal", Method(&MainGarageManager::OpenMetal)},
+    {"OpenFullPaint", Method(&MainGarageManager::OpenFullPaint)},
+    {"OpenRimPaint", Method(&MainGarageManager::OpenRimPaint)},
+    {"OpenCaliperPaint", Method(&MainGarageManager::OpenCaliperPaint)},
+    {"OpenHoodPaint", Method(&MainGarageManager::OpenHoodPaint)},
+    {"OpenRoofPaint", Method(&MainGarageManager::OpenRoofPaint)},
+    {"OpenSpoilerPaint", Method(&MainGarageManager::OpenSpoilerPaint)},
+    {"ConfirmationAskCustomization", Method(&MainGarageManager::ConfirmationAskCustomization)},
+    {"BuyCustomizationYes", Method(&MainGarageManager::BuyCustomizationYes)},
+    {"ApplyChanges", Method(&MainGarageManager::ApplyChanges)})
 
 namespace {
 const bool kResetHook = [] {

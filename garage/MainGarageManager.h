@@ -36,6 +36,8 @@ namespace game {
 
 class CameraRotateAroundObject;
 class MapKeeper;
+class SliderPercentage;
+class TuningColorSetter;
 
 class MainGarageManager : public Behaviour {
   COMPONENT(MainGarageManager)
@@ -133,6 +135,29 @@ class MainGarageManager : public Behaviour {
   Ref<Button> leftMapArrow, rightMapArrow, nextMapButton;
   Ref<GameObject> mapUnlockedParent, mapUnlockedPivot, mapUnlockedBackground, mapUnlockedVortex;
 
+  // ---- Customisation menus (the customisation folder's MainGarage*.cpp) -------------------------
+  std::string currentCustomizationMenu = "Main";  // the level inside the customisation menu
+  std::string currentTuningType;                  // "Visual" or "Parts"
+  std::string currentCustomizationName;           // the kind a confirmation stores
+  int currentCustomizationPrice = 0;
+  int currentMetalPrice = 0;
+  Ref<TuningColorSetter> tuningColorSetter;
+  Ref<SliderPercentage> softnessPercentage, transparencyPercentage;
+  // The rows: entries under a pivot at local y 0 (in view) or -200 (slid out).
+  std::vector<Ref<GameObject>> allVisualButtons, allPaintButtons, allVinylButtons, allMetalButtons;
+  Ref<GameObject> visualButtonsPivot, paintButtonsPivot, vinylButtonsPivot, metalButtonsPivot,
+      paintButtonsParent, vinylButtonsParent, metalButtonsParent;
+  Ref<GameObject> visualParent, partsParent, upgradeParent, selectCarParent,
+      performanceDashboardParent, performanceBarsParent, cameraRotateButton, customizationPanel,
+      colorSetterParent, customizationCostParent, metalSelectorParent, paintedSprite,
+      selectorDotsParent, rimSizeSetterParent, tuningStanceParent;
+  std::vector<Ref<GameObject>> selectorDots;
+  Ref<Button> installButton;
+  Ref<Label> installTextLabel, customizationCostLabel;
+  Ref<Slider> softnessSlider, tintSlider;
+  Ref<AudioClip> visualPaintClip;
+  std::vector<Ref<AudioClip>> installPartClips;
+
   // ---- Storage permission -----------------------------------------------------------------------
   Ref<GameObject> upBarParent, permissionRequiredWindowParent, permissionAskParent,
       permissionDeniedParent, thanksForPermissionParent, restartSceneFirstFader;
@@ -214,10 +239,31 @@ class MainGarageManager : public Behaviour {
   void OpenMarket();
   void OpenDailyRewards();
 
-  // ---- Customisation entry (MainGarageCustomisation.cpp) ----------------------------------------
+  // ---- Customisation menus (customisation/MainGarageTuningMenus.cpp) ---------------------------
   void OpenVisual();
   void OpenParts();
+  void OpenPaint();
+  void OpenVinyls();
+  void OpenMetal();
+  void TweenCamera(float cameraCenterRotationY, float cameraObjectPositionZ,
+                   float cameraObjectPositionY, float cameraObjectPositionX,
+                   float cameraCenterRotationX);
+  struct RowOf;      // one row of the customisation menu
+  struct PaintMenu;  // one row of the paint menus' table
+  // Upgrades come with their own menu (MainGarageCustomisation.cpp).
   void OpenUpgrade();
+
+  // ---- Paint menus (customisation/MainGaragePaintMenus.cpp) -------------------------------------
+  void OpenFullPaint();
+  void OpenRimPaint();
+  void OpenCaliperPaint();
+  void OpenHoodPaint();
+  void OpenRoofPaint();
+  void OpenSpoilerPaint();
+
+  // ---- Confirming a customisation (customisation/MainGarageTuningConfirm.cpp) ------------------
+  void ConfirmationAskCustomization();
+  void BuyCustomizationYes();
   void ApplyChanges();
 
   // ---- Menu navigation (MainGarageMenus.cpp) ----------------------------------------------------
@@ -235,7 +281,7 @@ class MainGarageManager : public Behaviour {
   void DisableCareerCreatedParent();
   void ExitGameButton();
   void ExitGame();
-  // The garage's single back handler (the customisation levels come with their menus).
+  // The garage's single back handler: one menu level per press (customisation folder).
   void BackButton();
 
   // ---- Drive and online hand-over (MainGarageDrive.cpp) -----------------------------------------
@@ -385,6 +431,16 @@ class MainGarageManager : public Behaviour {
 
   // Permission.
   Routine PermissionGrantedCoroutine();
+
+  // Customisation.
+  void OpenRow(const RowOf& row);
+  void CloseRow(const RowOf& row);
+  void ReturnToDetailRow(const RowOf& row);
+  void BackFromOverlay();
+  void BackInCustomisation();
+  void RestoreMenuUnderOverlay();
+  void CameraReturn();
+  void OpenPaintMenu(const PaintMenu& menu);
 
   // Settings.
   void UseDistanceUnit(const DistanceUnit& unit, const Ref<Button>& chosen,

@@ -1,6 +1,5 @@
 // Moving between the garage's menus: the first menu, the cars menu and the look mode with their
-// camera poses, the title, the top buttons, the warning and message windows, the exit window and
-// the single back handler.
+// camera poses, the title, the top buttons, the warning and message windows and the exit window.
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -177,32 +176,5 @@ void MainGarageManager::ExitGameButton() {
 }
 
 void MainGarageManager::ExitGame() { Application::Quit(); }
-
-// ---- Back --------------------------------------------------------------------------------------
-
-void MainGarageManager::BackButton() {
-  SetActive(onlineModeParent, false);
-  SetActiveAllButtons(true);
-  ResetOrbit(cameraRotateAround);
-
-  const bool settings = currentAltMenu == "SettingsMenu";
-  const bool dailyRewards = currentAltMenu == "DailyRewardsMenu";
-  if (!settings && !dailyRewards) return;  // the customisation levels step back with their menus
-
-  SetActive(settings ? settingsParent : dailyRewardsParent, false);
-  if (currentMenu == "Garage")
-    SetActive(carsMenuParent, true);
-  else if (currentMenu == "Drive")
-    SetActive(driveParent, true);
-  SetActive(topLeftButtonsParent, true);
-  SetActive(backButtonObject, false);
-  DisableBlur();
-  currentAltMenu.clear();
-  UpdateKMLabels();
-  if (dailyRewards && lastAltMenu == "SettingsMenu") {
-    lastAltMenu.clear();
-    OpenSettings();
-  }
-}
 
 }  // namespace game

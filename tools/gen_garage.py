@@ -264,6 +264,48 @@ def build():
     maps_button = button("OpenMapsButton", cars_menu, "QUICK DRIVE", [700, -420, 0],
                          handler=(manager, "OpenMapsButton"))
 
+    # ---- Customisation: the menu's rows, the colour picker and the price and confirm strip -------
+    visual = panel("VisualParent", main_menu)
+    visual_pivot = Node("VisualButtonsPivot", visual, position=[0, -420, 0])
+    visual_entries = [button(name, visual_pivot, caption, [x, 0, 0], handler=(manager, method))
+                      for name, caption, x, method in (("PaintButton", "PAINT", -300, "OpenPaint"),
+                                                       ("VinylsButton", "VINYLS", 0, "OpenVinyls"),
+                                                       ("MetalButton", "METAL", 300, "OpenMetal"))]
+    rows = {}
+    for row in ("Paint", "Vinyl", "Metal"):
+        parent = Node(row + "ButtonsParent", visual, active=False)
+        rows[row] = (parent, Node(row + "ButtonsPivot", parent, position=[0, -200, 0]))
+    paint_entries = [button(name, rows["Paint"][1], caption, [-750 + 300 * k, -420, 0], 260,
+                            handler=(manager, "Open" + name), active=False)
+                     for k, (name, caption) in enumerate((("FullPaint", "FULL BODY"), ("HoodPaint", "HOOD"),
+                                                          ("RoofPaint", "ROOF"), ("SpoilerPaint", "SPOILER"),
+                                                          ("RimPaint", "RIMS"), ("CaliperPaint", "CALIPERS")))]
+    parts_panel = panel("PartsParent", main_menu)
+    label("Notice", parts_panel, "BODY PARTS", [0, -420, 0], 32)
+
+    color_setter = Node("ColorSetter", screen, active=False, position=[600, 80, 0])
+    hue = Node("HueStrip", color_setter, position=[0, 220, 0]).add(
+        "Sprite", spriteName="hue", width=400, height=40, hitBox=True)
+    hue_knob = Node("Knob", hue).add("Sprite", spriteName="knob", width=20, height=50)
+    hue.add("HueStrip", knob=hue_knob.path).add("ColorHuePicker")
+    square = Node("Square", color_setter).add("Sprite", spriteName="square", width=400, height=360, hitBox=True)
+    square_knob = Node("Knob", square).add("Sprite", spriteName="knob", width=30, height=30)
+    square.add("SaturationBrightnessSquare", knob=square_knob.path, tint=square.path + ":Sprite")
+    color_setter.add("TuningColorSetter")
+    softness = Node("SoftnessSlider", screen, active=False, position=[600, -200, 0])
+    softness.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
+    softness_label = label("Percentage", softness, "% 0", [260, 0, 0], 20)
+    softness.add("Slider", value=0, onChange=[{"target": softness.path, "method": "UpdateValue"},
+                                              {"target": softness.path, "method": "UpdateLabel"}])
+    softness.add("ColorSoftnessSetter", tcs=color_setter.path + ":TuningColorSetter")
+    softness.add("SliderPercentage", label=softness_label.path)
+    custom_panel = Node("CustomizationPanel", screen, active=False, position=[600, -330, 0])
+    cost = Node("CostParent", custom_panel, position=[-150, 0, 0])
+    cost_label = label("CostLabel", cost, "0", [0, 0, 0], 28)
+    install = button("InstallButton", custom_panel, "PAINT", [150, 0, 0],
+                     handler=(manager, "ConfirmationAskCustomization"))
+    install_caption = install.children[0]
+
     drive = Node("DriveParent", main_menu, active=False)
     drive_modes = Node("DriveModesPivot", drive, position=[250, 0, 0]).add_raw(
         slide_in([900, 0, 0], [250, 0, 0]))
@@ -541,6 +583,19 @@ def build():
         permissionAskParent=p(permission_ask), permissionDeniedParent=p(permission_denied),
         thanksForPermissionParent=p(thanks), restartSceneFirstFader=p(restart_fader),
         cameraViewDistanceSlider=p(view_slider),
+        tuningColorSetter=p(color_setter, "TuningColorSetter"),
+        softnessPercentage=p(softness, "SliderPercentage"),
+        allVisualButtons=[p(n) for n in visual_entries], allPaintButtons=[p(n) for n in paint_entries],
+        visualButtonsPivot=p(visual_pivot),
+        paintButtonsPivot=p(rows["Paint"][1]), vinylButtonsPivot=p(rows["Vinyl"][1]),
+        metalButtonsPivot=p(rows["Metal"][1]), paintButtonsParent=p(rows["Paint"][0]),
+        vinylButtonsParent=p(rows["Vinyl"][0]), metalButtonsParent=p(rows["Metal"][0]),
+        visualParent=p(visual), partsParent=p(parts_panel), selectCarParent=p(cars_menu),
+        performanceDashboardParent=p(dashboard), performanceBarsParent=p(bars),
+        customizationPanel=p(custom_panel), colorSetterParent=p(color_setter),
+        customizationCostParent=p(cost), installButton=p(install), installTextLabel=p(install_caption),
+        customizationCostLabel=p(cost_label), softnessSlider=p(softness),
+        visualPaintClip={"asset": "Sounds/Garage/CarPurchased"},
     )
     return {"kind": "scene", "objects": [r.to_json() for r in roots]}
 

@@ -28,6 +28,7 @@ struct ShowroomCar {
   bool realPrice = false;
   float priceUSD = 0;
   float shadowSize = 2;  // the shadow projector's orthographic size
+  int level = 1;         // required level: the customisation prices scale with it
 };
 
 inline std::string ShowroomCarTemplate(const ShowroomCar& car) {
@@ -55,6 +56,7 @@ inline std::string ShowroomCarTemplate(const ShowroomCar& car) {
     {"type": "StockCarProperties", "fields": {"carID": ")" +
          car.id + R"(", "price": )" + std::to_string(car.price) + R"(, "diamondPrice": )" + b +
          R"(, "realPrice": )" + r + R"(, "priceUSD": )" + std::to_string(car.priceUSD) +
+         R"(, "requiredLevel": )" + std::to_string(car.level) +
          R"(, "stockColor": [0.8, 0.1, 0.1, 1], "stockWindowColor": [0.1, 0.1, 0.1, 0.6],
          "stockRimID": "001", "stockTireSizeID": "010", "stockBodySoftness": 0.5, "headLensStrenght": 1,
          "driverObj": "Driver", "offerPoint": "OfferPoint"}},

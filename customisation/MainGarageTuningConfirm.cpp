@@ -1,0 +1,78 @@
+// Confirming a customisation: the wallet test, the shared confirmation window, and the charge and
+// stored record of the kind on show, then one menu level back onto the stored look.
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "core/TheManager.h"
+#include "customisation/CustomisationStore.h"
+#include "customisation/TuningColorSetter.h"
+#include "garage/GarageWidgets.h"
+#include "garage/MainGarageManager.h"
+#include "platform/app/Log.h"
+#include "platform/math/Random.h"
+#include "platform/prefs/Prefs.h"
+#include "services/AnalyticsManager.h"
+
+namespace game {
+
+namespace {
+void Report(const std::string& name, bool bought) {
+  if (auto analytics = AnalyticsManager::Instance.get())
+    analytics->Customizated(TheManager::currentCarID, name, bought);
+}
+}  // namespace
+
+void MainGarageManager::ConfirmationAskCustomization() {
+  if (Saved::Get(keys::Cash) < currentCustomizationPrice) {
+    NotEnoughCash();
+    Report(currentCustomizationName, false);
+    return;
+  }
+  OpenConfirmation({currentMenu, -1, currentCustomizationPrice, false});
+  SetActiveAllButtons(false);
+}
+
+void MainGarageManager::BuyCustomizationYes() {
+  SetActive(buyConfirmationParent, false);
+  ApplyChanges();
+  UpdateMainLabels();
+}
+
+// Only a kind that stores something is charged, premium kinds only to premium players, and the
+// wallet is tested again: the price may have risen since the window opened.
+void MainGarageManager::ApplyChanges() {
+  const std::string name = currentCustomizationName;
+  const bool sellable = currentMenu == "Visual" && KnownCustomisation(name) &&
+                        (!PremiumCustomisation(name) || Saved::Get(keys::Premium) == 1);
+  if (!sellable) {
+    Log::Info("ApplyChanges: \"" + name + "\" is not for sale here; nothing charged");
+    BackButton();
+    return;
+  }
+  if (Saved::Get(keys::Cash) < currentCustomizationPrice) {
+    NotEnoughCash();
+    Report(name, false);
+    return;
+  }
+  ChargeCustomisation(currentCustomizationPrice);
+  CustomisationChoice choice;
+  if (const TuningColorSetter* setter = tuningColorSetter.get()) {
+    choice.pickerColor = setter->PickerColor();
+    choice.colorToSet = setter->colorToSet;
+    choice.softness = setter->softness;
+    choice.metallic = setter->metallic;
+  }
+  const StoredCustomisation stored =
+      StoreCustomisation(name, TheManager::currentCarID, currentCarID, choice);
+  Prefs::Save();
+  if (stored.reloadCarValues) TheManager::GetCurrentCarValues(true);
+  if (effectAudioSource) {
+    if (stored.sound == CustomisationSound::Paint) effectAudioSource->PlayOneShot(visualPaintClip);
+    if (stored.sound == CustomisationSound::Install && !installPartClips.empty())
+      effectAudioSource->PlayOneShot(
+          installPartClips[Random::Range(0, static_cast<int>(installPartClips.size()))], 0.7f);
+  }
+  Report(name, true);
+  BackButton();
+}
+
+}  // namespace game

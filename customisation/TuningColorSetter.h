@@ -1,0 +1,73 @@
+#pragma once
+// The garage's colour picker: the colour being chosen (hue, saturation, brightness, alpha), what
+// it paints and how, and the live preview on the shown car's shared materials. The picker's
+// widgets are its object's children and talk to it through named messages ("SetHue",
+// "SetSaturationBrightness"; it sends "SetColor" and "OnColorChange").
+#include <string>
+
+#include "core/Prelude.h"
+#include "platform/math/Color.h"
+#include "platform/math/HsbColor.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Slider.h"
+
+namespace game {
+
+class TuningColorSetter : public Behaviour {
+  COMPONENT(TuningColorSetter)
+  DECLARE_METHODS()
+
+ public:
+  Color colorToSet = Color::white;  // where the picker starts, or a metal finish's colour
+  std::string paintingType;         // "fullBody", "singlePart", "windows", "vinyl", ...
+  Ref<Material> materialToSet;      // the single part's material
+  HsbColor color;                   // the picker colour
+  float transparency = 1;           // window tint and vinyl alpha
+  float softness = 0.75f;           // 0.75..1
+  float metallic = 0;
+
+  // The picker colour as RGBA. A hue at the strip's right end is red again, as at its left end.
+  static Color Rgba(HsbColor hsb);
+  Color PickerColor() const { return Rgba(color); }
+
+  // The thumbs jump to colorToSet; the car is not repainted.
+  void SetThumpPositions();
+  // Previews the colour by paintingType on the shared car materials.
+  void ApplyColor();
+  void SetHue(float hue);
+  void SetSaturationBrightness(Vector2 sb);
+
+  void Fields(FieldVisitor& v) override;
+};
+
+// On the hue strip's object: its drag becomes the hue, and a new colour moves its thumb.
+class ColorHuePicker : public Behaviour {
+  COMPONENT(ColorHuePicker)
+  DECLARE_METHODS()
+
+ public:
+  void SetColor(HsbColor color);
+  void MyOnDrag(Vector3 point);
+};
+
+// The softness slider: 0..1 is softness 0.75..1.
+class ColorSoftnessSetter : public Behaviour {
+  COMPONENT(ColorSoftnessSetter)
+  DECLARE_METHODS()
+
+ public:
+  Ref<Slider> slider;
+  Ref<TuningColorSetter> tcs;
+
+  static float Softness(float sliderValue) { return sliderValue * 0.25f + 0.75f; }
+  void UpdateValue();
+  void Fields(FieldVisitor& v) override { Field(v, "tcs", tcs); }
+
+ protected:
+  void Awake() override { slider = GetComponent<Slider>(); }
+};
+
+}  // namespace game

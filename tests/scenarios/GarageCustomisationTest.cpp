@@ -1,0 +1,253 @@
+// The tuning menus through the garage's widgets: one level back per press, the paint menus'
+// prices and seeds, the live preview that never touches the store, and a confirmed paint that is
+// charged once, stored and kept.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "customisation/TuningColorSetter.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Material.h"
+#include "services/AnalyticsManager.h"
+#include "tests/scenarios/GarageWorld.h"
+
+namespace game::tests {
+
+namespace {
+constexpr const char* kScreen = "UI Root/ScreenRatioPivot/";
+constexpr const char* kVisual = "UI Root/ScreenRatioPivot/MainMenu/VisualParent/";
+
+std::map<std::string, std::string> Store() {
+  std::map<std::string, std::string> all;
+  for (const PrefEntry& e : Prefs::Entries()) all[e.key] = FormatPrefValue(e.value);
+  return all;
+}
+}  // namespace
+
+TEST(TuningColorTest, PickerColoursConvertWithTheStripsEndRedAgain) {
+  struct Case {
+    HsbColor hsb;
+    Color rgba;
+  } cases[] = {
+      {{0, 1, 1, 1}, {1, 0, 0, 1}},
+      {{1, 1, 1, 1}, {1, 0, 0, 1}},
+      {{0.7f, 0, 0.4f, 0.5f}, {0.4f, 0.4f, 0.4f, 0.5f}},
+      {{0.3f, 1, 0, 1}, {0, 0, 0, 1}},
+      {{1.0f / 3, 1, 1, 1}, {0, 1, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    const Color got = TuningColorSetter::Rgba(c.hsb);
+    EXPECT_NEAR(got.r, c.rgba.r, 1e-4f);
+    EXPECT_NEAR(got.g, c.rgba.g, 1e-4f);
+    EXPECT_NEAR(got.b, c.rgba.b, 1e-4f);
+    EXPECT_NEAR(got.a, c.rgba.a, 1e-4f);
+  }
+  EXPECT_FLOAT_EQ(ColorSoftnessSetter::Softness(0), 0.75f);
+  EXPECT_FLOAT_EQ(ColorSoftnessSetter::Softness(1), 1);
+}
+
+class GarageCustomisationTest : public GarageWorld {
+ protected:
+  void SetUp() override {
+    GarageWorld::SetUp();
+    ShowroomCar seven{"010"};
+    seven.level = 7;
+    ShowroomCar three{"020", 1200};
+    three.level = 3;
+    WriteContent({seven, three});
+  }
+  static void Back() { ASSERT_TRUE(Click(std::string(kScreen) + "BackButton")); }
+  static std::string State(const MainGarageManager& mg) {
+    return mg.currentMenu + "/" + mg.currentCustomizationMenu;
+  }
+  // Picks a colour on the picker's square as a drag would report it.
+  static void PickOnSquare(MainGarageManager& mg, Vector2 sb) {
+    mg.colorSetterParent->BroadcastMessage("SetSaturationBrightness", sb);
+  }
+  static int Events(const std::string& succes) {
+    int n = 0;
+    for (const auto& r : AnalyticsManager::Instance->services().journal->Records())
+      if (r.event == "Customizated")
+        for (const auto& [name, value] : r.params)
+          if (name == "succes" && std::get<std::string>(value) == succes) ++n;
+    return n;
+  }
+};
+
+TEST_F(GarageCustomisationTest, BackClosesOneLevelPerPress) {
+  MainGarageManager& mg = Open();
+  ASSERT_TRUE(Click(std::string(kCars) + "CustomizationButtons/CustomizeButton"));
+  EXPECT_EQ(State(mg), "Visual/Main");
+  EXPECT_TRUE(mg.visualParent->activeSelf());
+  EXPECT_FALSE(mg.carsMenuParent->activeSelf());
+  EXPECT_TRUE(mg.backButtonObject->activeSelf());
+
+  struct Step {
+    const char* click;  // a widget under the visual panel, or null for back
+    const char* state;
+  } steps[] = {
+      {"VisualButtonsPivot/PaintButton", "Visual/PaintMain"},
+      {"PaintButtonsParent/PaintButtonsPivot/HoodPaint", "Visual/Paint"},
+      {nullptr, "Visual/PaintMain"},
+      {nullptr, "Visual/Main"},
+      {"VisualButtonsPivot/VinylsButton", "Visual/VinylsMain"},
+      {nullptr, "Visual/Main"},
+      {"VisualButtonsPivot/MetalButton", "Visual/MetalMain"},
+      {nullptr, "Visual/Main"},
+      {nullptr, "Garage/Main"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.state);
+    if (s.click)
+      ASSERT_TRUE(Click(std::string(kVisual) + s.click));
+    else
+      Back();
+    EXPECT_EQ(State(mg), s.state);
+  }
+  EXPECT_FALSE(mg.visualParent->activeSelf());
+  EXPECT_TRUE(mg.carsMenuParent->activeSelf());
+  EXPECT_TRUE(mg.topLeftButtonsParent->activeSelf());
+  EXPECT_FALSE(mg.backButtonObject->activeSelf());
+  mg.BackButton();  // in the showroom back only tidies up
+  EXPECT_EQ(State(mg), "Garage/Main");
+  EXPECT_TRUE(mg.carsMenuParent->activeSelf());
+
+  ASSERT_TRUE(Click(std::string(kCars) + "CustomizationButtons/PartsButton"));
+  EXPECT_EQ(mg.currentMenu, "Parts");
+  Back();
+  EXPECT_EQ(mg.currentMenu, "Garage");
+  EXPECT_FALSE(mg.partsParent->activeSelf());
+}
+
+TEST_F(GarageCustomisationTest, DailyRewardsOverTheSettingsGoBackToTheSettings) {
+  MainGarageManager& mg = Open();
+  mg.OpenSettings();
+  mg.currentAltMenu = "DailyRewardsMenu";
+  mg.lastAltMenu = "SettingsMenu";
+  Back();
+  EXPECT_EQ(mg.currentAltMenu, "SettingsMenu");
+  EXPECT_TRUE(mg.settingsParent->activeSelf());
+  EXPECT_TRUE(mg.backButtonObject->activeSelf());
+  mg.lastAltMenu.clear();
+  Back();
+  EXPECT_EQ(mg.currentAltMenu, "");
+  EXPECT_FALSE(mg.settingsParent->activeSelf());
+}
+
+TEST_F(GarageCustomisationTest, PaintMenusArePricedByTheCarsLevelAndSeedThePicker) {
+  Saved::Set(keys::CarOwned("020"), 1);
+  Saved::Set(keys::car::CurrentCaliperSoftness.For("020"), 0.85f);
+  MainGarageManager& mg = Open();
+  struct Case {
+    int car;
+    const char* button;
+    const char* name;
+    int price;
+  } cases[] = {{0, "FullPaint", "FULL BODY PAINT", 7000},
+               {0, "HoodPaint", "HOOD PAINT", 700},
+               {1, "RimPaint", "RIMS PAINT", 3000},
+               {1, "CaliperPaint", "CALIPER PAINT", 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    while (mg.currentMenu != "Garage") Back();
+    if (mg.currentCarNumber != c.car)
+      ASSERT_TRUE(Click(std::string(kCars) + (c.car ? "RightArrowCars" : "LeftArrowCars")));
+    ASSERT_TRUE(Click(std::string(kCars) + "CustomizationButtons/CustomizeButton"));
+    ASSERT_TRUE(Click(std::string(kVisual) + "VisualButtonsPivot/PaintButton"));
+    ASSERT_TRUE(Click(std::string(kVisual) + "PaintButtonsParent/PaintButtonsPivot/" + c.button));
+    EXPECT_EQ(mg.currentCustomizationName, c.name);
+    EXPECT_EQ(mg.currentCustomizationPrice, c.price);
+    EXPECT_EQ(mg.tuningColorSetter->metallic, 0);
+    EXPECT_TRUE(mg.customizationPanel->activeSelf());
+    EXPECT_TRUE(mg.colorSetterParent->activeSelf());
+  }
+  EXPECT_NEAR(mg.softnessSlider->value(), 0.4f, 1e-5f) << "(0.85 - 0.75) x 4";
+  EXPECT_NEAR(mg.tuningColorSetter->softness, 0.85f, 1e-6f);
+}
+
+TEST_F(GarageCustomisationTest, APreviewNeverWritesTheStoreAndBackPutsTheStoredPaintBack) {
+  MainGarageManager& mg = Open();
+  mg.OpenVisual();
+  mg.OpenPaint();
+  mg.OpenFullPaint();
+  Runtime::Step(kFrame);
+  const Color stored = Saved::Get(keys::car::CurrentBodyColor.For("010"));
+  const auto before = Store();
+  mg.tuningColorSetter->SetHue(0.5f);
+  PickOnSquare(mg, {1, 1});
+  EXPECT_NE(TheManager::carMainMaterial->color(), stored);
+  EXPECT_EQ(TheManager::spoilerMat->color(), TheManager::carMainMaterial->color())
+      << "a full-body paint takes the spoiler along";
+  EXPECT_EQ(Store(), before);
+  Back();
+  EXPECT_EQ(TheManager::carMainMaterial->color(), stored);
+  EXPECT_EQ(Store(), before);
+}
+
+TEST_F(GarageCustomisationTest, AConfirmedPaintIsChargedOnceStoredAndShownAfterBack) {
+  Saved::Set(keys::Cash, 7000);
+  MainGarageManager& mg = Open();
+  mg.OpenVisual();
+  mg.OpenPaint();
+  mg.OpenFullPaint();
+  PickOnSquare(mg, {1, 1});  // hue 0: red
+  const auto before = Store();
+  ASSERT_TRUE(Click(std::string(kScreen) + "CustomizationPanel/InstallButton"));
+  ASSERT_TRUE(mg.buyConfirmationParent->activeSelf());
+  EXPECT_EQ(mg.buyPriceLabel->text, "7,000");
+  EXPECT_FALSE(mg.settingsButton->isEnabled()) << "the garage waits for the answer";
+  ASSERT_TRUE(Click(std::string(kScreen) + "BuyConfirmation/Pivot/YesButton"));
+
+  EXPECT_EQ(Saved::Get(keys::Cash), 0);
+  EXPECT_EQ(State(mg), "Visual/PaintMain");
+  const Color red(1, 0, 0, 1);
+  std::map<std::string, std::string> changed;
+  for (const auto& [key, value] : Store())
+    if (!before.contains(key) || before.at(key) != value) changed[key] = value;
+  std::set<std::string> allowed = {"Cash"};
+  for (const char* part : {"Body", "Hood", "Roof", "Spoiler"})
+    for (const char* what : {"Color", "Softness", "Metallic"})
+      allowed.insert(std::string("010Current") + part + what);
+  for (const auto& [key, value] : changed) EXPECT_TRUE(allowed.contains(key)) << key;
+  for (const char* key : {"Cash", "010CurrentBodyColor", "010CurrentSpoilerColor"})
+    EXPECT_TRUE(changed.contains(key)) << key;
+  EXPECT_EQ(Saved::Get(keys::car::CurrentHoodColor.For("010")), red);
+  EXPECT_EQ(Saved::Get(keys::car::CurrentBodyMetallic.For("010")), 0);
+  EXPECT_EQ(TheManager::carMainMaterial->color(), red) << "the stored paint after back";
+  EXPECT_EQ(Events("True"), 1);
+  EXPECT_FALSE(Prefs::HasUnsavedChanges());
+  EXPECT_EQ(mg.cashLabel->text, "0");
+}
+
+TEST_F(GarageCustomisationTest, AShortWalletOrAKindNotForSaleStoresNothing) {
+  Saved::Set(keys::Cash, 6999);
+  MainGarageManager& mg = Open();
+  mg.OpenVisual();
+  mg.OpenPaint();
+  mg.OpenFullPaint();
+  mg.ConfirmationAskCustomization();
+  EXPECT_FALSE(mg.buyConfirmationParent->activeSelf());
+  EXPECT_EQ(Events("False"), 1);
+  EXPECT_EQ(Saved::Get(keys::BankOpened), 1);
+
+  Saved::Set(keys::Cash, 100000);
+  const auto wallet = Store();
+  for (const char* kind : {"NO SUCH KIND", "HOOD METAL"}) {  // the metal is for premium players
+    SCOPED_TRACE(kind);
+    mg.currentMenu = "Visual";
+    mg.currentCustomizationMenu = "Paint";
+    mg.currentCustomizationName = kind;
+    mg.ApplyChanges();
+    EXPECT_EQ(Store(), wallet);
+  }
+  mg.currentMenu = "Visual";
+  mg.currentCustomizationName = "FULL BODY PAINT";
+  mg.currentCustomizationPrice = 200000;  // risen since the window opened
+  mg.ApplyChanges();
+  EXPECT_EQ(Store(), wallet);
+}
+
+}  // namespace game::tests
