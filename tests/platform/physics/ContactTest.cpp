@@ -11,6 +11,18 @@ class Closer : public Behaviour {
   void OnTriggerEnter(Collider& other) override { other.gameObject().SetActive(false); }
 };
 
+// Reads through a reference that was never set when a trigger is entered.
+class CarelessZone : public Behaviour {
+  COMPONENT(CarelessZone)
+ public:
+  Ref<GameObject> gate;
+  int entered = 0;
+  void OnTriggerEnter(Collider&) override {
+    gate->SetActive(false);
+    ++entered;
+  }
+};
+
 class ContactTest : public PhysicsTest {
  protected:
   // A static trigger zone with a journal, and a falling-free ball that drives through it.
@@ -44,6 +56,20 @@ TEST_F(ContactTest, DrivingThroughATriggerEntersAndExitsOnce) {
   EXPECT_EQ(zoneLog->lines.front(), "zone:TriggerEnter:car");
   EXPECT_EQ(zoneLog->lines.back(), "zone:TriggerExit:car");
   EXPECT_EQ(car->Count("Collision"), 0);  // triggers never push
+}
+
+// A null dereference in one contact callback ends that callback only: the other receivers get
+// the event and the pair goes on to its exit.
+TEST_F(ContactTest, ANullReferenceInAContactCallbackEndsOnlyThatCallback) {
+  Ref<CarelessZone> careless = zone->AddComponent<CarelessZone>();
+  Ref<ContactLog> car = Car({-6, 0, 0}, {10, 0, 0});
+  Steps(150);
+  EXPECT_EQ(TakeNullRefFaults(), 1);
+  EXPECT_TRUE(Log::Contains("null reference: CarelessZone.OnTriggerEnter on 'zone'"));
+  EXPECT_EQ(careless->entered, 0);
+  EXPECT_EQ(zoneLog->Count("TriggerEnter"), 1);
+  EXPECT_EQ(zoneLog->Count("TriggerExit"), 1);
+  EXPECT_EQ(car->Count("TriggerExit"), 1);
 }
 
 TEST_F(ContactTest, DestroyedInsideATriggerExitsOnceForTheZone) {
