@@ -29,6 +29,7 @@ constexpr SettingDefault kDefaults[] = {
     {SettingKey::MotorcycleGameStoreLink, "https://store.placeholder.invalid/motorcycle-game"},
     {SettingKey::ClassicsGameStoreLink, "https://store.placeholder.invalid/classics-game"},
     {SettingKey::CrossPromoLink, "https://store.placeholder.invalid/cross-promotion"},
+    {SettingKey::AdOutcomesFile, ""},
 };
 
 constexpr std::string_view kPlaceholderPrice = "placeholder-price";

@@ -27,6 +27,8 @@ inline constexpr std::string_view PrivacyPolicyLink = "links.privacyPolicy";
 inline constexpr std::string_view MotorcycleGameStoreLink = "links.motorcycleGameStore";
 inline constexpr std::string_view ClassicsGameStoreLink = "links.classicsGameStore";
 inline constexpr std::string_view CrossPromoLink = "links.crossPromo";
+// The local advert service's scripted outcomes; empty means none (not an outside identifier).
+inline constexpr std::string_view AdOutcomesFile = "ads.outcomesFile";
 // The platform's keys, reachable under the same name from game code.
 inline constexpr std::string_view StoreCatalogue = platform::SettingKey::StoreCatalogue;
 inline constexpr std::string_view StoreOutcomesFile = platform::SettingKey::StoreOutcomesFile;

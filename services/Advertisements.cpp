@@ -12,6 +12,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
 #include "platform/audio/AudioListener.h"
+#include "services/AdScript.h"
 #include "services/AnalyticsManager.h"
 
 namespace game {
@@ -100,6 +101,9 @@ void Advertisements::Unsubscribe() {
 
 void Advertisements::Start() {
   if (Instance.get() != this) return;
+  const std::filesystem::path outcomes = Settings::Get(SettingKey::AdOutcomesFile);
+  if (!outcomes.empty())
+    LoadAdScript(outcomes.is_absolute() ? outcomes : dataDirectory / outcomes, *service_);
   service_->RegisterInterstitialUnits({interstitialUnit_});
   service_->RegisterRewardedUnits({rewardedUnit_});
   LoadInterstitial();

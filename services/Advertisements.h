@@ -5,6 +5,7 @@
 // keeps the game silent while an advert is on screen and hands each rewarded result to the live
 // scene controller that asked for it. Kept across scene loads and reached through the static
 // Instance.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ class Advertisements : public Behaviour {
 
  public:
   static inline Ref<Advertisements> Instance;
+  // Where a relative outcomes file (the setting ads.outcomesFile) is looked up.
+  static inline std::filesystem::path dataDirectory;
   // The longest wait between two load attempts, and the first.
   static constexpr int kMaxRetryExponent = 6;
 

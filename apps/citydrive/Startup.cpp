@@ -6,6 +6,7 @@
 #include "platform/app/Settings.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/ScreenCapture.h"
+#include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
 #include "services/IAPManager.h"
 
@@ -20,6 +21,7 @@ StartupResult OpenPlayerData(const Options& options) {
   // The analytics journal and the store's owned products live beside the save.
   game::AnalyticsManager::journalDirectory = dir.path;
   game::IAPManager::storeDataDirectory = dir.path;
+  game::Advertisements::dataDirectory = dir.path;
   PrefsStatus opened = Prefs::Open(dir.path);
   // A store that cannot open runs in memory and says so; the game still starts.
   if (!opened.ok())

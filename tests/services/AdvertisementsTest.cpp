@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/runtime/Runtime.h"
+#include "services/AdScript.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
 #include "services/InGameAds.h"
@@ -217,6 +222,30 @@ TEST_F(AdvertisementsTest, TheInSceneAdControllerSwitchesItsBannersOn) {
   holder->AddComponent<InGameAdController>();
   holder->SetActive(true);
   for (const auto& banner : banners) EXPECT_TRUE(banner->activeSelf());
+}
+
+TEST_F(AdvertisementsTest, OutcomesComeFromTheFileTheSettingsName) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("ad-outcomes-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"interstitial": [{"outcome": "NoFill"}],
+    "rewarded": [{"outcome": "Skipped"}, {"outcome": "Sideways"}, {"outcome": "FailedToPlay"}]})";
+  Settings::Set(SettingKey::AdOutcomesFile, file.string());
+  std::vector<Result> got;
+  ads->resultListener = [&](Result r, const std::string&) { got.push_back(r); };
+  Runtime::RunFrames(3);  // the wrapper starts and loads
+  EXPECT_FALSE(ads->IsInterstitialRedy()) << "no fill";
+  EXPECT_TRUE(Log::Contains("advert script: skipped an entry"));
+  ads->ShowRewardedAd(RewardType::Reward);
+  Runtime::RunFrames(8);
+  EXPECT_EQ(got, (std::vector<Result>{Result::Displayed, Result::Skipped}));
+  got.clear();
+  ads->ShowRewardedAd(RewardType::Reward);
+  Runtime::RunFrames(8);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), Result::Failed) << "a video that cannot play ends as failed";
+  EXPECT_EQ(AudioListener::volume(), 1);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(LoadAdScriptText("not json", ads->service()));
 }
 
 }  // namespace
