@@ -4,25 +4,23 @@
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "platform/text/EnumNames.h"
 
 namespace game {
-
 enum class EventTypeOnline : int { FreeRoam = 0, Race = 1, DragRace = 2, Drift = 3 };
+}  // namespace game
+
+ENUM_NAMES(game::EventTypeOnline, {game::EventTypeOnline::FreeRoam, "FreeRoam"},
+           {game::EventTypeOnline::Race, "Race"}, {game::EventTypeOnline::DragRace, "DragRace"},
+           {game::EventTypeOnline::Drift, "Drift"})
+
+namespace game {
 
 // The value name; a value outside the four kinds gives "FreeRoam" so no key is ever formed from
 // an unknown number.
 constexpr std::string_view Name(EventTypeOnline kind) {
-  switch (kind) {
-    case EventTypeOnline::Race:
-      return "Race";
-    case EventTypeOnline::DragRace:
-      return "DragRace";
-    case EventTypeOnline::Drift:
-      return "Drift";
-    case EventTypeOnline::FreeRoam:
-      break;
-  }
-  return "FreeRoam";
+  const std::string_view name = platform::EnumName(kind);
+  return name.empty() ? "FreeRoam" : name;
 }
 
 }  // namespace game

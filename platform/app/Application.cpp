@@ -50,19 +50,8 @@ void Fire(ListenerKind kind, bool value) {
 }  // namespace
 
 std::string_view PlatformName(PlatformKind kind) {
-  switch (kind) {
-    case PlatformKind::Desktop:
-      return "Desktop";
-    case PlatformKind::Editor:
-      return "Editor";
-    case PlatformKind::Android:
-      return "Android";
-    case PlatformKind::IPhone:
-      return "IPhone";
-    case PlatformKind::MacOS:
-      return "MacOS";
-  }
-  return "Unknown";
+  const std::string_view name = EnumName(kind);
+  return name.empty() ? "Unknown" : name;
 }
 
 void Application::Quit() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/EnumNames.h"
+
 namespace platform {
 
 enum class PlatformKind { Desktop, Editor, Android, IPhone, MacOS };
@@ -56,3 +58,10 @@ class Application {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::PlatformKind, {platform::PlatformKind::Desktop, "Desktop"},
+           {platform::PlatformKind::Editor, "Editor"}, {platform::PlatformKind::Android, "Android"},
+           {platform::PlatformKind::IPhone, "IPhone"}, {platform::PlatformKind::MacOS, "MacOS"})
+ENUM_NAMES(platform::Reachability, {platform::Reachability::NotReachable, "NotReachable"},
+           {platform::Reachability::ViaCarrier, "ViaCarrier"},
+           {platform::Reachability::ViaLocalArea, "ViaLocalArea"})

@@ -5,9 +5,7 @@
 
 namespace platform {
 
-std::string_view ProductKindName(ProductKind kind) {
-  return kind == ProductKind::Consumable ? "consumable" : "non-consumable";
-}
+std::string_view ProductKindName(ProductKind kind) { return EnumName(kind); }
 
 bool StoreCatalogueFromJson(const nlohmann::json& json, std::vector<StoreProduct>& out,
                             std::string& error) {

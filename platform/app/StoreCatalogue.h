@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/EnumNames.h"
+
 namespace platform {
 
 enum class ProductKind { Consumable, NonConsumable };
@@ -28,3 +30,6 @@ bool StoreCatalogueFromJson(const nlohmann::json& json, std::vector<StoreProduct
 nlohmann::json StoreCatalogueToJson(const std::vector<StoreProduct>& catalogue);
 
 }  // namespace platform
+
+ENUM_NAMES(platform::ProductKind, {platform::ProductKind::Consumable, "consumable"},
+           {platform::ProductKind::NonConsumable, "non-consumable"})

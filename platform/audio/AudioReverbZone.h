@@ -1,6 +1,7 @@
 #pragma once
 // A region with reverb (tunnels, garages): full inside minDistance, fading out to maxDistance.
 #include "platform/scene/Component.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -33,3 +34,11 @@ class AudioReverbZone final : public Behaviour {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::ReverbPreset, {platform::ReverbPreset::Off, "Off"},
+           {platform::ReverbPreset::Generic, "Generic"}, {platform::ReverbPreset::Room, "Room"},
+           {platform::ReverbPreset::Hallway, "Hallway"}, {platform::ReverbPreset::Cave, "Cave"},
+           {platform::ReverbPreset::Arena, "Arena"}, {platform::ReverbPreset::Hangar, "Hangar"},
+           {platform::ReverbPreset::City, "City"},
+           {platform::ReverbPreset::Underwater, "Underwater"},
+           {platform::ReverbPreset::User, "User"})

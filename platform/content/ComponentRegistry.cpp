@@ -32,6 +32,9 @@ class Describer final : public FieldVisitor {
   void Visit(std::string_view name, Vector3&) override { Add(name, "Vector3"); }
   void Visit(std::string_view name, Quaternion&) override { Add(name, "Quaternion"); }
   void Visit(std::string_view name, Color&) override { Add(name, "Color"); }
+  void VisitEnum(std::string_view name, int&, const EnumTable& table) override {
+    Add(name, "enum " + std::string(table.typeName) + " (" + table.List() + ")");
+  }
   void VisitRef(std::string_view name, RefField ref) override {
     Add(name, std::string(ref.isAsset ? "asset " : "ref ") + ReadableTypeName(ref.typeName));
   }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/app/ShortQuote.h"
 #include "platform/content/JsonValues.h"
 
 namespace platform::content {
@@ -29,6 +30,29 @@ class Reader final : public FieldVisitor {
   void Visit(std::string_view name, Vector3& v) override { Value(name, v); }
   void Visit(std::string_view name, Quaternion& v) override { Value(name, v); }
   void Visit(std::string_view name, Color& v) override { Value(name, v); }
+
+  // By name; the numbers older content was written with are still taken.
+  void VisitEnum(std::string_view name, int& value, const EnumTable& table) override {
+    const nlohmann::json* node = Member(name);
+    if (!node || pass_ != FieldPass::Values) return;
+    const std::string names = " (names: " + table.List() + ")";
+    if (node->is_string()) {
+      const std::string& text = node->get_ref<const std::string&>();
+      if (const std::optional<int> known = table.ValueOf(text)) {
+        value = *known;
+        return;
+      }
+      return Fail(name,
+                  "no " + std::string(table.typeName) + " is called " + ShortQuote(text) + names);
+    }
+    int number = 0;
+    std::string why;
+    if (!ReadValue(*node, number, why))
+      return Fail(name, "expected a " + std::string(table.typeName) + " name" + names);
+    if (table.NameOf(number).empty())
+      return Fail(name, std::to_string(number) + " is no " + std::string(table.typeName) + names);
+    value = number;
+  }
 
   void VisitRef(std::string_view name, RefField ref) override {
     const nlohmann::json* node = Member(name);

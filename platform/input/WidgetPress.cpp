@@ -13,22 +13,6 @@ WidgetPress::Presser& Current() {
   return presser;
 }
 
-std::string_view ActionName(WidgetAction action) {
-  switch (action) {
-    case WidgetAction::Press:
-      return "press";
-    case WidgetAction::Release:
-      return "release";
-    case WidgetAction::Click:
-      return "click";
-    case WidgetAction::Hold:
-      return "hold";
-    case WidgetAction::LetGo:
-      return "let go of";
-  }
-  return "press";
-}
-
 }  // namespace
 
 void WidgetPress::Install(Presser presser) { Current() = std::move(presser); }
@@ -36,7 +20,7 @@ void WidgetPress::Uninstall() { Current() = nullptr; }
 bool WidgetPress::Installed() { return static_cast<bool>(Current()); }
 
 bool WidgetPress::Send(std::string_view path, WidgetAction action) {
-  std::string what = std::string(ActionName(action)) + " " + ShortQuote(path);
+  std::string what = std::string(EnumName(action)) + " " + ShortQuote(path);
   if (!Current()) {
     Log::Error("cannot " + what + ": no widget toolkit is installed");
     return false;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/text/EnumNames.h"
+
 namespace platform {
 
 // Press, Release and Click move the toolkit's one pointer. Hold and LetGo press and release a
@@ -25,3 +27,7 @@ class WidgetPress {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::WidgetAction, {platform::WidgetAction::Press, "press"},
+           {platform::WidgetAction::Release, "release"}, {platform::WidgetAction::Click, "click"},
+           {platform::WidgetAction::Hold, "hold"}, {platform::WidgetAction::LetGo, "let go of"})

@@ -5,15 +5,8 @@
 namespace platform {
 
 std::string_view PrefTypeName(PrefType type) {
-  switch (type) {
-    case PrefType::Int:
-      return "int";
-    case PrefType::Float:
-      return "float";
-    case PrefType::String:
-      return "string";
-  }
-  return "unknown";
+  const std::string_view name = EnumName(type);
+  return name.empty() ? "unknown" : name;
 }
 
 std::string FormatPrefValue(const PrefValue& value) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/text/EnumNames.h"
+
 namespace platform {
 
 enum class PrefType { Int = 0, Float = 1, String = 2 };
@@ -36,3 +38,6 @@ struct PrefsStatus {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::PrefType, {platform::PrefType::Int, "int"},
+           {platform::PrefType::Float, "float"}, {platform::PrefType::String, "string"})

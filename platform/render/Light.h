@@ -2,6 +2,7 @@
 // A light: its kind, colour, strength, reach and shadows. The null backend only keeps the values.
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -32,3 +33,8 @@ class Light final : public Behaviour {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::LightType, {platform::LightType::Directional, "Directional"},
+           {platform::LightType::Point, "Point"}, {platform::LightType::Spot, "Spot"})
+ENUM_NAMES(platform::LightShadows, {platform::LightShadows::None, "None"},
+           {platform::LightShadows::Hard, "Hard"}, {platform::LightShadows::Soft, "Soft"})

@@ -13,6 +13,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -87,3 +88,8 @@ class SkinnedMeshRenderer final : public Renderer {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::ShadowCastingMode, {platform::ShadowCastingMode::Off, "Off"},
+           {platform::ShadowCastingMode::On, "On"},
+           {platform::ShadowCastingMode::TwoSided, "TwoSided"},
+           {platform::ShadowCastingMode::ShadowsOnly, "ShadowsOnly"})

@@ -4,6 +4,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -44,3 +45,15 @@ class TextMesh final : public Component {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::TextAnchor, {platform::TextAnchor::UpperLeft, "UpperLeft"},
+           {platform::TextAnchor::UpperCenter, "UpperCenter"},
+           {platform::TextAnchor::UpperRight, "UpperRight"},
+           {platform::TextAnchor::MiddleLeft, "MiddleLeft"},
+           {platform::TextAnchor::MiddleCenter, "MiddleCenter"},
+           {platform::TextAnchor::MiddleRight, "MiddleRight"},
+           {platform::TextAnchor::LowerLeft, "LowerLeft"},
+           {platform::TextAnchor::LowerCenter, "LowerCenter"},
+           {platform::TextAnchor::LowerRight, "LowerRight"})
+ENUM_NAMES(platform::TextAlignment, {platform::TextAlignment::Left, "Left"},
+           {platform::TextAlignment::Center, "Center"}, {platform::TextAlignment::Right, "Right"})

@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/render/Rect.h"
 #include "platform/scene/Asset.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -66,3 +67,9 @@ class Texture2D final : public Texture {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::TextureWrapMode, {platform::TextureWrapMode::Repeat, "Repeat"},
+           {platform::TextureWrapMode::Clamp, "Clamp"})
+ENUM_NAMES(platform::FilterMode, {platform::FilterMode::Point, "Point"},
+           {platform::FilterMode::Bilinear, "Bilinear"},
+           {platform::FilterMode::Trilinear, "Trilinear"})

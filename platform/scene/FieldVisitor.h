@@ -13,6 +13,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Ref.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -57,6 +58,10 @@ class FieldVisitor {
   virtual void VisitRef(std::string_view name, RefField ref) = 0;
   virtual void VisitArray(std::string_view name, ArrayField& array) = 0;
   virtual void VisitRecord(std::string_view name, RecordField record) = 0;
+  // An enum with a name table (platform/text/EnumNames.h); by default visited as its number.
+  virtual void VisitEnum(std::string_view name, int& value, const EnumTable& table) {
+    Visit(name, value);
+  }
 };
 
 // Walks only the references: values are skipped, arrays and records are entered.
@@ -111,7 +116,11 @@ RefField MakeRefField(Ref<T>& ref) {
 
 template <class T>
 void Field(FieldVisitor& v, std::string_view name, T& value) {
-  if constexpr (std::is_enum_v<T>) {
+  if constexpr (NamedEnum<T>) {
+    int raw = static_cast<int>(value);
+    v.VisitEnum(name, raw, TableOf<T>());
+    value = static_cast<T>(raw);
+  } else if constexpr (std::is_enum_v<T>) {
     int raw = static_cast<int>(value);
     v.Visit(name, raw);
     value = static_cast<T>(raw);

@@ -11,6 +11,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -85,3 +86,6 @@ class SplinePath final : public Component {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::SplineInterpolation, {platform::SplineInterpolation::Hermite, "Hermite"},
+           {platform::SplineInterpolation::CatmullRom, "CatmullRom"})

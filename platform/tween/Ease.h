@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/text/EnumNames.h"
+
 namespace platform {
 
 enum class EaseType {
@@ -221,3 +223,15 @@ inline float Evaluate(EaseType type, float t) {
 
 }  // namespace Ease
 }  // namespace platform
+
+// Content reads and writes ease types by the names above.
+template <>
+struct platform::EnumNames<platform::EaseType> {
+  static constexpr std::string_view kTypeName = "EaseType";
+  static constexpr auto kEntries = [] {
+    std::array<EnumNameEntry<EaseType>, Ease::kNames.size()> entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      entries[i] = {static_cast<EaseType>(i), Ease::kNames[i]};
+    return entries;
+  }();
+};

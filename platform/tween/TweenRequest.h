@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/text/EnumNames.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenParams.h"
 
@@ -43,3 +44,9 @@ std::optional<TweenRequest> ReadTweenRequest(TweenKind kind, bool relative, Game
                                              const TweenParams& params);
 
 }  // namespace platform
+
+ENUM_NAMES(platform::TweenKind, {platform::TweenKind::Move, "Move"},
+           {platform::TweenKind::Rotate, "Rotate"}, {platform::TweenKind::Scale, "Scale"},
+           {platform::TweenKind::Value, "Value"})
+ENUM_NAMES(platform::LoopType, {platform::LoopType::None, "None"},
+           {platform::LoopType::Loop, "Loop"}, {platform::LoopType::PingPong, "PingPong"})

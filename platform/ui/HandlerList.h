@@ -8,6 +8,7 @@
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Methods.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -58,3 +59,8 @@ void InvokeAsCurrent(const HandlerList& list, Ref<T>& current, T& sender) {
 }
 
 }  // namespace platform
+
+ENUM_NAMES(platform::HandlerArgKind, {platform::HandlerArgKind::None, "None"},
+           {platform::HandlerArgKind::Bool, "Bool"}, {platform::HandlerArgKind::Int, "Int"},
+           {platform::HandlerArgKind::Float, "Float"}, {platform::HandlerArgKind::String, "String"},
+           {platform::HandlerArgKind::Object, "Object"})

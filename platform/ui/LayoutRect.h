@@ -5,6 +5,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/text/EnumNames.h"
 #include "platform/ui/Anchor.h"
 
 namespace platform {
@@ -61,3 +62,6 @@ std::array<Vector3, 4> WorldCornersOf(const Transform& t, float xMin, float yMin
 std::array<Vector3, 4> ScreenCorners(const UIRoot& root);
 
 }  // namespace platform
+
+ENUM_NAMES(platform::AnchorUpdate, {platform::AnchorUpdate::OnEnable, "OnEnable"},
+           {platform::AnchorUpdate::OnUpdate, "OnUpdate"})

@@ -8,6 +8,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/EnumNames.h"
 #include "platform/ui/HandlerList.h"
 #include "platform/ui/WidgetListener.h"
 
@@ -71,3 +72,10 @@ class ScrollList : public Behaviour, public WidgetListener {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::ScrollMovement, {platform::ScrollMovement::Horizontal, "Horizontal"},
+           {platform::ScrollMovement::Vertical, "Vertical"},
+           {platform::ScrollMovement::Unrestricted, "Unrestricted"})
+ENUM_NAMES(platform::DragEffect, {platform::DragEffect::None, "None"},
+           {platform::DragEffect::Momentum, "Momentum"},
+           {platform::DragEffect::MomentumAndSpring, "MomentumAndSpring"})

@@ -5,6 +5,7 @@
 // change runs `onChange`.
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
+#include "platform/text/EnumNames.h"
 #include "platform/ui/HandlerList.h"
 #include "platform/ui/WidgetListener.h"
 
@@ -51,3 +52,8 @@ class Slider : public Behaviour, public WidgetListener {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::SliderDirection, {platform::SliderDirection::LeftToRight, "LeftToRight"},
+           {platform::SliderDirection::RightToLeft, "RightToLeft"},
+           {platform::SliderDirection::BottomToTop, "BottomToTop"},
+           {platform::SliderDirection::TopToBottom, "TopToBottom"})

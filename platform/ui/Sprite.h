@@ -3,6 +3,7 @@
 // horizontally, vertically or as a clock sweep.
 #include <string>
 
+#include "platform/text/EnumNames.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
@@ -30,3 +31,12 @@ class Sprite : public Widget {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::SpriteType, {platform::SpriteType::Simple, "Simple"},
+           {platform::SpriteType::Sliced, "Sliced"}, {platform::SpriteType::Tiled, "Tiled"},
+           {platform::SpriteType::Filled, "Filled"})
+ENUM_NAMES(platform::FillDirection, {platform::FillDirection::Horizontal, "Horizontal"},
+           {platform::FillDirection::Vertical, "Vertical"},
+           {platform::FillDirection::Radial90, "Radial90"},
+           {platform::FillDirection::Radial180, "Radial180"},
+           {platform::FillDirection::Radial360, "Radial360"})

@@ -6,6 +6,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
+#include "platform/text/EnumNames.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/HandlerList.h"
 
@@ -54,3 +55,6 @@ class Tweener : public Behaviour {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::TweenStyle, {platform::TweenStyle::Once, "Once"},
+           {platform::TweenStyle::Loop, "Loop"}, {platform::TweenStyle::PingPong, "PingPong"})

@@ -4,6 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Rect.h"
+#include "platform/text/EnumNames.h"
 #include "platform/ui/LayoutRect.h"
 
 namespace platform {
@@ -45,3 +46,9 @@ class Widget : public LayoutRect {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::Pivot, {platform::Pivot::TopLeft, "TopLeft"}, {platform::Pivot::Top, "Top"},
+           {platform::Pivot::TopRight, "TopRight"}, {platform::Pivot::Left, "Left"},
+           {platform::Pivot::Center, "Center"}, {platform::Pivot::Right, "Right"},
+           {platform::Pivot::BottomLeft, "BottomLeft"}, {platform::Pivot::Bottom, "Bottom"},
+           {platform::Pivot::BottomRight, "BottomRight"})

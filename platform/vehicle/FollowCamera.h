@@ -5,6 +5,7 @@
 // leaves itself alone; ChangeCamera(ThirdPerson) takes it back to the chase.
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -47,3 +48,6 @@ class FollowCamera final : public Behaviour {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::CameraMode, {platform::CameraMode::ThirdPerson, "ThirdPerson"},
+           {platform::CameraMode::FirstPerson, "FirstPerson"})

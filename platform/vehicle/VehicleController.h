@@ -12,6 +12,7 @@
 
 #include "platform/runtime/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/text/EnumNames.h"
 #include "platform/vehicle/VehicleControls.h"
 #include "platform/vehicle/VehicleEffects.h"
 #include "platform/vehicle/WheelFrictionCurve.h"
@@ -186,3 +187,6 @@ class VehicleController final : public Behaviour {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::Drivetrain, {platform::Drivetrain::FWD, "FWD"},
+           {platform::Drivetrain::RWD, "RWD"}, {platform::Drivetrain::AWD, "AWD"})

@@ -45,11 +45,12 @@ TEST_F(ComponentRegistryTest, DescribesFieldsFromTheFieldList) {
   std::vector<FieldInfo> fields = ComponentRegistry::Describe("Gauge");
   std::vector<std::string> seen;
   for (const FieldInfo& f : fields) seen.push_back(f.path + " " + f.kind);
-  EXPECT_EQ(seen, (std::vector<std::string>{
-                      "driven bool", "spokes int", "radius float", "label text", "size Vector2",
-                      "offset Vector3", "tilt Quaternion", "paint Color", "side int",
-                      "limits record", "limits.min float", "limits.max float", "curve[] float",
-                      "stages[] record", "stages[].min float", "stages[].max float"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{
+                "driven bool", "spokes int", "radius float", "label text", "size Vector2",
+                "offset Vector3", "tilt Quaternion", "paint Color", "side enum Side (Left, Right)",
+                "limits record", "limits.min float", "limits.max float", "curve[] float",
+                "stages[] record", "stages[].min float", "stages[].max float"}));
   std::vector<FieldInfo> keeper = ComponentRegistry::Describe("Keeper");
   ASSERT_GE(keeper.size(), 2u);
   EXPECT_EQ(keeper[1].kind, "ref Gauge");

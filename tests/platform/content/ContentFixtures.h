@@ -23,6 +23,14 @@ struct Limits {
 
 enum class Side { Left, Right };
 
+}  // namespace content_fixtures
+
+ENUM_NAMES(content_fixtures::Side, {content_fixtures::Side::Left, "Left"},
+           {content_fixtures::Side::Right, "Right"})
+
+namespace content_fixtures {
+using namespace platform;
+
 // Every plain kind of field.
 class Gauge : public Behaviour {
   COMPONENT(Gauge)

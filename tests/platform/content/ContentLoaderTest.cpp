@@ -147,6 +147,40 @@ TEST_F(ContentLoaderTest, AssetsAndPlacedTemplatesComeFromTheResolver) {
   EXPECT_TRUE(front.transform().Find("Cap"));
 }
 
+// Enums with a name table read by name, and still by the numbers older content holds.
+TEST_F(ContentLoaderTest, EnumsReadByNameOrByTheirOldNumber) {
+  struct Case {
+    const char* value;
+    bool ok;
+    Side side;
+    const char* message;
+  } cases[] = {
+      {R"("Right")", true, Side::Right, ""},
+      {"1", true, Side::Right, ""},
+      {"0.0", true, Side::Left, ""},
+      {R"("right")", false, Side::Left, "no Side is called \"right\" (names: Left, Right)"},
+      {"2", false, Side::Left, "2 is no Side (names: Left, Right)"},
+      {"true", false, Side::Left, "expected a Side name (names: Left, Right)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    auto built = Template(std::string(R"({"kind": "template", "root": {"components": [
+      {"type": "Gauge", "fields": {"side": )") +
+                          c.value + "}}]}}");
+    ASSERT_EQ(built.ok(), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(built.root->GetComponent<Gauge>()->side, c.side);
+    } else {
+      EXPECT_EQ(built.error->field, "Gauge.side");
+      EXPECT_EQ(built.error->message, c.message);
+    }
+  }
+  bool described = false;
+  for (const FieldInfo& f : ComponentRegistry::Describe("Gauge"))
+    described |= f.path == "side" && f.kind == "enum Side (Left, Right)";
+  EXPECT_TRUE(described);
+}
+
 // A placement overrides fields of its copy's components; the template keeps its own values, and
 // references in an override lead into the placing file.
 TEST_F(ContentLoaderTest, PlacementsOverrideFieldsOfTheirCopiesComponents) {
