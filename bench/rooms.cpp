@@ -134,7 +134,7 @@ struct LoopbackLoad {
       int cars = i % 2 == 0 ? 3 : 1;
       for (int k = 0; k < cars; ++k) {
         std::int32_t view =
-            clients[i]->Instantiate("CarPrefabs/010_Car", {float(k), 0, 0}, Quaternion::identity);
+            clients[i]->CreateObject("CarPrefabs/010_Car", {float(k), 0, 0}, Quaternion::identity);
         clients[i]->SetStreamWriter(view, [k] { return CarRecord(float(k)); });
       }
     }
@@ -205,12 +205,12 @@ void BM_LoopbackCallRoundTrip(benchmark::State& state) {
     state.SkipWithError("probe did not get a room");
     return;
   }
-  std::int32_t car = probe->Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity);
+  std::int32_t car = probe->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity);
   std::uint64_t framesBefore = load.server->framesInSoFar();
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     int before = counter.calls;
-    probe->Rpc(car, "RPCComplate", RpcTarget::All);
+    probe->Call(car, "RPCComplate", CallTarget::All);
     probe->Service();  // puts it on the wire
     if (!wait([&] { return counter.calls > before; })) {
       state.SkipWithError("call lost");

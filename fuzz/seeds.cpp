@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
       {"instantiate", cmsg::Instantiate{{car}}},
       {"destroy", cmsg::Destroy{{101}}},
       {"rpc_properties",
-       cmsg::Rpc{101, "RPCProperties", RpcTarget::OthersBuffered, {Value(CarTable())}}},
-      {"rpc_event_select", cmsg::Rpc{1, "RPCEventSelect", RpcTarget::AllBuffered, {}}},
+       cmsg::Rpc{101, "RPCProperties", CallTarget::BufferedOthers, {Value(CarTable())}}},
+      {"rpc_event_select", cmsg::Rpc{1, "RPCEventSelect", CallTarget::BufferedAll, {}}},
       {"stream", cmsg::Stream{101, 7, Record()}},
       {"leave_room", cmsg::LeaveRoom{}},
   };

@@ -24,7 +24,7 @@ inline constexpr std::int32_t kViewRange = 100;
 inline bool IsSceneView(std::int32_t viewId) { return viewId > 0 && viewId < kViewRange; }
 inline std::int32_t ViewActor(std::int32_t viewId) { return viewId / kViewRange; }
 
-enum class RpcTarget : std::uint8_t { All = 0, Others = 1, AllBuffered = 2, OthersBuffered = 3 };
+enum class CallTarget : std::uint8_t { All = 0, Others = 1, BufferedAll = 2, BufferedOthers = 3 };
 
 // Why a connection ended; travels with the disconnect.
 enum class DisconnectCause : std::uint32_t {
@@ -193,7 +193,7 @@ struct Destroy : ViewOnly {};
 struct Rpc {
   std::int32_t viewId = 0;
   std::string name;
-  RpcTarget target = RpcTarget::All;
+  CallTarget target = CallTarget::All;
   Array args;
   template <class IO>
   void Io(IO& io) {

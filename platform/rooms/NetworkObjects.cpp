@@ -13,11 +13,11 @@ namespace {
 
 // Room events turned into scene objects and dispatched to their views.
 struct SceneBinding : RoomCallbacks {
-  void OnInstantiate(const NetworkObject& o) override {
+  void OnObjectCreated(const NetworkObject& o) override {
     Ref<GameObject> copy = Make(o.prefab, o.position, o.rotation);
     if (copy) Attach(*copy, o.viewId);
   }
-  void OnDestroy(std::int32_t viewId) override {
+  void OnObjectDestroyed(std::int32_t viewId) override {
     if (Ref<NetworkView> view = Find(viewId)) World::Destroy(&view->gameObject());
   }
   void OnRpc(const RpcCall& call) override {
@@ -29,7 +29,7 @@ struct SceneBinding : RoomCallbacks {
   void OnStream(std::int32_t viewId, const Array& values) override {
     if (Ref<NetworkView> view = Find(viewId)) view->ReceiveStream(values);
   }
-  void OnLeftRoom() override { DestroyRoomObjects(); }
+  void OnRoomLeft() override { DestroyRoomObjects(); }
   void OnDisconnected(DisconnectCause) override { DestroyRoomObjects(); }
 
   static void DestroyRoomObjects();
@@ -67,15 +67,16 @@ void SceneBinding::Attach(GameObject& object, std::int32_t viewId) {
   view->Register(viewId);
 }
 
-Ref<GameObject> Create(bool scene, const std::string& path, Vector3 position, Quaternion rotation) {
+Ref<GameObject> CreateAs(bool scene, const std::string& path, Vector3 position,
+                         Quaternion rotation) {
   RoomClient* c = S().client;
   if (!c || !c->InRoom()) {
     Log::Warning("rooms: a networked object outside a room");
     return {};
   }
   if (!Resources::Load<GameObject>(path)) return {};
-  std::int32_t id = scene ? c->InstantiateSceneObject(path, position, rotation)
-                          : c->Instantiate(path, position, rotation);
+  std::int32_t id = scene ? c->CreateSceneObject(path, position, rotation)
+                          : c->CreateObject(path, position, rotation);
   if (id == 0) return {};
   Ref<GameObject> copy = SceneBinding::Make(path, position, rotation);
   if (copy) SceneBinding::Attach(*copy, id);
@@ -84,13 +85,12 @@ Ref<GameObject> Create(bool scene, const std::string& path, Vector3 position, Qu
 
 }  // namespace
 
-Ref<GameObject> Instantiate(const std::string& path, Vector3 position, Quaternion rotation) {
-  return Create(false, path, position, rotation);
+Ref<GameObject> Create(const std::string& path, Vector3 position, Quaternion rotation) {
+  return CreateAs(false, path, position, rotation);
 }
 
-Ref<GameObject> InstantiateSceneObject(const std::string& path, Vector3 position,
-                                       Quaternion rotation) {
-  return Create(true, path, position, rotation);
+Ref<GameObject> CreateSceneObject(const std::string& path, Vector3 position, Quaternion rotation) {
+  return CreateAs(true, path, position, rotation);
 }
 
 Ref<NetworkView> Find(std::int32_t viewId) {
@@ -120,7 +120,7 @@ void Remove(std::int32_t viewId, const NetworkView& view) {
   S().views.erase(it);
   // Destroying one's own object here removes it from the room too.
   RoomClient* c = S().client;
-  if (c && c->Object(viewId) && c->IsMine(viewId)) c->Destroy(viewId);
+  if (c && c->Object(viewId) && c->IsOwnedHere(viewId)) c->Destroy(viewId);
 }
 
 RoomClient* BoundClient() { return S().client; }

@@ -15,9 +15,8 @@ namespace platform::rooms::NetworkObjects {
 // The template at `path` as an object of this client (the master's, for a scene object), with a
 // NetworkView holding its new id. Null (and a log line) when the template is missing or the room
 // refuses the object.
-Ref<GameObject> Instantiate(const std::string& path, Vector3 position, Quaternion rotation);
-Ref<GameObject> InstantiateSceneObject(const std::string& path, Vector3 position,
-                                       Quaternion rotation);
+Ref<GameObject> Create(const std::string& path, Vector3 position, Quaternion rotation);
+Ref<GameObject> CreateSceneObject(const std::string& path, Vector3 position, Quaternion rotation);
 // The view registered under `viewId`, or null.
 Ref<NetworkView> Find(std::int32_t viewId);
 

@@ -27,14 +27,14 @@ std::int32_t NetworkView::ownerActor() const {
   return c ? c->OwnerOf(viewId) : 0;
 }
 
-bool NetworkView::isMine() const {
+bool NetworkView::ownedHere() const {
   RoomClient* c = NetworkObjects::detail::BoundClient();
-  return !c || !c->InRoom() || c->IsMine(viewId);
+  return !c || !c->InRoom() || c->IsOwnedHere(viewId);
 }
 
-bool NetworkView::RPC(const std::string& name, RpcTarget target, Array args) {
+bool NetworkView::Call(const std::string& name, CallTarget target, Array args) {
   RoomClient* c = NetworkObjects::detail::BoundClient();
-  return c && c->Rpc(viewId, name, target, std::move(args));
+  return c && c->Call(viewId, name, target, std::move(args));
 }
 
 void NetworkView::OnCall(const std::string& name, std::function<void(const RpcCall&)> handler) {

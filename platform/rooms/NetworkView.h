@@ -24,10 +24,10 @@ class NetworkView : public Behaviour {
   // The owner's actor number (the master's for a scene view); 0 outside a room.
   std::int32_t ownerActor() const;
   // This client owns the view; offline (not in a room) every view counts as its own.
-  bool isMine() const;
+  bool ownedHere() const;
 
   // A call from the fixed table on this view; false when the client refuses to send it.
-  bool RPC(const std::string& name, RpcTarget target, Array args = {});
+  bool Call(const std::string& name, CallTarget target, Array args = {});
   void OnCall(const std::string& name, std::function<void(const RpcCall&)> handler);
   // The owner's writer, called at the stream rate; the others' reader, called per record.
   void SetStreamWriter(std::function<Array()> write);

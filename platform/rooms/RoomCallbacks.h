@@ -37,20 +37,20 @@ class RoomCallbacks {
   virtual ~RoomCallbacks() = default;
   virtual void OnConnected() {}
   virtual void OnDisconnected(DisconnectCause cause) {}
-  virtual void OnJoinedLobby() {}
-  virtual void OnLeftLobby() {}
-  virtual void OnJoinedRoom() {}
-  virtual void OnLeftRoom() {}
-  virtual void OnJoinRandomFailed(ErrorCode code, const std::string& message) {}
-  virtual void OnCreateRoomFailed(ErrorCode code, const std::string& message) {}
+  virtual void OnLobbyJoined() {}
+  virtual void OnLobbyLeft() {}
+  virtual void OnRoomJoined() {}
+  virtual void OnRoomLeft() {}
+  virtual void OnRandomJoinFailed(ErrorCode code, const std::string& message) {}
+  virtual void OnRoomCreationFailed(ErrorCode code, const std::string& message) {}
   virtual void OnPlayerEntered(const RoomPlayer& player) {}
   virtual void OnPlayerLeft(const RoomPlayer& player) {}
   virtual void OnPlayerPropertiesChanged(const RoomPlayer& player, const Table& changes) {}
   virtual void OnRoomPropertiesChanged(const Table& changes) {}
-  virtual void OnMasterClientSwitched(const RoomPlayer& newMaster) {}
+  virtual void OnMasterChanged(const RoomPlayer& newMaster) {}
   // Another client's object appeared in the room (also the live ones on joining).
-  virtual void OnInstantiate(const NetworkObject& object) {}
-  virtual void OnDestroy(std::int32_t viewId) {}
+  virtual void OnObjectCreated(const NetworkObject& object) {}
+  virtual void OnObjectDestroyed(std::int32_t viewId) {}
   // A call from the fixed table whose sender may make it; anything else never gets here.
   virtual void OnRpc(const RpcCall& call) {}
   virtual void OnStream(std::int32_t viewId, const Array& values) {}

@@ -130,21 +130,21 @@ const RoomPlayer* RoomClient::Player(std::int32_t actor) const {
 }
 
 bool RoomClient::SetRoomOpen(bool open) {
-  if (!Require(IsMasterClient(), "only the master opens or closes the room")) return false;
+  if (!Require(IsMaster(), "only the master opens or closes the room")) return false;
   room_.open = open;
   Send(cmsg::SetRoomFlags{room_.open, room_.visible});
   return true;
 }
 
 bool RoomClient::SetRoomVisible(bool visible) {
-  if (!Require(IsMasterClient(), "only the master shows or hides the room")) return false;
+  if (!Require(IsMaster(), "only the master shows or hides the room")) return false;
   room_.visible = visible;
   Send(cmsg::SetRoomFlags{room_.open, room_.visible});
   return true;
 }
 
 bool RoomClient::SetRoomProperties(const Table& changes) {
-  if (!Require(IsMasterClient(), "only the master changes the room's properties")) return false;
+  if (!Require(IsMaster(), "only the master changes the room's properties")) return false;
   if (!Require(CheckTable(changes) == WireError::None, "room properties too large")) return false;
   Send(cmsg::SetRoomProperties{changes});
   return true;

@@ -75,7 +75,7 @@ class RoomClient {
   bool InLobby() const { return state_ == ClientState::InLobby; }
   bool InRoom() const { return state_ == ClientState::InRoom; }
   // Players connected to the service, as of the last count the server gave.
-  int CountOfPlayers() const { return countOfPlayers_; }
+  int PlayersOnService() const { return playersOnService_; }
   const std::string& userId() const { return local_.userId; }
 
   // The room (null outside one) and its players by actor number.
@@ -84,7 +84,7 @@ class RoomClient {
   std::vector<const RoomPlayer*> Players() const;
   const RoomPlayer* Player(std::int32_t actor) const;
   const RoomPlayer& LocalPlayer() const { return local_; }
-  bool IsMasterClient() const { return InRoom() && master_ == local_.actor; }
+  bool IsMaster() const { return InRoom() && master_ == local_.actor; }
   std::int32_t MasterActor() const { return master_; }
   bool SetRoomOpen(bool open);
   bool SetRoomVisible(bool visible);
@@ -93,20 +93,22 @@ class RoomClient {
   bool SetLocalPlayerProperties(const Table& changes);
 
   // Creates a networked object owned by this client and returns its view id at once (0 when it
-  // cannot: not in a room, or over the object quota). The others get OnInstantiate.
-  std::int32_t Instantiate(const std::string& prefab, Vector3 position, Quaternion rotation,
-                           std::uint8_t group = 0, Array data = {});
+  // cannot: not in a room, or over the object quota). The others get OnObjectCreated.
+  std::int32_t CreateObject(const std::string& prefab, Vector3 position, Quaternion rotation,
+                            std::uint8_t group = 0, Array data = {});
   // A scene object, owned by whoever is master; the master only.
-  std::int32_t InstantiateSceneObject(const std::string& prefab, Vector3 position,
-                                      Quaternion rotation, std::uint8_t group = 0, Array data = {});
+  std::int32_t CreateSceneObject(const std::string& prefab, Vector3 position, Quaternion rotation,
+                                 std::uint8_t group = 0, Array data = {});
   bool Destroy(std::int32_t viewId);
   // The object's owner (actor), the master for a scene view; 0 when unknown.
   std::int32_t OwnerOf(std::int32_t viewId) const;
-  bool IsMine(std::int32_t viewId) const { return InRoom() && OwnerOf(viewId) == local_.actor; }
+  bool IsOwnedHere(std::int32_t viewId) const {
+    return InRoom() && OwnerOf(viewId) == local_.actor;
+  }
   const NetworkObject* Object(std::int32_t viewId) const;
 
   // A call from the fixed table on a view this client may speak for.
-  bool Rpc(std::int32_t viewId, const std::string& name, RpcTarget target, Array args = {});
+  bool Call(std::int32_t viewId, const std::string& name, CallTarget target, Array args = {});
   // The owner's stream: `write` fills the record each send (at the send rate).
   void SetStreamWriter(std::int32_t viewId, std::function<Array()> write);
   void ClearStreamWriter(std::int32_t viewId);
@@ -147,7 +149,7 @@ class RoomClient {
   double lastStreamSend_ = -1e9;
   ClientState state_ = ClientState::Disconnected;
   DisconnectCause pendingDisconnect_ = DisconnectCause::None;
-  int countOfPlayers_ = 0;
+  int playersOnService_ = 0;
   RoomPlayer local_;
   RoomInfo room_;
   std::map<std::int32_t, RoomPlayer> players_;

@@ -25,36 +25,36 @@ void RoomClient::Handle(const ServerMessage& message) {
             local_.userId = m.userId;
             local_.nickname = CleanName(nickname_);
             local_.isLocal = true;
-            countOfPlayers_ = m.playersOnService;
+            playersOnService_ = m.playersOnService;
             Emit([&](RoomCallbacks& c) { c.OnConnected(); });
           },
           [&](const smsg::LobbyJoined& m) {
             if (state_ != ClientState::Connected) return;
             state_ = ClientState::InLobby;
-            countOfPlayers_ = m.playersOnService;
-            Emit([&](RoomCallbacks& c) { c.OnJoinedLobby(); });
+            playersOnService_ = m.playersOnService;
+            Emit([&](RoomCallbacks& c) { c.OnLobbyJoined(); });
           },
           [&](const smsg::LobbyLeft&) {
             if (state_ != ClientState::InLobby) return;
             state_ = ClientState::Connected;
-            Emit([&](RoomCallbacks& c) { c.OnLeftLobby(); });
+            Emit([&](RoomCallbacks& c) { c.OnLobbyLeft(); });
           },
           [&](const smsg::RoomJoined& m) {
             if (!IsConnected() || InRoom()) return;
             EnterRoom(m);
-            Emit([&](RoomCallbacks& c) { c.OnJoinedRoom(); });
+            Emit([&](RoomCallbacks& c) { c.OnRoomJoined(); });
           },
           [&](const smsg::JoinRandomFailed& m) {
-            Emit([&](RoomCallbacks& c) { c.OnJoinRandomFailed(m.code, m.message); });
+            Emit([&](RoomCallbacks& c) { c.OnRandomJoinFailed(m.code, m.message); });
           },
           [&](const smsg::CreateRoomFailed& m) {
-            Emit([&](RoomCallbacks& c) { c.OnCreateRoomFailed(m.code, m.message); });
+            Emit([&](RoomCallbacks& c) { c.OnRoomCreationFailed(m.code, m.message); });
           },
           [&](const smsg::RoomLeft&) {
             if (!InRoom()) return;
             ClearRoom();
             state_ = ClientState::Connected;
-            Emit([&](RoomCallbacks& c) { c.OnLeftRoom(); });
+            Emit([&](RoomCallbacks& c) { c.OnRoomLeft(); });
           },
           [&](const smsg::PlayerEntered& m) {
             if (!InRoom() || players_.count(m.player.actor)) return;
@@ -92,14 +92,14 @@ void RoomClient::Handle(const ServerMessage& message) {
             auto it = players_.find(m.masterActor);
             if (!InRoom() || it == players_.end()) return;
             master_ = m.masterActor;
-            Emit([&](RoomCallbacks& c) { c.OnMasterClientSwitched(it->second); });
+            Emit([&](RoomCallbacks& c) { c.OnMasterChanged(it->second); });
           },
           [&](const smsg::Instantiated& m) { HandleInstantiated(m.object); },
           [&](const smsg::Destroyed& m) {
             if (!InRoom() || !objects_.erase(m.viewId)) return;
             lastSequence_.erase(m.viewId);
             writers_.erase(m.viewId);
-            Emit([&](RoomCallbacks& c) { c.OnDestroy(m.viewId); });
+            Emit([&](RoomCallbacks& c) { c.OnObjectDestroyed(m.viewId); });
           },
           [&](const smsg::Rpc& m) { HandleRpc(m); },
           [&](const smsg::Stream& m) { HandleStream(m); },

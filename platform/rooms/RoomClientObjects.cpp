@@ -31,7 +31,7 @@ std::int32_t RoomClient::Create(std::int32_t owner, const std::string& prefab, V
   int mine = 0;
   for (const auto& [id, o] : objects_) mine += o.owner == owner;
   if (!Require(static_cast<int>(objects_.size()) < quota.maxObjectsPerRoom &&
-                   (IsMasterClient() || mine < quota.maxObjectsPerGuest),
+                   (IsMaster() || mine < quota.maxObjectsPerGuest),
                "object quota reached"))
     return 0;
   if (!Require(prefab.size() <= limits::kMaxStringBytes && CheckArray(data) == WireError::None,
@@ -49,16 +49,15 @@ std::int32_t RoomClient::Create(std::int32_t owner, const std::string& prefab, V
   return id;
 }
 
-std::int32_t RoomClient::Instantiate(const std::string& prefab, Vector3 position,
-                                     Quaternion rotation, std::uint8_t group, Array data) {
+std::int32_t RoomClient::CreateObject(const std::string& prefab, Vector3 position,
+                                      Quaternion rotation, std::uint8_t group, Array data) {
   if (!Require(InRoom(), "instantiate outside a room")) return 0;
   return Create(local_.actor, prefab, position, rotation, group, std::move(data));
 }
 
-std::int32_t RoomClient::InstantiateSceneObject(const std::string& prefab, Vector3 position,
-                                                Quaternion rotation, std::uint8_t group,
-                                                Array data) {
-  if (!Require(IsMasterClient(), "only the master creates scene objects")) return 0;
+std::int32_t RoomClient::CreateSceneObject(const std::string& prefab, Vector3 position,
+                                           Quaternion rotation, std::uint8_t group, Array data) {
+  if (!Require(IsMaster(), "only the master creates scene objects")) return 0;
   return Create(0, prefab, position, rotation, group, std::move(data));
 }
 
@@ -86,10 +85,10 @@ void RoomClient::HandleInstantiated(const ObjectRecord& r) {
   }
   NetworkObject& o = objects_[r.viewId] =
       NetworkObject{r.viewId, r.owner, r.prefab, r.position, r.rotation, r.group, r.data};
-  Emit([&](RoomCallbacks& c) { c.OnInstantiate(o); });
+  Emit([&](RoomCallbacks& c) { c.OnObjectCreated(o); });
 }
 
-bool RoomClient::Rpc(std::int32_t viewId, const std::string& name, RpcTarget target, Array args) {
+bool RoomClient::Call(std::int32_t viewId, const std::string& name, CallTarget target, Array args) {
   if (!Require(InRoom(), "remote call outside a room")) return false;
   const RpcSpec* spec = catalogue_->Find(name);
   if (!Require(spec != nullptr, "remote call not in the table")) return false;
@@ -136,7 +135,7 @@ void RoomClient::SendStreams() {
   if (now - lastStreamSend_ < 1.0 / sendRate_) return;
   lastStreamSend_ = now;
   for (auto& [viewId, source] : writers_) {
-    if (!IsMine(viewId) || !source.write) continue;
+    if (!IsOwnedHere(viewId) || !source.write) continue;
     Array values = source.write();
     if (CheckStream(catalogue_->stream, values) != ErrorCode::None ||
         CheckArray(values) != WireError::None)
@@ -146,7 +145,7 @@ void RoomClient::SendStreams() {
 }
 
 void RoomClient::HandleStream(const smsg::Stream& m) {
-  if (!InRoom() || !SpeaksFor(m.sender, m.viewId) || IsMine(m.viewId)) return;
+  if (!InRoom() || !SpeaksFor(m.sender, m.viewId) || IsOwnedHere(m.viewId)) return;
   if (CheckStream(catalogue_->stream, m.values) != ErrorCode::None) return;
   auto [it, first] = lastSequence_.try_emplace(m.viewId, m.sequence);
   // Streams travel unsequenced past the server: an older record than the last one is stale.

@@ -106,8 +106,8 @@ void RoomServer::Handle(Peer& p, cmsg::Rpc& m) {
       return Refuse(p, ErrorCode::OncePerView, "already registered");
   }
   CleanNameEntries(*spec, m.args);
-  bool buffered = m.target == RpcTarget::AllBuffered || m.target == RpcTarget::OthersBuffered;
-  bool others = m.target == RpcTarget::Others || m.target == RpcTarget::OthersBuffered;
+  bool buffered = m.target == CallTarget::BufferedAll || m.target == CallTarget::BufferedOthers;
+  bool others = m.target == CallTarget::Others || m.target == CallTarget::BufferedOthers;
   Bytes frame = Encode(smsg::Rpc{m.viewId, p.actor, spec->name, std::move(m.args)});
   if (buffered) {
     const ServerLimits& lim = config_.limits;

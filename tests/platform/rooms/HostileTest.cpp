@@ -52,18 +52,18 @@ std::vector<Case> Cases() {
       {"flood of calls",
        [](std::int32_t car) {
          return std::vector<Bytes>(400,
-                                   Frame(cmsg::Rpc{car, "RPCComplate", RpcTarget::Others, {}}));
+                                   Frame(cmsg::Rpc{car, "RPCComplate", CallTarget::Others, {}}));
        },
        DisconnectCause::Flood},
       {"calls outside the table",
        [](std::int32_t car) {
-         return std::vector<Bytes>(40, Frame(cmsg::Rpc{car, "RPCGiveCash", RpcTarget::All, {}}));
+         return std::vector<Bytes>(40, Frame(cmsg::Rpc{car, "RPCGiveCash", CallTarget::All, {}}));
        },
        DisconnectCause::Misbehaving},
       {"buffer past its cap",
        [](std::int32_t car) {
          return std::vector<Bytes>(
-             60, Frame(cmsg::Rpc{1, "RPCEventSelect", RpcTarget::AllBuffered, {}}));
+             60, Frame(cmsg::Rpc{1, "RPCEventSelect", CallTarget::BufferedAll, {}}));
        },
        DisconnectCause::Misbehaving},
   };
@@ -72,7 +72,7 @@ std::vector<Case> Cases() {
 TEST_P(RoomsTest, HostilePeersAreDroppedWhileOtherRoomsGoOn) {
   Peer& a = Host("CALM");
   Peer& b = Joiner();
-  std::int32_t car = a->Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity);
+  std::int32_t car = a->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity);
   ASSERT_TRUE(PumpUntil([&] { return b->Object(car) != nullptr; }));
 
   int round = 0;
@@ -99,7 +99,7 @@ TEST_P(RoomsTest, HostilePeersAreDroppedWhileOtherRoomsGoOn) {
     EXPECT_EQ(raw->cause(), c.cause) << c.name << ": " << DisconnectCauseName(raw->cause());
 
     std::size_t before = b.log->calls.size();
-    ASSERT_TRUE(a->Rpc(car, "RPCComplate", RpcTarget::Others));
+    ASSERT_TRUE(a->Call(car, "RPCComplate", CallTarget::Others));
     ASSERT_TRUE(PumpUntil([&] { return b.log->calls.size() == before + 1; })) << c.name;
   }
   EXPECT_TRUE(a->InRoom());

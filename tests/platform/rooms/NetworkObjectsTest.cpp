@@ -87,10 +87,10 @@ TEST_F(NetworkObjectsTest, CopiesFollowTheRoom) {
   RoomOptions o;
   ASSERT_TRUE(other->CreateRoom("ROOM", o));
   Pump();
-  std::int32_t theirs = other->Instantiate("CarPrefabs/010_Car", {1, 0, 0}, Quaternion::identity);
+  std::int32_t theirs = other->CreateObject("CarPrefabs/010_Car", {1, 0, 0}, Quaternion::identity);
   Table t;
   t.Set("nickname", Value("Rival"));
-  ASSERT_TRUE(other->Rpc(theirs, "RPCProperties", RpcTarget::OthersBuffered, {Value(t)}));
+  ASSERT_TRUE(other->Call(theirs, "RPCProperties", CallTarget::BufferedOthers, {Value(t)}));
 
   // Joining late: the copy exists before its buffered call reaches its handler.
   ASSERT_TRUE(game->JoinRandomRoom({}, 0));
@@ -100,15 +100,15 @@ TEST_F(NetworkObjectsTest, CopiesFollowTheRoom) {
   EXPECT_EQ(copy->calls, 1);
   EXPECT_EQ(copy->nickname, "Rival");
   EXPECT_EQ(copy->transform().position(), (platform::Vector3{1, 0, 0}));
-  EXPECT_FALSE(NetworkObjects::Find(theirs)->isMine());
+  EXPECT_FALSE(NetworkObjects::Find(theirs)->ownedHere());
 
   // Our own object: a view id from our range, announced to the others.
   Ref<GameObject> mine =
-      NetworkObjects::Instantiate("CarPrefabs/010_Car", {0, 0, 5}, Quaternion::identity);
+      NetworkObjects::Create("CarPrefabs/010_Car", {0, 0, 5}, Quaternion::identity);
   ASSERT_TRUE(mine);
   Ref<NetworkView> view = mine->GetComponent<NetworkView>();
   EXPECT_EQ(ViewActor(view->viewId), game->LocalPlayer().actor);
-  EXPECT_TRUE(view->isMine());
+  EXPECT_TRUE(view->ownedHere());
   Pump();
   EXPECT_TRUE(otherLog.Saw("instantiate " + std::to_string(view->viewId)));
 
@@ -126,13 +126,13 @@ TEST_F(NetworkObjectsTest, CopiesFollowTheRoom) {
 }
 
 TEST_F(NetworkObjectsTest, NothingIsMadeOutsideARoomOrForAMissingTemplate) {
-  EXPECT_FALSE(NetworkObjects::Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity));
+  EXPECT_FALSE(NetworkObjects::Create("CarPrefabs/010_Car", {}, Quaternion::identity));
   game->Connect();
   Pump();
   RoomOptions o;
   ASSERT_TRUE(game->CreateRoom("ALONE", o));
   Pump();
-  EXPECT_FALSE(NetworkObjects::Instantiate("CarPrefabs/999_Car", {}, Quaternion::identity));
+  EXPECT_FALSE(NetworkObjects::Create("CarPrefabs/999_Car", {}, Quaternion::identity));
   EXPECT_EQ(game->Object(game->LocalPlayer().actor * kViewRange + 1), nullptr);
 }
 

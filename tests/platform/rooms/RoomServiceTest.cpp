@@ -40,7 +40,7 @@ TEST_F(RoomServiceTest, TheFrameDeliversEventsInOrder) {
   ASSERT_TRUE(client.CreateRoom("ABCDEFGHIJ", o));
   platform::Runtime::RunFrames(3);
   EXPECT_EQ(log.events, (std::vector<std::string>{"connected", "lobby", "joined"}));
-  EXPECT_TRUE(client.IsMasterClient());
+  EXPECT_TRUE(client.IsMaster());
   client.RemoveCallbacks(&log);
 }
 
@@ -61,7 +61,7 @@ TEST_F(RoomServiceTest, TheGameReachesTheServerTheSettingNames) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_TRUE(client.IsConnected());
-  EXPECT_EQ(client.CountOfPlayers(), 1);
+  EXPECT_EQ(client.PlayersOnService(), 1);
   RoomService::Reset();
   stop = true;
   serving.join();

@@ -29,13 +29,13 @@ struct Recorder : RoomCallbacks {
     cause = c;
     events.push_back("disconnected " + std::string(DisconnectCauseName(c)));
   }
-  void OnJoinedLobby() override { events.push_back("lobby"); }
-  void OnJoinedRoom() override { events.push_back("joined"); }
-  void OnLeftRoom() override { events.push_back("left room"); }
-  void OnJoinRandomFailed(ErrorCode, const std::string&) override {
+  void OnLobbyJoined() override { events.push_back("lobby"); }
+  void OnRoomJoined() override { events.push_back("joined"); }
+  void OnRoomLeft() override { events.push_back("left room"); }
+  void OnRandomJoinFailed(ErrorCode, const std::string&) override {
     events.push_back("random failed");
   }
-  void OnCreateRoomFailed(ErrorCode, const std::string&) override {
+  void OnRoomCreationFailed(ErrorCode, const std::string&) override {
     events.push_back("create failed");
   }
   void OnPlayerEntered(const RoomPlayer& p) override {
@@ -49,14 +49,14 @@ struct Recorder : RoomCallbacks {
     events.push_back("player props " + std::to_string(p.actor));
   }
   void OnRoomPropertiesChanged(const Table&) override { events.push_back("room props"); }
-  void OnMasterClientSwitched(const RoomPlayer& p) override {
+  void OnMasterChanged(const RoomPlayer& p) override {
     events.push_back("master " + std::to_string(p.actor));
   }
-  void OnInstantiate(const NetworkObject& o) override {
+  void OnObjectCreated(const NetworkObject& o) override {
     objects.push_back(o);
     events.push_back("instantiate " + std::to_string(o.viewId));
   }
-  void OnDestroy(std::int32_t viewId) override {
+  void OnObjectDestroyed(std::int32_t viewId) override {
     events.push_back("destroy " + std::to_string(viewId));
   }
   void OnRpc(const RpcCall& c) override {

@@ -144,15 +144,15 @@ TEST_P(RoomsTest, PropertiesSetBeforeJoiningTravelIntoEachRoom) {
 
 TEST_P(RoomsTest, ALateJoinerGetsTheObjectBeforeItsBufferedCall) {
   Peer& a = Host("LATE");
-  std::int32_t car = a->Instantiate("CarPrefabs/010_Car", {1, 0, 2}, Quaternion::identity);
+  std::int32_t car = a->CreateObject("CarPrefabs/010_Car", {1, 0, 2}, Quaternion::identity);
   ASSERT_NE(car, 0);
   EXPECT_EQ(a->OwnerOf(car), a->LocalPlayer().actor);
   Table props;
   props.Set("carID", Value("010"));
   props.Set("CurrentEngineLevel", Value(std::int32_t{3}));
-  ASSERT_TRUE(a->Rpc(car, "RPCProperties", RpcTarget::OthersBuffered, {Value(props)}));
-  ASSERT_TRUE(a->Rpc(1, "RPCEventSelect", RpcTarget::AllBuffered));
-  ASSERT_TRUE(a->Rpc(car, "RPCComplate", RpcTarget::Others));  // not buffered
+  ASSERT_TRUE(a->Call(car, "RPCProperties", CallTarget::BufferedOthers, {Value(props)}));
+  ASSERT_TRUE(a->Call(1, "RPCEventSelect", CallTarget::BufferedAll));
+  ASSERT_TRUE(a->Call(car, "RPCComplate", CallTarget::Others));  // not buffered
   ASSERT_TRUE(PumpUntil([&] { return a.log->Saw("rpc RPCEventSelect 1 from 1"); }));
 
   Peer& b = Joiner();
@@ -174,20 +174,20 @@ TEST_P(RoomsTest, ALateJoinerGetsTheObjectBeforeItsBufferedCall) {
 TEST_P(RoomsTest, TheMasterLeavingSwitchesTheMasterAndTakesItsObjectsAndBuffer) {
   Peer& a = Host("SWITCH");
   Peer& b = Joiner();
-  std::int32_t carA = a->Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity);
-  std::int32_t bot = a->Instantiate("CarPrefabs/040_Car", {}, Quaternion::identity);
-  std::int32_t carB = b->Instantiate("CarPrefabs/050_Car", {}, Quaternion::identity);
+  std::int32_t carA = a->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity);
+  std::int32_t bot = a->CreateObject("CarPrefabs/040_Car", {}, Quaternion::identity);
+  std::int32_t carB = b->CreateObject("CarPrefabs/050_Car", {}, Quaternion::identity);
   ASSERT_TRUE(carA && bot && carB);
-  ASSERT_TRUE(a->Rpc(carA, "RPCProperties", RpcTarget::OthersBuffered, {Value(Table{})}));
-  ASSERT_TRUE(a->Rpc(1, "RPCEventSelect", RpcTarget::AllBuffered));
-  ASSERT_TRUE(b->Rpc(carB, "RPCProperties", RpcTarget::OthersBuffered, {Value(Table{})}));
+  ASSERT_TRUE(a->Call(carA, "RPCProperties", CallTarget::BufferedOthers, {Value(Table{})}));
+  ASSERT_TRUE(a->Call(1, "RPCEventSelect", CallTarget::BufferedAll));
+  ASSERT_TRUE(b->Call(carB, "RPCProperties", CallTarget::BufferedOthers, {Value(Table{})}));
   ASSERT_TRUE(PumpUntil([&] { return b.log->calls.size() == 2 && a.log->calls.size() == 2; }));
-  EXPECT_TRUE(a->IsMasterClient());
+  EXPECT_TRUE(a->IsMaster());
 
   a->Disconnect();
   std::string switched = "master " + std::to_string(b->LocalPlayer().actor);
   ASSERT_TRUE(PumpUntil([&] { return b.log->Saw(switched); }));
-  EXPECT_TRUE(b->IsMasterClient());
+  EXPECT_TRUE(b->IsMaster());
   EXPECT_EQ(b->PlayerCount(), 1);
   EXPECT_EQ(b->Object(carA), nullptr);
   EXPECT_EQ(b->Object(bot), nullptr);
@@ -209,23 +209,23 @@ TEST_P(RoomsTest, TheMasterLeavingSwitchesTheMasterAndTakesItsObjectsAndBuffer) 
 TEST_P(RoomsTest, CallsAndStreamsFromANonOwnerAreRejected) {
   Peer& a = Host("OWNER");
   Peer& b = Joiner();
-  std::int32_t car = a->Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity);
+  std::int32_t car = a->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity);
   ASSERT_TRUE(PumpUntil([&] { return b->Object(car) != nullptr; }));
 
   // The client refuses to send them itself...
-  EXPECT_FALSE(b->Rpc(car, "RPCComplate", RpcTarget::All));
-  EXPECT_FALSE(b->Rpc(1, "RPCStartGame", RpcTarget::AllBuffered));
-  EXPECT_FALSE(b->Rpc(car, "RPCNotInTheTable", RpcTarget::All));
-  EXPECT_FALSE(b->Rpc(car, "RPCProperties", RpcTarget::All, {Value("not a table")}));
+  EXPECT_FALSE(b->Call(car, "RPCComplate", CallTarget::All));
+  EXPECT_FALSE(b->Call(1, "RPCStartGame", CallTarget::BufferedAll));
+  EXPECT_FALSE(b->Call(car, "RPCNotInTheTable", CallTarget::All));
+  EXPECT_FALSE(b->Call(car, "RPCProperties", CallTarget::All, {Value("not a table")}));
 
   // ...and the server refuses them when a client sends them anyway.
   std::vector<Incoming> got;
   auto raw = RawJoiner(got, [&] { return a->PlayerCount() == 3; });
   ASSERT_TRUE(raw);
   raw->Send(Channel::Reliable,
-            Encode(ClientMessage{cmsg::Rpc{car, "RPCComplate", RpcTarget::All, {}}}));
+            Encode(ClientMessage{cmsg::Rpc{car, "RPCComplate", CallTarget::All, {}}}));
   raw->Send(Channel::Reliable,
-            Encode(ClientMessage{cmsg::Rpc{1, "RPCStartGame", RpcTarget::AllBuffered, {}}}));
+            Encode(ClientMessage{cmsg::Rpc{1, "RPCStartGame", CallTarget::BufferedAll, {}}}));
   raw->Send(Channel::Stream, Encode(ClientMessage{cmsg::Stream{car, 1, CarRecord({5, 0, 5})}}));
   raw->Flush();
   int refusals = 0;
@@ -250,7 +250,7 @@ TEST_P(RoomsTest, CallsAndStreamsFromANonOwnerAreRejected) {
 TEST_P(RoomsTest, StreamsFlowFromTheOwnerAndStaleOnesAreDropped) {
   Peer& a = Host("STREAM");
   Peer& b = Joiner();
-  std::int32_t car = a->Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity);
+  std::int32_t car = a->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity);
   ASSERT_TRUE(PumpUntil([&] { return b->Object(car) != nullptr; }));
   Vector3 position{3, 0, 4};
   a->SetStreamWriter(car, [&] { return CarRecord(position); });
@@ -301,19 +301,19 @@ TEST_P(RoomsTest, StreamsFlowFromTheOwnerAndStaleOnesAreDropped) {
 TEST_P(RoomsTest, ObjectQuotasAndRegistrationsHoldPerView) {
   Peer& a = Host("QUOTA");
   Peer& b = Joiner();
-  std::int32_t carB = b->Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity);
+  std::int32_t carB = b->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity);
   ASSERT_NE(carB, 0);
-  EXPECT_EQ(b->Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity), 0);  // one each
-  std::int32_t carA = a->Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity);
-  std::int32_t bot1 = a->Instantiate("CarPrefabs/040_Car", {}, Quaternion::identity);
+  EXPECT_EQ(b->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity), 0);  // one each
+  std::int32_t carA = a->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity);
+  std::int32_t bot1 = a->CreateObject("CarPrefabs/040_Car", {}, Quaternion::identity);
   ASSERT_TRUE(PumpUntil([&] { return a->Object(carB) && b->Object(bot1); }));
   ASSERT_TRUE(carA && bot1);
   // Four per room: the master's third would be the fifth car.
-  ASSERT_TRUE(a->Instantiate("CarPrefabs/050_Car", {}, Quaternion::identity));
-  EXPECT_EQ(a->Instantiate("CarPrefabs/080_Car", {}, Quaternion::identity), 0);
+  ASSERT_TRUE(a->CreateObject("CarPrefabs/050_Car", {}, Quaternion::identity));
+  EXPECT_EQ(a->CreateObject("CarPrefabs/080_Car", {}, Quaternion::identity), 0);
 
-  ASSERT_TRUE(b->Rpc(carB, "RPCProperties", RpcTarget::OthersBuffered, {Value(Table{})}));
-  ASSERT_TRUE(b->Rpc(carB, "RPCProperties", RpcTarget::OthersBuffered, {Value(Table{})}));
+  ASSERT_TRUE(b->Call(carB, "RPCProperties", CallTarget::BufferedOthers, {Value(Table{})}));
+  ASSERT_TRUE(b->Call(carB, "RPCProperties", CallTarget::BufferedOthers, {Value(Table{})}));
   ASSERT_TRUE(PumpUntil([&] { return !b.log->Starting("refused").empty(); }));
   Settle();
   EXPECT_EQ(a.log->Starting("rpc RPCProperties").size(), 1u);
@@ -331,10 +331,10 @@ TEST_P(RoomsTest, NamesAreCleanedOnTheWay) {
   ASSERT_TRUE(b->JoinRandomRoom({}, 0));
   ASSERT_TRUE(PumpUntil([&] { return a->PlayerCount() == 2; }));
   EXPECT_EQ(a->Player(b->LocalPlayer().actor)->nickname, "bSpeedy/b the driver of");
-  std::int32_t car = b->Instantiate("CarPrefabs/010_Car", {}, Quaternion::identity);
+  std::int32_t car = b->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity);
   Table t;
   t.Set("nickname", Value("[00FF00]Green\x1b"));
-  ASSERT_TRUE(b->Rpc(car, "RPCProperties", RpcTarget::OthersBuffered, {Value(t)}));
+  ASSERT_TRUE(b->Call(car, "RPCProperties", CallTarget::BufferedOthers, {Value(t)}));
   ASSERT_TRUE(PumpUntil([&] { return a.log->calls.size() == 1; }));
   EXPECT_EQ(*a.log->calls[0].args[0].AsTable()->Find("nickname")->AsString(), "00FF00Green");
 }

@@ -121,14 +121,14 @@ TEST(Wire, TheReaderRejectsBadInput) {
 }
 
 TEST(Wire, MessagesRoundTripAndRejectWrongFrames) {
-  cmsg::Rpc rpc{101, "RPCProperties", RpcTarget::OthersBuffered, Array{Value(Table{})}};
+  cmsg::Rpc rpc{101, "RPCProperties", CallTarget::BufferedOthers, Array{Value(Table{})}};
   Bytes frame = Encode(ClientMessage{rpc});
   auto back = DecodeClient(frame);
   ASSERT_TRUE(back.has_value());
   const auto& r = std::get<cmsg::Rpc>(*back);
   EXPECT_EQ(r.viewId, 101);
   EXPECT_EQ(r.name, "RPCProperties");
-  EXPECT_EQ(r.target, RpcTarget::OthersBuffered);
+  EXPECT_EQ(r.target, CallTarget::BufferedOthers);
 
   WireError error = WireError::None;
   Bytes trailing = frame;
