@@ -75,6 +75,7 @@ class Backend final : public RenderBackend {
   void DrawDecals(const View& view);
   void DrawParticles(const View& view);
   void DrawFlares(const View& view);
+  void DrawWorldText(const View& view);
   void DrawSprite(const Sprite& sprite, const Vector2 corners[4], Color color);
   void Blur(const Target& source, const Target& into, float size, int iterations);
 

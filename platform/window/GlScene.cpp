@@ -15,6 +15,7 @@
 #include "platform/render/Projector.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sky.h"
+#include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -163,6 +164,7 @@ void Backend::DrawScene(Camera& camera, const Target& into) {
   DrawMeshes(view);  // the sky goes in between the opaque and the transparent meshes
   DrawDecals(view);
   DrawParticles(view);
+  DrawWorldText(view);
   DrawFlares(view);
 }
 
@@ -391,6 +393,34 @@ void Backend::DrawParticles(const View& view) {
     }
     bool additive = !mat || Contains(mat->shaderName(), "Additive");
     batch_.Triangles(quads, 2, white_, additive ? Blend::Additive : Blend::Alpha);
+  }
+  batch_.Flush();
+  glDepthMask(GL_TRUE);
+}
+
+void Backend::DrawWorldText(const View& view) {
+  // A line of text is characterSize × fontSize / 100 world units high, in the object's plane.
+  constexpr int kDefaultFontSize = 32;
+  batch_.Begin(flat_.id(), flat_.Uniform("uMatrix"), flat_.Uniform("uMode"), view.viewProj);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  for (const Ref<TextMesh>& ref : FindObjectsOfType<TextMesh>()) {
+    const TextMesh* mesh = ref.get();
+    if (!mesh || mesh->text.empty()) continue;
+    const int size = mesh->fontSize > 0 ? mesh->fontSize : kDefaultFontSize;
+    const TextImage* image = text_.Get(mesh->text, size, frame_);
+    if (!image || image->height <= 0) continue;
+    const Transform& t = mesh->transform();
+    const float height = mesh->characterSize * size / 100.0f;
+    const float width = height * image->width / image->height;
+    // The anchor's place on the text: 0, ½ or 1 of its width and height.
+    const int anchor = static_cast<int>(mesh->anchor);
+    const float ax = (anchor % 3) * 0.5f, ay = 1.0f - (anchor / 3) * 0.5f;
+    const Vector3 right = t.right() * width, up = t.up() * height;
+    const Vector3 origin = t.position() - right * ax - up * ay;
+    Vector3 corners[4] = {origin, origin + up, origin + up + right, origin + right};
+    const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};  // text rows run from the top
+    batch_.Quad(corners, uv, mesh->color, 3, image->texture, Blend::Alpha);
   }
   batch_.Flush();
   glDepthMask(GL_TRUE);

@@ -12,6 +12,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -104,6 +105,22 @@ TEST_F(RendererWindowTest, TheBlurSoftensAHardEdge) {
   blur->set_enabled(false);
   Frames(2);
   EXPECT_LE(between(Pixels(w / 2 - 6, y, 12, 1)), 1) << "switched off, the edge is hard again";
+}
+
+TEST_F(RendererWindowTest, TextPlacedInTheWorldDrawsWhereItStands) {
+  Ref<GameObject> sign = GameObject::Create("Sign");
+  sign->transform().set_position({0, 0, 3});
+  Ref<TextMesh> text = sign->AddComponent<TextMesh>();
+  text->text = "HELLO";
+  text->fontSize = 64;
+  text->anchor = TextAnchor::MiddleCenter;
+  Frames(2);
+  const int w = Screen::Width(), h = Screen::Height();
+  auto bright = [](const std::vector<Color>& block) {
+    return std::count_if(block.begin(), block.end(), [](Color c) { return c.g > 0.8f; });
+  };
+  EXPECT_GT(bright(Pixels(w / 2 - 100, h / 2 - 40, 200, 80)), 200) << "the letters at the centre";
+  EXPECT_EQ(bright(Pixels(0, 0, 200, 80)), 0);
 }
 
 TEST_F(RendererWindowTest, TheScreenSizeFollowsTheWindow) {
