@@ -8,6 +8,8 @@
 #include "platform/app/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "services/AnalyticsManager.h"
+#include "services/ShopManager.h"
 
 namespace game {
 
@@ -25,6 +27,7 @@ void MainGarageManager::StartBackdrop() {
 }
 
 void MainGarageManager::OpenMarket() {
+  if (auto analytics = AnalyticsManager::Instance.get()) analytics->MarketButton();
   Saved::Set(keys::BankOpened, 1);
   SetActive(bankAdvisorParent, false);
   if (!TheManager::marketParent) {
@@ -43,6 +46,8 @@ void MainGarageManager::OpenMarket() {
     TheManager::marketParent->transform().set_position(uiRootObject->transform().position());
   ShowWithFade(TheManager::marketParent);
   SetActive(mainMenuParent, false);
+  // The shop's own backdrop only over the map menu.
+  if (auto shop = TheManager::shopManager.get()) SetActive(shop->background, currentMenu == "Maps");
 }
 
 void MainGarageManager::OpenDailyRewards() {

@@ -7,6 +7,7 @@
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "platform/ui/Button.h"
+#include "services/AnalyticsManager.h"
 #include "services/IAPManager.h"
 #include "services/ShopManager.h"
 #include "tests/scenarios/GarageWorld.h"
@@ -43,6 +44,11 @@ TEST_F(GarageShopTest, APackBoughtInTheGarageShopFillsTheWalletAndPaysOneGift) {
   ShopManager* shop = TheManager::shopManager.get();
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->cashLabel->text, "0");
+  EXPECT_FALSE(shop->background->activeSelf()) << "only over the map menu";
+  bool reported = false;
+  for (const auto& r : AnalyticsManager::Instance->services().journal->Records())
+    reported |= r.event == "market";
+  EXPECT_TRUE(reported);
 
   Click("Shop/Packs/Cash3");
   Runtime::RunFrames(3, kFrame);
