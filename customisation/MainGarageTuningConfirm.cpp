@@ -60,6 +60,8 @@ void MainGarageManager::ApplyChanges() {
     choice.colorToSet = setter->colorToSet;
     choice.softness = setter->softness;
     choice.metallic = setter->metallic;
+    // The tint is the slider's, even when only the slider moved.
+    if (name == "WINDOW TINT") choice.pickerColor.a = setter->transparency;
   }
   const StoredCustomisation stored =
       StoreCustomisation(name, TheManager::currentCarID, currentCarID, choice);

@@ -7,6 +7,7 @@
 #include "garage/GarageCameras.h"
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
+#include "platform/render/Projector.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tween.h"
 
@@ -218,6 +219,16 @@ void MainGarageManager::BackFromOverlay() {
   }
 }
 
+// The LED preview dimmed the car's shadow; leaving it puts the shadow's own alpha back.
+void MainGarageManager::RestoreLedShadowAlpha() {
+  if (!ledShadowAlpha_) return;
+  if (carKeeper && carKeeper->shadowProjector)
+    if (auto shadow = carKeeper->shadowProjector->GetComponent<Projector>();
+        shadow && shadow->material)
+      shadow->material->SetFloat("_Alpha", *ledShadowAlpha_);
+  ledShadowAlpha_.reset();
+}
+
 // The camera back from a detail menu's close-up.
 void MainGarageManager::CameraReturn() {
   if (myCamera)
@@ -271,7 +282,10 @@ void MainGarageManager::BackInCustomisation() {
     SetActive(colorSetterParent, false);
     if (installButton) SetActive(installButton->gameObject().self(), false);
     SetActive(customizationCostParent, false);
-    if (level == "Leds") UpdateCarLeds();
+    if (level == "Leds") {
+      UpdateCarLeds();
+      RestoreLedShadowAlpha();
+    }
     if (level == "WindowTint") {
       SetActive(tintSlider ? tintSlider->gameObject().self() : Ref<GameObject>(), false);
       TheManager::SetPartColors();

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "core/TheManager.h"
+#include "garage/GarageWidgets.h"
+#include "garage/MainGarageManager.h"
+#include "garage/SliderPercentage.h"
+#include "platform/text/NumberFormat.h"
 
 namespace game {
 
@@ -13,6 +17,10 @@ DEFINE_METHODS(ColorHuePicker, Behaviour, {"SetColor", Method(&ColorHuePicker::S
                {"MyOnDrag", Method(&ColorHuePicker::MyOnDrag)})
 DEFINE_METHODS(ColorSoftnessSetter, Behaviour,
                {"UpdateValue", Method(&ColorSoftnessSetter::UpdateValue)})
+DEFINE_METHODS(WindowTransparencySetter, Behaviour,
+               {"UpdateTransparencyValue",
+                Method(&WindowTransparencySetter::UpdateTransparencyValue)})
+DEFINE_METHODS(MetallicButton, Behaviour, {"OnClick", Method(&MetallicButton::OnClick)})
 
 namespace {
 constexpr auto kQuiet = GameObject::SendOptions::DontRequireReceiver;
@@ -95,6 +103,37 @@ void ColorHuePicker::MyOnDrag(Vector3 point) {
 
 void ColorSoftnessSetter::UpdateValue() {
   if (slider && tcs) tcs->softness = Softness(slider->value());
+}
+
+void WindowTransparencySetter::UpdateTransparencyValue() {
+  if (slider && tcs) tcs->transparency = Transparency(slider->value());
+}
+
+void MetallicButton::OnClick() {
+  if (tcs) {
+    tcs->colorToSet = metallicColor;
+    tcs->metallic = metallic;
+    tcs->ApplyColor();
+  }
+  MainGarageManager* garage = mgm.get();
+  if (!garage) return;
+  if (garage->softnessSlider) SetActive(garage->softnessSlider->gameObject().self(), true);
+  if (garage->softnessPercentage) garage->softnessPercentage->UpdateLabel();
+  if (garage->installButton) SetActive(garage->installButton->gameObject().self(), true);
+  SetActive(garage->paintedSprite, false);
+  garage->currentCustomizationPrice =
+      TheManager::paintPrice(static_cast<float>(priceMultiplier * garage->currentMetalPrice));
+  if (garage->customizationCostLabel)
+    garage->customizationCostLabel->text = Format(garage->currentCustomizationPrice, "n0");
+  SetActive(garage->customizationCostParent, true);
+}
+
+void MetallicButton::Fields(FieldVisitor& v) {
+  Field(v, "tcs", tcs);
+  Field(v, "metallicColor", metallicColor);
+  Field(v, "metallic", metallic);
+  Field(v, "priceMultiplier", priceMultiplier);
+  Field(v, "mgm", mgm);
 }
 
 }  // namespace game

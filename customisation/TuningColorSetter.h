@@ -16,6 +16,8 @@
 
 namespace game {
 
+class MainGarageManager;
+
 class TuningColorSetter : public Behaviour {
   COMPONENT(TuningColorSetter)
   DECLARE_METHODS()
@@ -68,6 +70,39 @@ class ColorSoftnessSetter : public Behaviour {
 
  protected:
   void Awake() override { slider = GetComponent<Slider>(); }
+};
+
+// The tint slider: transparency = slider / 1.1, so the slider never makes a window opaque.
+class WindowTransparencySetter : public Behaviour {
+  COMPONENT(WindowTransparencySetter)
+  DECLARE_METHODS()
+
+ public:
+  Ref<Slider> slider;
+  Ref<TuningColorSetter> tcs;
+
+  static float Transparency(float sliderValue) { return sliderValue / 1.1f; }
+  void UpdateTransparencyValue();
+  void Fields(FieldVisitor& v) override { Field(v, "tcs", tcs); }
+
+ protected:
+  void Awake() override { slider = GetComponent<Slider>(); }
+};
+
+// One metal finish: its colour, metal amount and price multiplier, previewed when pressed.
+class MetallicButton : public Behaviour {
+  COMPONENT(MetallicButton)
+  DECLARE_METHODS()
+
+ public:
+  Ref<TuningColorSetter> tcs;
+  Color metallicColor = Color::white;
+  float metallic = 1;
+  int priceMultiplier = 1;
+  Ref<MainGarageManager> mgm;
+
+  void OnClick();
+  void Fields(FieldVisitor& v) override;
 };
 
 }  // namespace game

@@ -81,6 +81,8 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(TuningColorSetter);
   REGISTER_COMPONENT(ColorHuePicker);
   REGISTER_COMPONENT(ColorSoftnessSetter);
+  REGISTER_COMPONENT(WindowTransparencySetter);
+  REGISTER_COMPONENT(MetallicButton);
   // The services the garage scene brings along; each keeps its first copy across scene loads.
   REGISTER_COMPONENT(AnalyticsManager);
   REGISTER_COMPONENT(Advertisements);

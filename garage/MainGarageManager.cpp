@@ -114,7 +114,16 @@ DEFINE_METHODS(
     {"OpenSpoilerPaint", Method(&MainGarageManager::OpenSpoilerPaint)},
     {"ConfirmationAskCustomization", Method(&MainGarageManager::ConfirmationAskCustomization)},
     {"BuyCustomizationYes", Method(&MainGarageManager::BuyCustomizationYes)},
-    {"ApplyChanges", Method(&MainGarageManager::ApplyChanges)})
+    {"ApplyChanges", Method(&MainGarageManager::ApplyChanges)},
+    {"OpenFullMetal", Method(&MainGarageManager::OpenFullMetal)},
+    {"OpenRimMetal", Method(&MainGarageManager::OpenRimMetal)},
+    {"OpenHoodMetal", Method(&MainGarageManager::OpenHoodMetal)},
+    {"OpenRoofMetal", Method(&MainGarageManager::OpenRoofMetal)},
+    {"OpenSpoilerMetal", Method(&MainGarageManager::OpenSpoilerMetal)},
+    {"OpenCaliperMetal", Method(&MainGarageManager::OpenCaliperMetal)},
+    {"OpenLeds", Method(&MainGarageManager::OpenLeds)},
+    {"OpenWindowTint", Method(&MainGarageManager::OpenWindowTint)},
+    {"CheckPremium", Method(&MainGarageManager::CheckPremium)})
 
 namespace {
 const bool kResetHook = [] {

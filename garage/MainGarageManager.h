@@ -3,6 +3,7 @@
 // car, the showroom state, the menu state and the operations of the garage. Reached through the
 // static Instance while "MainGarage" is loaded (a Ref, so it reads as null once the scene is gone).
 // Its operations are spread over the garage/MainGarage*.cpp files by concern.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,19 @@ class MainGarageManager : public Behaviour {
   void OpenRoofPaint();
   void OpenSpoilerPaint();
 
+  // ---- Metal, LED and window-tint menus (customisation/MainGarageFinishMenus.cpp) -------------
+  void OpenFullMetal();
+  void OpenRimMetal();
+  void OpenHoodMetal();
+  void OpenRoofMetal();
+  void OpenSpoilerMetal();
+  void OpenCaliperMetal();
+  void OpenLeds();
+  void OpenWindowTint();
+  // The normal controls for a premium player, the premium variant for everyone else.
+  void CheckPremium();
+  struct MetalMenu;  // one row of the metal menus' table
+
   // ---- Confirming a customisation (customisation/MainGarageTuningConfirm.cpp) ------------------
   void ConfirmationAskCustomization();
   void BuyCustomizationYes();
@@ -441,6 +455,10 @@ class MainGarageManager : public Behaviour {
   void RestoreMenuUnderOverlay();
   void CameraReturn();
   void OpenPaintMenu(const PaintMenu& menu);
+  void OpenMetalMenu(const MetalMenu& menu);
+  // The shadow projector's alpha before the LED preview changed it.
+  std::optional<float> ledShadowAlpha_;
+  void RestoreLedShadowAlpha();
 
   // Settings.
   void UseDistanceUnit(const DistanceUnit& unit, const Ref<Button>& chosen,

@@ -256,8 +256,6 @@ def build():
     button("CustomizeButton", customization, "CUSTOMIZE", [-360, 0, 0], handler=(manager, "OpenVisual"))
     button("PartsButton", customization, "PARTS", [-120, 0, 0], handler=(manager, "OpenParts"))
     button("UpgradeButton", customization, "UPGRADE", [120, 0, 0], handler=(manager, "OpenUpgrade"))
-    premium_custom = Node("PremiumCustomization", customization, active=False)
-    normal_custom = Node("NormalCustomization", customization)
     nitro_locked = Node("NitroLocked", customization)
     nitro_unlocked = Node("NitroUnlocked", customization, active=False)
     # Straight into the city with the car on show (enabled only for an owned car).
@@ -268,18 +266,25 @@ def build():
     visual = panel("VisualParent", main_menu)
     visual_pivot = Node("VisualButtonsPivot", visual, position=[0, -420, 0])
     visual_entries = [button(name, visual_pivot, caption, [x, 0, 0], handler=(manager, method))
-                      for name, caption, x, method in (("PaintButton", "PAINT", -300, "OpenPaint"),
-                                                       ("VinylsButton", "VINYLS", 0, "OpenVinyls"),
-                                                       ("MetalButton", "METAL", 300, "OpenMetal"))]
-    rows = {}
+                      for name, caption, x, method in (("PaintButton", "PAINT", -600, "OpenPaint"),
+                                                       ("VinylsButton", "VINYLS", -300, "OpenVinyls"),
+                                                       ("MetalButton", "METAL", 0, "OpenMetal"),
+                                                       ("LedsButton", "LEDS", 300, "OpenLeds"),
+                                                       ("TintButton", "TINT", 600, "OpenWindowTint"))]
+    tuning_rows = {}
     for row in ("Paint", "Vinyl", "Metal"):
         parent = Node(row + "ButtonsParent", visual, active=False)
-        rows[row] = (parent, Node(row + "ButtonsPivot", parent, position=[0, -200, 0]))
-    paint_entries = [button(name, rows["Paint"][1], caption, [-750 + 300 * k, -420, 0], 260,
+        tuning_rows[row] = (parent, Node(row + "ButtonsPivot", parent, position=[0, -200, 0]))
+    paint_entries = [button(name, tuning_rows["Paint"][1], caption, [-750 + 300 * k, -420, 0], 260,
                             handler=(manager, "Open" + name), active=False)
                      for k, (name, caption) in enumerate((("FullPaint", "FULL BODY"), ("HoodPaint", "HOOD"),
                                                           ("RoofPaint", "ROOF"), ("SpoilerPaint", "SPOILER"),
                                                           ("RimPaint", "RIMS"), ("CaliperPaint", "CALIPERS")))]
+    metal_entries = [button(name, tuning_rows["Metal"][1], caption, [-750 + 300 * k, -420, 0], 260,
+                            handler=(manager, "Open" + name), active=False)
+                     for k, (name, caption) in enumerate((("FullMetal", "FULL BODY"), ("HoodMetal", "HOOD"),
+                                                          ("RoofMetal", "ROOF"), ("SpoilerMetal", "SPOILER"),
+                                                          ("RimMetal", "RIMS"), ("CaliperMetal", "CALIPERS")))]
     parts_panel = panel("PartsParent", main_menu)
     label("Notice", parts_panel, "BODY PARTS", [0, -420, 0], 32)
 
@@ -292,19 +297,36 @@ def build():
     square_knob = Node("Knob", square).add("Sprite", spriteName="knob", width=30, height=30)
     square.add("SaturationBrightnessSquare", knob=square_knob.path, tint=square.path + ":Sprite")
     color_setter.add("TuningColorSetter")
-    softness = Node("SoftnessSlider", screen, active=False, position=[600, -200, 0])
-    softness.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
-    softness_label = label("Percentage", softness, "% 0", [260, 0, 0], 20)
-    softness.add("Slider", value=0, onChange=[{"target": softness.path, "method": "UpdateValue"},
-                                              {"target": softness.path, "method": "UpdateLabel"}])
-    softness.add("ColorSoftnessSetter", tcs=color_setter.path + ":TuningColorSetter")
-    softness.add("SliderPercentage", label=softness_label.path)
+    def picker_slider(name, y, setter, method):
+        """A hidden 0..1 slider of the picker: its setter takes each change, its label the percentage."""
+        n = Node(name, screen, active=False, position=[600, y, 0])
+        n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
+        percent = label("Percentage", n, "% 0", [260, 0, 0], 20)
+        n.add("Slider", value=0, onChange=[{"target": n.path, "method": method},
+                                           {"target": n.path, "method": "UpdateLabel"}])
+        n.add(setter, tcs=color_setter.path + ":TuningColorSetter")
+        n.add("SliderPercentage", label=percent.path)
+        return n
+    softness = picker_slider("SoftnessSlider", -200, "ColorSoftnessSetter", "UpdateValue")
+    tint = picker_slider("TintSlider", -260, "WindowTransparencySetter", "UpdateTransparencyValue")
+    # The metal finishes: colour, metal amount and price multiplier each.
+    metal_selector = Node("MetalSelector", screen, active=False, position=[600, 200, 0])
+    for k, (name, colour, metallic, multiplier) in enumerate((("Chrome", [0.8, 0.8, 0.85, 1], 1.0, 3),
+                                                              ("Gold", [1, 0.78, 0.3, 1], 0.9, 5),
+                                                              ("Graphite", [0.2, 0.2, 0.22, 1], 0.6, 2))):
+        button(name, metal_selector, name.upper(), [-250 + 250 * k, 0, 0]).add(
+            "MetallicButton", tcs=color_setter.path + ":TuningColorSetter", metallicColor=colour,
+            metallic=metallic, priceMultiplier=multiplier, mgm=manager.path)
+    painted = label("PaintedSprite", screen, "YOUR FINISH", [600, 120, 0], 20, active=False)
     custom_panel = Node("CustomizationPanel", screen, active=False, position=[600, -330, 0])
-    cost = Node("CostParent", custom_panel, position=[-150, 0, 0])
+    normal_custom = Node("NormalCustomization", custom_panel)
+    cost = Node("CostParent", normal_custom, position=[-150, 0, 0])
     cost_label = label("CostLabel", cost, "0", [0, 0, 0], 28)
-    install = button("InstallButton", custom_panel, "PAINT", [150, 0, 0],
+    install = button("InstallButton", normal_custom, "PAINT", [150, 0, 0],
                      handler=(manager, "ConfirmationAskCustomization"))
     install_caption = install.children[0]
+    premium_custom = Node("PremiumCustomization", custom_panel, active=False)
+    label("Notice", premium_custom, "FOR PREMIUM PLAYERS", [0, 0, 0], 28)
 
     drive = Node("DriveParent", main_menu, active=False)
     drive_modes = Node("DriveModesPivot", drive, position=[250, 0, 0]).add_raw(
@@ -587,15 +609,17 @@ def build():
         softnessPercentage=p(softness, "SliderPercentage"),
         allVisualButtons=[p(n) for n in visual_entries], allPaintButtons=[p(n) for n in paint_entries],
         visualButtonsPivot=p(visual_pivot),
-        paintButtonsPivot=p(rows["Paint"][1]), vinylButtonsPivot=p(rows["Vinyl"][1]),
-        metalButtonsPivot=p(rows["Metal"][1]), paintButtonsParent=p(rows["Paint"][0]),
-        vinylButtonsParent=p(rows["Vinyl"][0]), metalButtonsParent=p(rows["Metal"][0]),
+        paintButtonsPivot=p(tuning_rows["Paint"][1]), vinylButtonsPivot=p(tuning_rows["Vinyl"][1]),
+        metalButtonsPivot=p(tuning_rows["Metal"][1]), paintButtonsParent=p(tuning_rows["Paint"][0]),
+        vinylButtonsParent=p(tuning_rows["Vinyl"][0]), metalButtonsParent=p(tuning_rows["Metal"][0]),
         visualParent=p(visual), partsParent=p(parts_panel), selectCarParent=p(cars_menu),
         performanceDashboardParent=p(dashboard), performanceBarsParent=p(bars),
         customizationPanel=p(custom_panel), colorSetterParent=p(color_setter),
         customizationCostParent=p(cost), installButton=p(install), installTextLabel=p(install_caption),
         customizationCostLabel=p(cost_label), softnessSlider=p(softness),
         visualPaintClip={"asset": "Sounds/Garage/CarPurchased"},
+        allMetalButtons=[p(n) for n in metal_entries], metalSelectorParent=p(metal_selector),
+        paintedSprite=p(painted), tintSlider=p(tint), transparencyPercentage=p(tint, "SliderPercentage"),
     )
     return {"kind": "scene", "objects": [r.to_json() for r in roots]}
 

@@ -11,6 +11,8 @@
 #include "customisation/TuningColorSetter.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Material.h"
+#include "platform/render/Projector.h"
+#include "platform/resources/Resources.h"
 #include "services/AnalyticsManager.h"
 #include "tests/scenarios/GarageWorld.h"
 
@@ -195,7 +197,7 @@ TEST_F(GarageCustomisationTest, AConfirmedPaintIsChargedOnceStoredAndShownAfterB
   mg.OpenFullPaint();
   PickOnSquare(mg, {1, 1});  // hue 0: red
   const auto before = Store();
-  ASSERT_TRUE(Click(std::string(kScreen) + "CustomizationPanel/InstallButton"));
+  ASSERT_TRUE(Click(std::string(kScreen) + "CustomizationPanel/NormalCustomization/InstallButton"));
   ASSERT_TRUE(mg.buyConfirmationParent->activeSelf());
   EXPECT_EQ(mg.buyPriceLabel->text, "7,000");
   EXPECT_FALSE(mg.settingsButton->isEnabled()) << "the garage waits for the answer";
@@ -248,6 +250,78 @@ TEST_F(GarageCustomisationTest, AShortWalletOrAKindNotForSaleStoresNothing) {
   mg.currentCustomizationPrice = 200000;  // risen since the window opened
   mg.ApplyChanges();
   EXPECT_EQ(Store(), wallet);
+}
+
+}  // namespace game::tests
+
+namespace game::tests {
+
+TEST_F(GarageCustomisationTest, MetalFinishesArePricedByTheirButtonAndSoldToPremiumPlayers) {
+  for (bool premium : {false, true}) {
+    SCOPED_TRACE(premium);
+    Runtime::Reset();
+    SetUp();
+    Saved::Set(keys::Premium, premium ? 1 : 0);
+    Saved::Set(keys::Cash, 5000);
+    MainGarageManager& mg = Open();
+    mg.OpenVisual();
+    mg.OpenMetal();
+    ASSERT_TRUE(Click(std::string(kVisual) + "MetalButtonsParent/MetalButtonsPivot/HoodMetal"));
+    EXPECT_EQ(State(mg), "Visual/Metal");
+    EXPECT_EQ(mg.normalCustomizationParent->activeSelf(), premium);
+    EXPECT_EQ(mg.premiumCustomizationParent->activeSelf(), !premium);
+    ASSERT_TRUE(Click(std::string(kScreen) + "MetalSelector/Chrome"));
+    EXPECT_EQ(mg.currentCustomizationPrice, 3 * 20 * 7) << "paintPrice(multiplier x 20)";
+    EXPECT_NEAR(TheManager::hoodMat->GetFloat("_Metallic"), 1, 1e-6f);
+    mg.ApplyChanges();
+    EXPECT_EQ(Saved::Get(keys::Cash), premium ? 5000 - 420 : 5000);
+    EXPECT_EQ(Prefs::HasKey(keys::car::CurrentHoodMetallic.For("010").name) &&
+                  Saved::Get(keys::car::CurrentHoodMetallic.For("010")) == 1,
+              premium);
+  }
+}
+
+TEST_F(GarageCustomisationTest, TheTintStartsFromTheStoredWindowsAndStoresTheSlidersAlpha) {
+  Saved::Set(keys::Cash, 5000);
+  const Color stored(0.2f, 0.3f, 0.4f, 0.5f);
+  Saved::Set(keys::GameStatus, 1);  // a later start: the first run's stock record is not written
+  Saved::Set(keys::CurrentCarID, std::string("010"));
+  Saved::Set(keys::CarOwned("010"), 1);
+  Saved::Set(keys::car::CurrentWindowColor.For("010"), stored);
+  MainGarageManager& mg = Open();
+  mg.OpenVisual();
+  ASSERT_TRUE(Click(std::string(kVisual) + "VisualButtonsPivot/TintButton"));
+  EXPECT_NEAR(mg.tintSlider->value(), 0.55f, 1e-5f);
+  EXPECT_NEAR(mg.tuningColorSetter->transparency, 0.5f, 1e-6f);
+  mg.tintSlider->set_value(1);  // only the slider moves
+  EXPECT_NEAR(mg.tuningColorSetter->transparency, 1 / 1.1f, 1e-6f);
+  mg.ApplyChanges();
+  const Color saved = Saved::Get(keys::car::CurrentWindowColor.For("010"));
+  EXPECT_NEAR(saved.r, stored.r, 1e-3f);
+  EXPECT_NEAR(saved.g, stored.g, 1e-3f);
+  EXPECT_NEAR(saved.b, stored.b, 1e-3f);
+  EXPECT_NEAR(saved.a, 1 / 1.1f, 1e-5f);
+  EXPECT_EQ(Saved::Get(keys::Cash), 5000 - 1400);
+}
+
+TEST_F(GarageCustomisationTest, TheUnderGlowPreviewShowsOnACarWithoutItAndBackPutsItAway) {
+  MainGarageManager& mg = Open();
+  const Ref<Projector> led = mg.carKeeper->ledProjector->GetComponent<Projector>();
+  const Ref<Projector> shadow = mg.carKeeper->shadowProjector->GetComponent<Projector>();
+  shadow->material = Resources::Load<Material>("CarMaterials/carled");
+  shadow->material->SetFloat("_Alpha", 0.8f);
+  mg.OpenVisual();
+  ASSERT_TRUE(Click(std::string(kVisual) + "VisualButtonsPivot/LedsButton"));
+  EXPECT_EQ(State(mg), "Visual/Leds");
+  EXPECT_TRUE(mg.carKeeper->ledProjector->activeSelf());
+  EXPECT_NEAR(shadow->orthographicSize, led->orthographicSize * 0.7f, 1e-5f);
+  EXPECT_FLOAT_EQ(shadow->material->GetFloat("_Alpha"), 0.5f);
+  EXPECT_EQ(mg.currentCustomizationPrice, 14000);
+  Back();
+  EXPECT_EQ(State(mg), "Visual/Main");
+  EXPECT_FALSE(mg.carKeeper->ledProjector->activeSelf());
+  EXPECT_NEAR(shadow->orthographicSize, led->orthographicSize / 1.15f, 1e-5f);
+  EXPECT_FLOAT_EQ(shadow->material->GetFloat("_Alpha"), 0.8f);
 }
 
 }  // namespace game::tests
