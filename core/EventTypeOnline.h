@@ -19,8 +19,7 @@ namespace game {
 // The value name; a value outside the four kinds gives "FreeRoam" so no key is ever formed from
 // an unknown number.
 constexpr std::string_view Name(EventTypeOnline kind) {
-  const std::string_view name = platform::EnumName(kind);
-  return name.empty() ? "FreeRoam" : name;
+  return platform::EnumNameOr(kind, "FreeRoam");
 }
 
 }  // namespace game

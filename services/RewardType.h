@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "platform/text/EnumNames.h"
 
 namespace game {
 
@@ -18,22 +19,15 @@ enum class RewardType : int {
   DoubleOnline = 5
 };
 
-constexpr std::string_view Name(RewardType type) {
-  switch (type) {
-    case RewardType::Reward:
-      return "Reward";
-    case RewardType::Double:
-      return "Double";
-    case RewardType::EventCash:
-      return "EventCash";
-    case RewardType::EventDiamond:
-      return "EventDiamond";
-    case RewardType::Nitro:
-      return "Nitro";
-    case RewardType::DoubleOnline:
-      return "DoubleOnline";
-  }
-  return "Reward";
-}
+}  // namespace game
+
+ENUM_NAMES(game::RewardType, {game::RewardType::Reward, "Reward"},
+           {game::RewardType::Double, "Double"}, {game::RewardType::EventCash, "EventCash"},
+           {game::RewardType::EventDiamond, "EventDiamond"}, {game::RewardType::Nitro, "Nitro"},
+           {game::RewardType::DoubleOnline, "DoubleOnline"})
+
+namespace game {
+
+constexpr std::string_view Name(RewardType type) { return platform::EnumNameOr(type, "Reward"); }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/EnumNames.h"
+
 namespace platform {
 
 enum class AdUnitKind { Interstitial, Rewarded };
@@ -78,3 +80,23 @@ std::string_view Name(AdOutcome outcome);
 std::string_view Name(AdEvent event);
 
 }  // namespace platform
+
+ENUM_NAMES(platform::AdUnitKind, {platform::AdUnitKind::Interstitial, "Interstitial"},
+           {platform::AdUnitKind::Rewarded, "Rewarded"})
+ENUM_NAMES(platform::AdState, {platform::AdState::Idle, "Idle"},
+           {platform::AdState::Loading, "Loading"}, {platform::AdState::Loaded, "Loaded"},
+           {platform::AdState::Showing, "Showing"})
+ENUM_NAMES(platform::AdOutcome, {platform::AdOutcome::Completed, "Completed"},
+           {platform::AdOutcome::Skipped, "Skipped"},
+           {platform::AdOutcome::FailedToPlay, "FailedToPlay"},
+           {platform::AdOutcome::NoFill, "NoFill"})
+ENUM_NAMES(platform::AdEvent, {platform::AdEvent::Requested, "Requested"},
+           {platform::AdEvent::RequestIgnored, "RequestIgnored"},
+           {platform::AdEvent::Loaded, "Loaded"}, {platform::AdEvent::FailedToLoad, "FailedToLoad"},
+           {platform::AdEvent::ShowRequested, "ShowRequested"},
+           {platform::AdEvent::FailedToPlay, "FailedToPlay"}, {platform::AdEvent::Shown, "Shown"},
+           {platform::AdEvent::Impression, "Impression"},
+           {platform::AdEvent::RewardReceived, "RewardReceived"},
+           {platform::AdEvent::Closed, "Closed"},
+           {platform::AdEvent::ConsentGranted, "ConsentGranted"},
+           {platform::AdEvent::ConsentRevoked, "ConsentRevoked"})

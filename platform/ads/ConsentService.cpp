@@ -5,23 +5,7 @@
 
 namespace platform {
 
-std::string_view Name(ConsentAnswer answer) {
-  switch (answer) {
-    case ConsentAnswer::FullApproval:
-      return "FullApproval";
-    case ConsentAnswer::PartialApproval:
-      return "PartialApproval";
-    case ConsentAnswer::Refusal:
-      return "Refusal";
-    case ConsentAnswer::SaleAllowed:
-      return "SaleAllowed";
-    case ConsentAnswer::SaleDenied:
-      return "SaleDenied";
-    case ConsentAnswer::NoAnswer:
-      return "NoAnswer";
-  }
-  return "NoAnswer";
-}
+std::string_view Name(ConsentAnswer answer) { return EnumNameOr(answer, "NoAnswer"); }
 
 bool GivesConsent(ConsentAnswer answer) {
   return answer == ConsentAnswer::FullApproval || answer == ConsentAnswer::PartialApproval ||

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ads/ServiceEvent.h"
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -78,3 +79,10 @@ class ConsentService {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::ConsentAnswer, {platform::ConsentAnswer::FullApproval, "FullApproval"},
+           {platform::ConsentAnswer::PartialApproval, "PartialApproval"},
+           {platform::ConsentAnswer::Refusal, "Refusal"},
+           {platform::ConsentAnswer::SaleAllowed, "SaleAllowed"},
+           {platform::ConsentAnswer::SaleDenied, "SaleDenied"},
+           {platform::ConsentAnswer::NoAnswer, "NoAnswer"})

@@ -9,19 +9,7 @@ namespace platform {
 
 using Json = nlohmann::ordered_json;
 
-std::string_view Name(AnalyticsServiceKind service) {
-  switch (service) {
-    case AnalyticsServiceKind::EventLogger:
-      return "eventLogger";
-    case AnalyticsServiceKind::CustomEvents:
-      return "customEvents";
-    case AnalyticsServiceKind::Attribution:
-      return "attribution";
-    case AnalyticsServiceKind::Secondary:
-      return "secondary";
-  }
-  return "eventLogger";
-}
+std::string_view Name(AnalyticsServiceKind service) { return EnumNameOr(service, "eventLogger"); }
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/text/EnumNames.h"
+
 namespace platform {
 
 using ParameterValue = std::variant<std::string, std::int64_t>;
@@ -31,3 +33,9 @@ struct AnalyticsRecord {
 };
 
 }  // namespace platform
+
+ENUM_NAMES(platform::AnalyticsServiceKind,
+           {platform::AnalyticsServiceKind::EventLogger, "eventLogger"},
+           {platform::AnalyticsServiceKind::CustomEvents, "customEvents"},
+           {platform::AnalyticsServiceKind::Attribution, "attribution"},
+           {platform::AnalyticsServiceKind::Secondary, "secondary"})

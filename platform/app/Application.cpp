@@ -49,10 +49,7 @@ void Fire(ListenerKind kind, bool value) {
 
 }  // namespace
 
-std::string_view PlatformName(PlatformKind kind) {
-  const std::string_view name = EnumName(kind);
-  return name.empty() ? "Unknown" : name;
-}
+std::string_view PlatformName(PlatformKind kind) { return EnumNameOr(kind, "Unknown"); }
 
 void Application::Quit() {
   if (State().quitRequested) return;

@@ -4,10 +4,7 @@
 
 namespace platform {
 
-std::string_view PrefTypeName(PrefType type) {
-  const std::string_view name = EnumName(type);
-  return name.empty() ? "unknown" : name;
-}
+std::string_view PrefTypeName(PrefType type) { return EnumNameOr(type, "unknown"); }
 
 std::string FormatPrefValue(const PrefValue& value) {
   if (const auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/app/StoreCatalogue.h"  // ProductKind: Consumable, NonConsumable
+#include "platform/text/EnumNames.h"
 
 namespace platform {
 
@@ -30,3 +31,15 @@ std::optional<InitializationFailureReason> ParseInitializationFailureReason(std:
 std::optional<PurchaseFailureReason> ParsePurchaseFailureReason(std::string_view name);
 
 }  // namespace platform
+
+ENUM_NAMES(platform::InitializationFailureReason,
+           {platform::InitializationFailureReason::PurchasingUnavailable, "PurchasingUnavailable"},
+           {platform::InitializationFailureReason::NoProductsAvailable, "NoProductsAvailable"},
+           {platform::InitializationFailureReason::AppNotKnown, "AppNotKnown"})
+ENUM_NAMES(platform::PurchaseFailureReason,
+           {platform::PurchaseFailureReason::UserCancelled, "UserCancelled"},
+           {platform::PurchaseFailureReason::PaymentDeclined, "PaymentDeclined"},
+           {platform::PurchaseFailureReason::ProductUnavailable, "ProductUnavailable"},
+           {platform::PurchaseFailureReason::DuplicateTransaction, "DuplicateTransaction"},
+           {platform::PurchaseFailureReason::ExistingPurchasePending, "ExistingPurchasePending"},
+           {platform::PurchaseFailureReason::Unknown, "Unknown"})

@@ -35,6 +35,13 @@ constexpr std::string_view EnumName(E value) {
   return {};
 }
 
+// The name, or `fallback` for a value outside the table.
+template <NamedEnum E>
+constexpr std::string_view EnumNameOr(E value, std::string_view fallback) {
+  const std::string_view name = EnumName(value);
+  return name.empty() ? fallback : name;
+}
+
 template <NamedEnum E>
 constexpr std::optional<E> EnumFromName(std::string_view name) {
   for (const auto& entry : EnumNames<E>::kEntries)
