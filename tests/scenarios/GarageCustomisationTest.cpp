@@ -2,7 +2,9 @@
 // prices and seeds, the live preview that never touches the store, and a confirmed paint that is
 // charged once, stored and kept.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -322,6 +324,53 @@ TEST_F(GarageCustomisationTest, TheUnderGlowPreviewShowsOnACarWithoutItAndBackPu
   EXPECT_FALSE(mg.carKeeper->ledProjector->activeSelf());
   EXPECT_NEAR(shadow->orthographicSize, led->orthographicSize / 1.15f, 1e-5f);
   EXPECT_FLOAT_EQ(shadow->material->GetFloat("_Alpha"), 0.8f);
+}
+
+}  // namespace game::tests
+
+namespace game::tests {
+
+class GarageCustomisationRestartTest : public GarageCustomisationTest {
+ protected:
+  void SetUp() override {
+    GarageCustomisationTest::SetUp();
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("citydrive-garage-paint-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir_);
+  }
+  void TearDown() override {
+    Prefs::UseMemory();
+    std::filesystem::remove_all(dataDir_);
+    GarageCustomisationTest::TearDown();
+  }
+  std::filesystem::path dataDir_;
+};
+
+TEST_F(GarageCustomisationRestartTest, APaintPaidForThroughTheWidgetsIsOnTheCarAfterAKill) {
+  ASSERT_TRUE(Prefs::Open(dataDir_).ok());
+  MainGarageManager& mg = Open();
+  Saved::Set(keys::Cash, 7000);
+  for (const char* widget :
+       {"MainMenu/MainButtons/CarsMenu/CustomizationButtons/CustomizeButton",
+        "MainMenu/VisualParent/VisualButtonsPivot/PaintButton",
+        "MainMenu/VisualParent/PaintButtonsParent/PaintButtonsPivot/FullPaint",
+        "ColorSetter/Square", "CustomizationPanel/NormalCustomization/InstallButton",
+        "BuyConfirmation/Pivot/YesButton", "BackButton", "BackButton"})
+    ASSERT_TRUE(Click(std::string(kScreen) + widget)) << widget;
+  EXPECT_EQ(mg.currentMenu, "Garage");
+  const Color painted = Saved::Get(keys::car::CurrentBodyColor.For("010"));
+  EXPECT_NE(painted, Color(0.8f, 0.1f, 0.1f, 1)) << "not the stock colour any more";
+  Prefs::Close();  // killed
+  Runtime::Reset();
+  TheManager::ResetForTests();
+  assets_.Use();
+
+  ASSERT_TRUE(Prefs::Open(dataDir_).ok());
+  Open();
+  EXPECT_EQ(Saved::Get(keys::Cash), 0);
+  EXPECT_EQ(Saved::Get(keys::car::CurrentBodyColor.For("010")), painted);
+  EXPECT_EQ(TheManager::carMainMaterial->color(), painted);
+  Prefs::Close();
 }
 
 }  // namespace game::tests
