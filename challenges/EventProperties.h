@@ -1,6 +1,7 @@
 #pragma once
 // The record that describes one challenge, on the first child of every starter template and of
-// the free-money markers. Data only here; the challenge subsystem gives it its readers.
+// the free-money markers, and its online twin on online course templates (the same fields but
+// eventInheritNo). Data only here; the challenge subsystem gives them their readers.
 #include <string>
 
 #include "core/Prelude.h"
@@ -9,10 +10,8 @@
 
 namespace game {
 
-class EventProperties : public Behaviour {
-  COMPONENT(EventProperties)
-
- public:
+// The fields both records share, in their order.
+struct EventRecordFields {
   std::string eventType;  // "TimeTrial", "Parkour", ..., "FreeMoney"
   std::string eventNo;    // decimal; on free-money markers "0" cash, "1" diamond
   std::string eventName;
@@ -25,9 +24,8 @@ class EventProperties : public Behaviour {
   int lap = 0;
   float requiredMeter = 0;
   bool online = false;
-  int eventInheritNo = 0;
 
-  void Fields(FieldVisitor& v) override {
+  void SharedFields(FieldVisitor& v) {
     Field(v, "eventType", eventType);
     Field(v, "eventNo", eventNo);
     Field(v, "eventName", eventName);
@@ -41,8 +39,26 @@ class EventProperties : public Behaviour {
     Field(v, "lap", lap);
     Field(v, "requiredMeter", requiredMeter);
     Field(v, "online", online);
+  }
+};
+
+class EventProperties : public Behaviour, public EventRecordFields {
+  COMPONENT(EventProperties)
+
+ public:
+  int eventInheritNo = 0;
+
+  void Fields(FieldVisitor& v) override {
+    SharedFields(v);
     Field(v, "eventInheritNo", eventInheritNo);
   }
+};
+
+class EventPropertiesOnline : public Behaviour, public EventRecordFields {
+  COMPONENT(EventPropertiesOnline)
+
+ public:
+  void Fields(FieldVisitor& v) override { SharedFields(v); }
 };
 
 }  // namespace game

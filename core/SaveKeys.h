@@ -81,6 +81,10 @@ inline NamedKey<int> DayReward(int day) { return {"day" + std::to_string(day) + 
 inline NamedKey<int> ChallengeLevel(std::string_view eventType, std::string_view eventNo) {
   return {std::string(eventType) + "Level" + std::string(eventNo)};
 }
+// The online completion stems the statistic reads ("TimeTrialLevelOnline2"); nothing writes them.
+inline NamedKey<int> OnlineChallengeLevel(std::string_view eventType, int n) {
+  return {std::string(eventType) + "LevelOnline" + std::to_string(n)};
+}
 // Online level, inherited course variant and wins of an online event kind ("RaceLevel").
 inline NamedKey<int> OnlineLevel(EventTypeOnline kind) { return {std::string(Name(kind)) + "Level"}; }
 inline NamedKey<int> OnlineLevelInherit(EventTypeOnline kind) {

@@ -20,6 +20,7 @@ std::string CityStatusLine() {
                   menu->scoreToShow > 0 ? ("(" + menu->scoreType + ")").c_str() : "", menu->driftKM,
                   menu->jumpKM);
     line += text;
+    line += menu->ChallengeStatus();
   }
   return line;
 }

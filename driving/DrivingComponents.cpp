@@ -1,5 +1,6 @@
 #include "driving/DrivingComponents.h"
 
+#include "challenges/ChallengeComponents.h"
 #include "challenges/EventProperties.h"
 #include "core/CarSpawnHooks.h"
 #include "core/TheManager.h"
@@ -68,6 +69,7 @@ void RegisterDrivingComponents() {
   REGISTER_COMPONENT(HudRootPartKeeper);
   REGISTER_COMPONENT(FenceMeshMerge);
   REGISTER_COMPONENT(InspectorSearchTest);
+  RegisterChallengeComponents();
 }
 
 }  // namespace game

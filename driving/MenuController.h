@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "challenges/EventProperties.h"
+#include "challenges/EventRecord.h"
 #include "core/Prelude.h"
 #include "driving/Controls.h"
 #include "platform/audio/AudioClip.h"
@@ -45,8 +46,10 @@ struct ScoreTitle {
   int band;
 };
 
+class CheckpointRotator;
 class GamePlayManager;
 class SceneOpenerButton;
+class TimerObject;
 
 namespace menu_fields {
 using Obj = Ref<GameObject>;
@@ -204,10 +207,8 @@ using Int = int;
 // Operations of later work: each is a named method that logs one line until it is built.
 #define MC_PENDING_METHODS(X)                                                                      \
   /* challenges */                                                                                 \
-  X(ActivateEventTriggerParent) X(CancelEventTrigger) X(SpeedCamera) X(JumpX)                      \
-  X(MoveCheckpointCollider) X(FinishedEvent) X(JumpXFailed) X(SetDriftExtremeDashboard)            \
-  X(StartEvent) X(StartOnlineEvent) X(CancelEvent) X(RetryButton) X(LeaveButton)                   \
-  X(FinishedContinue) X(ShowRacingContinue) X(ShiftingTextHide) X(GearUp) X(GearDown)              \
+  X(SpeedCamera) X(JumpX) X(JumpXFailed) X(SetDriftExtremeDashboard) X(StartOnlineEvent)          \
+  X(ShiftingTextHide) X(GearUp) X(GearDown)                                                        \
   /* adverts */                                                                                    \
   X(AskRewarded) X(ShowInGameAD) X(CloseAdTimer) X(ShowRewardedVideoAlt)                           \
   X(ShowRewardedVideoAltDiamond) X(ShowAdEventOkey) X(VideoAdForNitro) X(ContinueWithoutNitro)     \
@@ -294,6 +295,16 @@ class MenuController : public Behaviour {
   float requiredSpeed = 0, currentSpeed = 0;
   Quaternion speedCameraRot;
   int currentReward = 0;
+  // The running challenge, copied from its starter's record at the start; the starter it came
+  // from (destroyed by a success) and how the run ended.
+  EventRecord runEvent;
+  Ref<EventProperties> runStarter;
+  enum class RunOutcome { None, Running, Won, Failed, Cancelled };
+  RunOutcome runOutcome = RunOutcome::None;
+  std::vector<Ref<GameObject>> checkpoints;
+  Ref<CheckpointRotator> cr;
+  Ref<TimerObject> timerClass;
+  int currentLap = 0, wrongWayCount = 0;
   Ref<AudioClip> threeClip, twoClip, oneClip, goClip, speedCapturedClip;
 
   // ---- Routine handles
@@ -458,8 +469,43 @@ class MenuController : public Behaviour {
   void RepairCar();
   Routine FinishGame();
 
-  // ---- Later work with arguments (MenuControllerPending.cpp) ------------------------------------
+  // ---- Challenges (MenuControllerChallenge*.cpp) ------------------------------------------------
+  // Entry and countdown (MenuControllerChallengeEntry.cpp)
+  void ActivateEventTriggerParent();
+  void CancelEventTrigger();
   void EventInfo(Ref<GameObject> eventObject);
+  void StartEvent();
+  Routine CountDownChallenge();
+  // The time trial and the set-up steps the modes share (MenuControllerChallengeTimeTrial.cpp)
+  Routine StartTimeTrial(bool online);
+  // The course (MenuControllerChallengeCourse.cpp)
+  void MoveCheckpointCollider();
+  // Finish, save and levels (MenuControllerChallengeFinish.cpp)
+  void FinishedEvent();
+  void FailedEvent();
+  void SaveEvent();
+  void CheckForNextLeague();
+  void NextLeague();
+  void DisableNextLeagueParent();
+  // Results (MenuControllerChallengeResults.cpp)
+  Routine FinishedGameCoroutine(bool finished, bool online);
+  Routine FinishCheck(bool finished);
+  Routine FinishOnlineCheck(bool finished);
+  Routine ConfettiCombo();
+  // Exits (MenuControllerChallengeExits.cpp)
+  void FinishedContinue();
+  void ContinueRacingBtn();
+  void RetryButton();
+  void LeaveButton();
+  Routine LeaveChallenge();
+  Routine FinishedContinueCo();
+  Routine FinishedContinueNoThanks();
+  void CancelEvent();
+  void ShowRacingContinue();
+  // " challenge=TimeTrial3 left=00:41:20 outcome=won" while or after a run, else empty.
+  std::string ChallengeStatus() const;
+
+  // ---- Later work with arguments (MenuControllerPending.cpp) ------------------------------------
   void ShowAdEvent(Ref<EventProperties> properties);
 
   // ---- Later work (MenuControllerPending.cpp) ---------------------------------------------------
@@ -491,6 +537,19 @@ class MenuController : public Behaviour {
   // A fresh screen-sized texture in gameplayRenderTexture; the one before is released.
   void RemakeRenderTexture();
   void ShowRenderTextureOn(const Ref<Camera>& camera);
+  // Challenges: the run ends once (true the first time); what every end stops.
+  bool EndRun(RunOutcome outcome);
+  void StopRunClocks();
+  void HideStartersAndHud(const Ref<GameObject>& dashboard);
+  void RunCountdown();
+  void GoWithBoost(const Ref<Button>& boost, const Ref<Label>& price);
+  void ShowTrafficCars(bool shown);
+  void MakeTimer(float seconds);
+  void CleanUpByKind(bool online);
+  void FillOnlineTable();
+  // The banner, then the reward box with the wallet and the count-up (real time).
+  Routine RewardSummary(Ref<GameObject> box);
+  void ShowDoubleCashOffer();
 };
 
 }  // namespace game

@@ -110,6 +110,22 @@ DEFINE_METHODS(MenuController, Behaviour, {"AwakeCall", Method(&MenuController::
                   menu.StartCoroutine(menu.DisableMainCamera(detail::ArgAs<float>(arg)));
                 }},
                {"DisableCinematicFade", Method(&MenuController::DisableCinematicFade)},
+               {"ActivateEventTriggerParent", Method(&MenuController::ActivateEventTriggerParent)},
+               {"CancelEventTrigger", Method(&MenuController::CancelEventTrigger)},
+               {"StartEvent", Method(&MenuController::StartEvent)},
+               {"MoveCheckpointCollider", Method(&MenuController::MoveCheckpointCollider)},
+               {"FinishedEvent", Method(&MenuController::FinishedEvent)},
+               {"FailedEvent", Method(&MenuController::FailedEvent)},
+               {"SaveEvent", Method(&MenuController::SaveEvent)},
+               {"CheckForNextLeague", Method(&MenuController::CheckForNextLeague)},
+               {"NextLeague", Method(&MenuController::NextLeague)},
+               {"DisableNextLeagueParent", Method(&MenuController::DisableNextLeagueParent)},
+               {"FinishedContinue", Method(&MenuController::FinishedContinue)},
+               {"ContinueRacingBtn", Method(&MenuController::ContinueRacingBtn)},
+               {"RetryButton", Method(&MenuController::RetryButton)},
+               {"LeaveButton", Method(&MenuController::LeaveButton)},
+               {"CancelEvent", Method(&MenuController::CancelEvent)},
+               {"ShowRacingContinue", Method(&MenuController::ShowRacingContinue)},
                MC_PENDING_METHODS(MC_PENDING_ENTRY))
 
 #undef MC_PENDING_ENTRY

@@ -11,9 +11,6 @@ namespace game {
 MC_PENDING_METHODS(MC_PENDING_DEFINE)
 #undef MC_PENDING_DEFINE
 
-void MenuController::EventInfo(Ref<GameObject>) {
-  Log::Info("MenuController.EventInfo is not built yet");
-}
 void MenuController::ShowAdEvent(Ref<EventProperties>) {
   Log::Info("MenuController.ShowAdEvent is not built yet");
 }

@@ -300,11 +300,18 @@ def build_events(roots, refs):
             Node("Point%d" % k, group, position=[cx + (k % 2) * 24 - 12, 0.5, cz + (k // 2) * 24 - 12])
 
 
+def starter_place(kind, i):
+    """Where starter i of a kind stands: one row of starters per kind across the streets, the
+    seventh of a kind a block further on. The time trials' row is just ahead of the car's start,
+    so the first one is a few metres up the road (time trial 3)."""
+    x = STREETS[i % 6] + 3
+    row = {"TimeTrial": -52}.get(kind, -135 + [k for k, _ in STARTER_KINDS].index(kind) * 45)
+    return [x, 0, row + (i % 3) * 4 + (i // 6) * 12]
+
+
 def starter_template(kind, i, level):
     """A challenge starter: the root at its place, the record and trigger on the first child."""
-    x = STREETS[i % 6] + 3
-    z = -135 + ([k for k, _ in STARTER_KINDS].index(kind) * 45) + (i % 3) * 4
-    root = Node("%s%d" % (kind, i), position=[x, 0, z])
+    root = Node("%s%d" % (kind, i), position=starter_place(kind, i))
     tag = {"SpeedCamera": "speedCamera", "JumpX": "jumpx"}.get(kind, "event")
     marker = Node("Marker", root, position=[0, 1, 0], tag=tag)
     marker.add("BoxCollider", isTrigger=True, size=[4, 2, 4])
@@ -313,9 +320,81 @@ def starter_template(kind, i, level):
                requiredMeter=12 + 3 * level)
     if kind == "SpeedCamera":
         marker.add("SpeedCameraKeeper", requiredSpeed=80 + 20 * level)
+    marker.add("EventIconSpawner", iconNameToSpawn="EventIcon")
     info = Node("Info", marker, tag="eventInfoTrigger")
     info.add("BoxCollider", isTrigger=True, size=[14, 3, 14])
     return {"kind": "template", "root": root.to_json()}
+
+
+CROWDS = {"startCrowdLeftPrefab": "StartLeft", "startCrowdRightPrefab": "StartRight",
+          "finishCrowdLeftPrefab": "FinishLeft", "finishCrowdRightPrefab": "FinishRight"}
+TIME_TRIAL_GATES = 4  # 25 m apart straight up the starter's street
+TIME_TRIAL_GAP = 25
+
+
+def time_trial_course(i, level):
+    """A time trial from starter i: the gates straight up its street from the starter, crowds
+    at the start and the finish."""
+    root = Node("%d_TimeTrial" % i, position=starter_place("TimeTrial", i))
+    gates = []
+    for k in range(TIME_TRIAL_GATES):
+        gate = Node("Gate%d" % k, root, position=[0, 1, TIME_TRIAL_GAP * (k + 1)])
+        Node("Post", gate, position=[-6, 1.5, 0]).add("MeshFilter", mesh=CUBE)
+        gates.append(gate.name)
+    last = TIME_TRIAL_GAP * TIME_TRIAL_GATES
+    for name, pos in (("StartCrowdLeft", [-8, 0, 2]), ("StartCrowdRight", [8, 0, 2]),
+                      ("FinishCrowdLeft", [-8, 0, last]), ("FinishCrowdRight", [8, 0, last])):
+        Node(name, root, position=pos)
+    root.add("CheckPointKeeper", checkpoints=gates)
+    return {"kind": "template", "root": root.to_json()}
+
+
+def checkpoint_marker(name):
+    """The trigger on the next gate, facing the camera, with its tinted sprite and pulse."""
+    root = Node(name, tag="checkpoint")
+    root.add("BoxCollider", isTrigger=True, size=[12, 6, 2])
+    Node("Sprite", root).add("Sprite", spriteName="Checkpoint", width=12, height=6,
+                             color=[0, 1, 1, 0.2])
+    pulse = Node("Pulse", root).add("Widget")
+    add_tweens(pulse, "fp")
+    root.add("CheckpointRotator", mainSprite="Sprite", panelObject="Pulse")
+    return {"kind": "template", "root": root.to_json()}
+
+
+def event_icon():
+    """The icon over a starter: its level label three children deep, then the cash and
+    diamond artwork of free-money markers as children 3 and 4."""
+    root = Node("EventIcon", position=[0, 3, 0]).add("EventIconRotator")
+    holder = Node("Board", root)
+    Node("Level", Node("Frame", holder)).add("Label", text="1", fontSize=40, width=80, height=60)
+    Node("Glow", root)
+    Node("Shadow", root)
+    Node("Cash", root, active=False).add("MeshFilter", mesh=CUBE)
+    Node("Diamond", root, active=False).add("MeshFilter", mesh=CUBE)
+    return {"kind": "template", "root": root.to_json()}
+
+
+def crowd(name):
+    root = Node(name)
+    for k in range(3):
+        Node("Fan%d" % k, root, position=[0, 0.9, k * 1.5 - 1.5]).add("MeshFilter", mesh=CUBE)
+    return {"kind": "template", "root": root.to_json()}
+
+
+def challenge_resources():
+    out = {
+        "Events/CheckpointCollider": checkpoint_marker("CheckpointCollider"),
+        "TimerObject": {"kind": "template", "root": Node("TimerObject").add("TimerObject").to_json()},
+        "Events/Icons/EventIcon": event_icon(),
+    }
+    for template in CROWDS.values():
+        out["Events/Crowds/" + template] = crowd(template)
+    for clip in ("Three", "Two", "One", "Go"):
+        out["Audios/" + clip] = {"kind": "AudioClip", "length": 0.6}
+    for level in range(STARTER_LEVELS):
+        for i in range(7):
+            out["Events/%d/TimeTrials/%d_TimeTrial" % (level, i)] = time_trial_course(i, level)
+    return out
 
 
 def free_money_template():
@@ -323,6 +402,7 @@ def free_money_template():
     marker = Node("Marker", root, position=[0, 1, 0], tag="event")
     marker.add("BoxCollider", isTrigger=True, size=[3, 2, 3])
     marker.add("EventProperties", eventType="FreeMoney", eventNo="0", eventName="FreeMoney")
+    marker.add("EventIconSpawner", iconNameToSpawn="EventIcon")
     return {"kind": "template", "root": root.to_json()}
 
 
@@ -381,7 +461,8 @@ def field_lists():
     return groups
 
 
-WIDGET_GROUPS = ["HUD", "SCORING", "CONTROLS", "PAUSE", "CAMERA", "AREAS", "WEAR", "SOUND"]
+WIDGET_GROUPS = ["HUD", "SCORING", "CONTROLS", "PAUSE", "CAMERA", "AREAS", "WEAR", "SOUND",
+                 "CHALLENGE"]
 HANDLERS = {
     "PauseButton": "PauseGame", "ResumeButton": "PlayGame", "CameraButton": "ChangeCamera",
     "RestartCarButton": "ResetCar", "kmButton": "UseKM", "mileButton": "UseMile",
@@ -390,7 +471,18 @@ HANDLERS = {
     "tiltActivateButton": "ActivateTiltController",
     "EnableManualShiftingButton": "ManualShiftingButton",
     "EnableAutomaticShiftingButton": "AutomaticShiftingButton", "gearUpButton": "GearUp",
+    # the challenge entry, results and exits
+    "startEventButton": "StartEvent", "retryEventButton": "RetryButton",
+    "leaveEventbutton": "LeaveButton", "eventFinishedContinueButton": "FinishedContinue",
 }
+# Challenge objects that are buttons as well (their caption, when any, is their first child).
+RESULT_OFFERS = ["doubleCashButtonParent", "doubleCashButtonOnlineParent", "doubleCashNoThanks",
+                 "videoAdNitroButtonParent", "watchVideoNitroParent", "videoAdNoThanksObj"]
+OBJECT_BUTTONS = {"leaveEventButton": "LeaveButton", "continueNoThanks": "FinishedContinue",
+                  "doubleCashNoThanks": "FinishedContinue", "videoAdNoThanksObj": "LeaveButton",
+                  "doubleCashButtonParent": "DoubleCashAD", "videoAdNitroButtonParent": "VideoAdForNitro",
+                  "continueRacingBtnObj": "ContinueRacingBtn",
+                  "continueEventButtonParent": "FinishedContinue"}
 SLIDERS = {"audioVolumeSlider": "SetAudioVolume", "cameraViewDistanceSlider": "SetCameraViewDistance",
            "guiSizeSlider": "SetGuiSizeValue", "arrowSensitivitySlider": "SetArrowSensitivity",
            "steeringWheelSensitivitySlider": "SetSteeringWheelSensitivity",
@@ -398,7 +490,9 @@ SLIDERS = {"audioVolumeSlider": "SetAudioVolume", "cameraViewDistanceSlider": "S
 SHOWN = {"gamePlayParent", "freeroamParent", "topBarParent", "nosParent", "nosPivot",
          "arrowsControllerParent", "cashLabel", "diamondLabel", "speedLabel", "gearLabel",
          "rpmArrowGui", "nosTankRate", "nosTankRateTwo", "nosTankRateThree",
-         "headlightsOffObject", "musicOnObject"}
+         "headlightsOffObject", "musicOnObject",
+         # challenge pivots and groups the code moves or tweens but never hides
+         "firstTitlePivot", "eventFinishedScalePivot", "finishedCashPivot", "cashBackground"}
 PARENTS = {  # field: the field whose object holds it
     "freeroamParent": "gamePlayParent", "topBarParent": "gamePlayParent",
     "cashLabel": "topBarParent", "diamondLabel": "topBarParent",
@@ -420,6 +514,32 @@ for _f in ["pauseGeneralParent", "pauseSettingsParent", "pauseDriveLabel", "paus
     PARENTS[_f] = "pauseParent"
 for _f in SLIDERS:
     PARENTS[_f] = "pauseSettingsParent"
+# The challenge panels: the entry panel, the countdown, the time-trial dashboard and the results.
+for _f, _holder in {
+        "firstParent": "eventTriggerParent", "firstTitlePivot": "firstParent",
+        "eventTitleLabel": "firstTitlePivot", "winCashLabel": "firstParent",
+        "startEventButton": "firstParent", "fastEventNameLabel": "fastEventInfoParent",
+        "fastEventPurposeLabel": "fastEventInfoParent", "fastEventCashLabel": "fastEventInfoParent",
+        "starterWaitLabel": "starterWaitParent", "timeTrialLapParent": "timeTrialDashboardParent",
+        "timeTrialNoLapParent": "timeTrialDashboardParent",
+        "timeTrialTimerLabel": "timeTrialDashboardParent", "totalLapLabel": "timeTrialLapParent",
+        "currentLapLabel": "timeTrialLapParent",
+        "totalCheckpointLabel": "timeTrialDashboardParent",
+        "completedCheckpointLabel": "timeTrialDashboardParent",
+        "extraTimeTrialButton": "timeTrialDashboardParent",
+        "extraTimeTrialDiamondLabel": "extraTimeTrialButton",
+        "extraTimeTimeLabel": "extraTimeTrialButton",
+        "finishedTextParent": "finishedParent", "eventFailedParent": "finishedParent",
+        "eventFinishedScalePivot": "finishedParent", "finishedTotalParent": "eventFinishedScalePivot",
+        "FinalPanelOnline": "eventFinishedScalePivot", "finishedTopLeftText": "finishedParent",
+        "finishedCashPivot": "finishedTotalParent", "finishedCashLabel": "finishedCashPivot",
+        "cashBackground": "finishedCashPivot", "continueEventButtonParent": "finishedParent",
+        "continueNoThanks": "finishedParent", "continueRacingBtnObj": "finishedParent",
+        "finalButtonsParent": "finishedParent", "retryEventButton": "finalButtonsParent",
+        "leaveEventbutton": "finalButtonsParent",
+        "eventFinishedContinueButton": "continueEventButtonParent",
+        "currentDashboardTitleLabel": "gamePlayParent", "leaveEventButton": "gamePlayParent"}.items():
+    PARENTS[_f] = _holder
 for _f in ["kmButton", "mileButton", "headLightButton", "headlightsOnObject",
            "headlightsOffObject", "musicOnObject", "musicOffObject", "absOnObject",
            "absOffObject", "espOnObject", "espOffObject", "driftOnObject", "gripOnObject",
@@ -440,6 +560,12 @@ TWEENS = {
     "mapCollectedBackground": "p", "shopEnterParent": "f", "shopEnterPivot": "s",
     "gravityEffect": "f", "messagePivot": "s", "messageLabel": "f", "jumpXFailedParent": "f",
     "topBarParent": "f", "pauseParent": "f", "adTimerParent": "f",
+    "eventTriggerParent": "f", "starterWaitParent": "fp", "starterWaitLabel": "fp",
+    "faderEvent": "f", "flashEvent": "f", "flashEventContinue": "f", "eventFinishedScalePivot": "p",
+    "finishedCashPivot": "sp", "continueNoThanks": "f", "continueRacingBtnObj": "p",
+    "finalButtonsParent": "f", "videoNitroCashParent": "s", "firstParent": "f",
+    "doubleCashButtonParent": "fp", "doubleCashButtonOnlineParent": "fp", "doubleCashNoThanks": "f",
+    "videoAdNoThanksObj": "f",
 }
 
 
@@ -482,8 +608,13 @@ def make_widget(alias, name, parent, manager):
         n.add("ArrowsControlButton", right=name.startswith("right"), left=name.startswith("left"))
     elif alias == "Wheel":
         n.add("Sprite", spriteName=name, width=300, height=300, hitBox=True).add("SteeringWheel")
-    elif alias == "Obj" and name in ("gamePlayParent", "pauseParent", "renderTexturePanel"):
+    elif alias == "Obj" and name in ("gamePlayParent", "pauseParent", "renderTexturePanel",
+                                     "eventTriggerParent", "finalButtonsParent"):
         n.add("Panel", alpha=1)
+    if name in OBJECT_BUTTONS:
+        n.add("Sprite", spriteName=name, width=220, height=80, hitBox=True)
+        n.add("Button", onClick=[{"target": manager.path, "method": OBJECT_BUTTONS[name]}])
+        Node("Caption", n).add("Label", text="Continue", fontSize=28, width=220, height=60)
     if name == "tiltControllerParent":
         n.add("AccelerometerInputSetter")
     if name == "nosPivot":
@@ -522,6 +653,10 @@ def build_ui(roots, manager, refs):
 
     for _, name in order:
         place(name)
+    # The offers of the results screen come from the advert group: made here, on the results.
+    for alias, name in groups.get("ADVERT", []):
+        if name in RESULT_OFFERS and name not in made:
+            made[name] = make_widget(alias, name, made["finishedParent"], manager)
     # Always shown: the HUD's own groups; hidden: the panels that open on demand.
     made["renderedTextureObject"].components = [component("TextureWidget", width=1920, height=1080)]
     made["pauseParent"].active = False
@@ -537,6 +672,12 @@ def build_ui(roots, manager, refs):
     Node("BrakeButton", made["gamePlayParent"], position=[-700, -380, 0]).add(
         "Sprite", spriteName="BrakeButton", width=180, height=220, hitBox=True).add("BrakeButton")
     refs["allGamePlayButtons"] = [pause_button]
+    # The online finishing table: four rows of a name and a cash figure.
+    table = made["FinalPanelOnline"]
+    refs["namesTxt"] = [Node("Name%d" % k, table, position=[-200, 120 - k * 70, 0]).add(
+        "Label", text="Player%d" % k, fontSize=28, width=300, height=48) for k in range(4)]
+    refs["scoresTxt"] = [Node("Score%d" % k, table, position=[200, 120 - k * 70, 0]).add(
+        "Label", text="0", fontSize=28, width=200, height=48) for k in range(4)]
     refs["ui"] = made
     return made
 
@@ -550,8 +691,10 @@ def build():
     sky = Node("Sky").add("Sky", hour=12)
     roots += [light, sky]
     for name in ("AnalyticsManager", "Advertisements", "OnlineSessionManager", "OnlineCarManager",
-                 "CloudSaving"):
+                 "CloudSaving", "EventStatus"):
         roots.append(Node(name).add(name))
+    roots.append(Node("CrowdPlacement").add(
+        "CrowdPlacement", **{f: {"asset": "Events/Crowds/" + t} for f, t in CROWDS.items()}))
 
     build_city(roots, refs)
     build_port(roots, refs)
@@ -589,6 +732,8 @@ def build():
         controllerActivatedColor=[1, 0.8, 0.1, 1], controllerDefaultColor=[0.5, 0.5, 0.5, 1],
         _ColorEarly=[1, 0.6, 0, 1], _ColorGood=[0.6, 1, 0, 1], _ColorPerfect=[0, 1, 0.3, 1],
         _ColorLate=[1, 0, 0, 1], musicClip={"asset": "Sounds/City/Loop"},
+        namesTxt=[p(n) for n in refs["namesTxt"]], scoresTxt=[p(n) for n in refs["scoresTxt"]],
+        _layerForAreaDetect=-1,
     )
     manager.add("MenuController", **mc)
 
@@ -662,6 +807,7 @@ def resources():
         for level in range(STARTER_LEVELS):
             for i in range(count):
                 out["Events/EventStarters/%d/%s/%d" % (level, kind, i)] = starter_template(kind, i, level)
+    out.update(challenge_resources())
     for index in range(5):
         out["CashParents/%d" % index] = pickup_set("Cash", index, 12)
     for index in range(3):

@@ -1,0 +1,38 @@
+#pragma once
+// The challenge rules that need no scene: titles, the timer's text, online shares and levels,
+// the speed label and the interstitial gates of the exits.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The entry panel's title of a kind; none for a kind the panel has no title for.
+const char* EntryTitle(std::string_view eventType);
+// The challenge dashboard's title of a kind; none for a kind StartEvent starts nothing for.
+const char* DashboardTitle(std::string_view eventType);
+// "mm:ss:hh" of the time left; "00:00:00" at or below 0.
+std::string TimerText(float seconds);
+// An online reward shared by finishing place (1 the first): integer division.
+int OnlineShare(int reward, int place);
+// "<kind>Level" after a tenth win: 0 -> 1, 1 -> 2, 3 -> 0, any other value stays.
+int NextOnlineLevel(int level);
+// The speed-camera limit as shown: ceil(km/h x multiplier), a space and the unit.
+std::string SpeedLabel(float requiredSpeed, float mileMultiplier, const std::string& unit);
+
+// The interstitial gate of one way out of a challenge.
+struct ExitGate {
+  float threshold;          // seconds of noAdTime that must have passed (strictly more)
+  const char* where;        // the analytics place text
+  bool resetWhenNoneReady;  // noAdTime goes to 0 even when no interstitial was ready
+};
+inline constexpr ExitGate kRetryGate{60, "menuControllerRetyButton", false};
+inline constexpr ExitGate kOnlineExitGate{60, "menuControllerRetyButtonOnline", false};
+inline constexpr ExitGate kCancelGate{20, "menuControllerCancelEvent", false};
+inline constexpr ExitGate kContinueGate{20, "menuControllerEventFinished", true};
+
+// Runs the gate: unless adverts are removed and once noAdTime is past the threshold, asks the
+// analytics for the request and shows an interstitial when one is ready. True when one showed.
+bool RunExitGate(const ExitGate& gate);
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "challenges/CheckpointCourse.h"
+
+#include "challenges/EventProperties.h"
+#include "core/TheManager.h"
+#include "driving/GamePlayManager.h"
+#include "driving/MenuController.h"
+#include "platform/render/Camera.h"
+
+namespace game {
+
+void CheckPointKeeper::Awake() {
+  if (!TheManager::onlineMode) return;
+  if (GamePlayManager::Instance) GamePlayManager::Instance->carStartPositionOnline = SpawnOnline;
+  if (_path) {
+    Transform& path = _path->transform();
+    path.set_position(transform().position());
+    path.set_rotation(transform().rotation());
+    std::vector<SplineWaypoint> points;
+    for (const Ref<GameObject>& gate : checkpoints)
+      if (gate) points.emplace_back(path.position() + gate->transform().position());
+    _path->set_waypoints(std::move(points));
+  }
+  const auto online = GetComponent<EventPropertiesOnline>();
+  const auto& menu = MenuController::Instance;
+  if (!online || !menu || !menu->eventPropertiesOnline) return;
+  EventProperties& to = *menu->eventPropertiesOnline;
+  to.eventType = online->eventType;
+  to.eventNo = online->eventNo;
+  to.eventName = online->eventName;
+  to.cashReward = online->cashReward;
+  to.requiredPointsToComplete = online->requiredPointsToComplete;
+  to.time = online->time;
+  to.lap = online->lap;
+}
+
+void CheckpointRotator::Start() {
+  if (TheManager::mainGamePlayCam) ct = Ref<Transform>(&TheManager::mainGamePlayCam->transform());
+}
+
+void CheckpointRotator::Update() {
+  if (!ct) return;
+  transform().set_rotation(Quaternion::Euler(0, ct->eulerAngles().y, 0));
+}
+
+}  // namespace game

@@ -1,0 +1,184 @@
+// The time trial's set-up and the set-up steps every challenge mode shares: the challenge HUD,
+// hidden starters and traffic, the car on its start, the countdown, GO with the boost button.
+#include "challenges/ChallengeRules.h"
+#include "challenges/ChallengeWidgets.h"
+#include "challenges/CheckpointCourse.h"
+#include "challenges/CrowdPlacement.h"
+#include "challenges/TimerObject.h"
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "core/TheManager.h"
+#include "driving/GamePlayManager.h"
+#include "driving/MenuController.h"
+#include "driving/Traffic.h"
+#include "online/OnlineSessionManager.h"
+#include "platform/app/Log.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/resources/Resources.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/World.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/vehicle/FollowCamera.h"
+
+namespace game {
+
+using namespace challenge_widgets;
+
+namespace {
+Ref<RigidBody> CarBody() {
+  return TheManager::carObject ? TheManager::carObject->GetComponent<RigidBody>()
+                               : Ref<RigidBody>();
+}
+void TurnCameraTo(const Quaternion& rotation) {
+  if (TheManager::vehicleCamera) TheManager::vehicleCamera->transform().set_rotation(rotation);
+}
+// The marker of a course: the existing one shown again, or a new one from `path`.
+Ref<GameObject> Marker(Ref<GameObject>& marker, const char* path, float scale) {
+  if (marker) {
+    marker->SetActive(true);
+    return marker;
+  }
+  marker = Resources::Instantiate(Resources::Load<GameObject>(path));
+  if (marker && scale != 1)
+    marker->transform().set_localScale(marker->transform().localScale() * scale);
+  return marker;
+}
+}  // namespace
+
+void MenuController::ShowTrafficCars(bool shown) {
+  if (!TheManager::trafficMode || !gpm || !gpm->trafficSpawnerObject) return;
+  if (const auto spawner = gpm->trafficSpawnerObject->GetComponent<TrafficSpawner>())
+    Show(spawner->carsParent, shown);
+}
+
+void MenuController::HideStartersAndHud(const Ref<GameObject>& dashboard) {
+  Show(dashboard, true);
+  Show(freeroamParent, false);
+  TheManager::RefillNOSTank();
+  Show(pauseChallangeParent, true);
+  Show(pauseFreeroamParent, false);
+  Show(eventTriggerParent, false);
+}
+
+void MenuController::MakeTimer(float seconds) {
+  SetText(currentTimerLabel, TimerText(seconds));
+  if (!timerObject)
+    timerObject = Resources::Instantiate(Resources::Load<GameObject>("TimerObject"));
+  timerClass = timerObject ? timerObject->GetComponent<TimerObject>() : Ref<TimerObject>();
+  if (timerObject) timerObject->SetActive(true);
+  if (timerClass) {
+    timerClass->mc = {};  // counts from GO
+    timerClass->time = seconds;
+  }
+}
+
+void MenuController::RunCountdown() {
+  Show(starterWaitParent, true);
+  ResetCarInputs();
+  if (TheManager::vehicleController) TheManager::vehicleController->canControl = false;
+  if (countdownCo) StopCoroutine(countdownCo);
+  countdownCo = StartCoroutine(CountDownChallenge());
+}
+
+void MenuController::GoWithBoost(const Ref<Button>& boost, const Ref<Label>& price) {
+  Show(boost, true);
+  SetText(price, "1");  // every boost costs one diamond
+  if (const auto& car = TheManager::vehicleController) car->handbrakeInput = 0;
+  if (gasButton) gasButton->Pressed();
+}
+
+Routine MenuController::StartTimeTrial(bool online) {
+  co_await WaitRealtime(1);
+  Resources::UnloadUnusedAssets();
+  Show(topBarParent, false);
+  StartCoroutine(KeepCarSamePlace());
+  ShowTrafficCars(false);
+  SetText(extraTimeTimeLabel, "+" + ToShortest(float(eventLevelNoZero * 5)) + " secs");
+  Time::set_timeScale(1);
+  EnableCarSounds(true);
+  currentTimerLabel = timeTrialTimerLabel;
+  if (!online) Show(TheManager::currentEventParent, false);
+  HideStartersAndHud(timeTrialDashboardParent);
+  if (timeTrialParent) Destroy(timeTrialParent);
+  timeTrialParent = {};
+
+  const EventProperties* onlineRecord = eventPropertiesOnline.get();
+  const int lap = online ? (onlineRecord ? onlineRecord->lap : 0) : runEvent.lap;
+  auto showLaps = [&] {
+    Show(timeTrialLapParent, lap != 0);
+    Show(timeTrialNoLapParent, lap == 0);
+    if (lap != 0) {
+      SetText(totalLapLabel, std::to_string(lap));
+      currentLap = 0;
+      SetText(currentLapLabel, "0");
+    }
+  };
+  const Ref<Transform> car = TheManager::carObject
+                                 ? Ref<Transform>(&TheManager::carObject->transform())
+                                 : Ref<Transform>();
+  if (online) {
+    const auto& session = OnlineSessionManager::Instance;
+    const std::string path = "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) +
+                             "/TimeTrials/" + std::to_string(session ? session->eventInherit : 0) +
+                             "_TimeTrial";
+    timeTrialParent = Resources::Instantiate(Resources::Load<GameObject>(path));
+    Marker(checkpointCollider, "EventsOnline/CheckpointCollider", 1.5f);
+    MakeTimer(eventPropertiesOnline ? eventPropertiesOnline->time : 0);
+    showLaps();
+    if (car) TurnCameraTo(car->rotation());
+  } else {
+    SetAlpha(gamePlayParent, 1);
+    showLaps();
+    const std::string path =
+        "Events/" +
+        std::to_string(Saved::Get(keys::ChallengeLevel(runEvent.eventType, runEvent.eventNo))) +
+        "/TimeTrials/" + runEvent.eventNo + "_TimeTrial";
+    timeTrialParent = Resources::Instantiate(Resources::Load<GameObject>(path));
+    Marker(checkpointCollider, "Events/CheckpointCollider", 1);
+    if (car) {
+      car->set_position(runEvent.position);
+      car->set_rotation(runEvent.rotation);
+    }
+    TurnCameraTo(runEvent.rotation);
+    MakeTimer(runEvent.time);
+  }
+  if (car) Log::Error("Name : " + car->gameObject().name());
+  if (!online && car) {
+    RaycastHit hit;
+    if (Physics::Raycast(car->position(), Vector3::down, hit, Mathf::Infinity,
+                         _layerForAreaDetect) &&
+        hit.gameObject)
+      CheckCurrentArea(hit.gameObject->name());
+  }
+  cr = checkpointCollider ? checkpointCollider->GetComponent<CheckpointRotator>()
+                          : Ref<CheckpointRotator>();
+  if (billboardAdsRoot && car) {
+    billboardAdsRoot->transform().set_position(car->position() + car->forward() * 12);
+    billboardAdsRoot->transform().set_eulerAngles(car->eulerAngles() + Vector3{0, 180, 0});
+  }
+  if (const auto body = CarBody()) body->set_velocity({});
+
+  const auto keeper =
+      timeTrialParent ? timeTrialParent->GetComponent<CheckPointKeeper>() : Ref<CheckPointKeeper>();
+  checkpoints = keeper ? keeper->checkpoints : std::vector<Ref<GameObject>>{};
+  if (!keeper) Log::Error("time trial course missing for " + runEvent.eventType + runEvent.eventNo);
+  if (checkpointCollider && !checkpoints.empty() && checkpoints[0])
+    checkpointCollider->transform().set_position(checkpoints[0]->transform().position());
+  if (CrowdPlacement::instance && timeTrialParent)
+    CrowdPlacement::instance->PlacePeopleStart(Ref<Transform>(&timeTrialParent->transform()));
+  currentCheckpointNumber = 0;
+  SetText(totalCheckpointLabel, std::to_string(checkpoints.size()));
+  SetText(completedCheckpointLabel, "0");
+  Show(gamePlayParent, true);
+  if (cr && cr->mainSprite) cr->mainSprite->color = Color(0, 1, 1, 0.2f);
+
+  RunCountdown();
+  co_await Wait(3.5f);
+  if (timerClass) timerClass->mc = Ref<MenuController>(this);
+  GoWithBoost(extraTimeTrialButton, extraTimeTrialDiamondLabel);
+  co_await Wait(1);
+}
+
+}  // namespace game
