@@ -7,6 +7,7 @@
 #include "garage/MainGarageManager.h"
 #include "garage/SliderPercentage.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/ColorPicker.h"
 
 namespace game {
 
@@ -134,6 +135,28 @@ void MetallicButton::Fields(FieldVisitor& v) {
   Field(v, "metallic", metallic);
   Field(v, "priceMultiplier", priceMultiplier);
   Field(v, "mgm", mgm);
+}
+
+namespace {
+void ShowInstallAndPrice(MainGarageManager& garage) {
+  if (garage.installButton) SetActive(garage.installButton->gameObject().self(), true);
+  SetActive(garage.customizationCostParent, true);
+}
+}  // namespace
+
+void ColorPickerButton::OnPress(bool pressed) {
+  if (draggable) {
+    if (auto strip = draggable->GetComponent<HueStrip>()) strip->draggable = pressed;
+    if (auto square = draggable->GetComponent<SaturationBrightnessSquare>())
+      square->draggable = pressed;
+  }
+  if (pressed && mgm) ShowInstallAndPrice(*mgm);
+}
+
+void SoftnessSliderButton::OnPress(bool) {
+  if (!mgm) return;
+  SetActive(mgm->paintedSprite, false);
+  ShowInstallAndPrice(*mgm);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/WidgetListener.h"
 
 namespace game {
 
@@ -103,6 +104,37 @@ class MetallicButton : public Behaviour {
 
   void OnClick();
   void Fields(FieldVisitor& v) override;
+};
+
+// A touch on a picker control shows the install button and the price. On the hue strip or the
+// square it also lets the thumb follow the drag while pressed; on a slider it clears the mark that
+// the shown finish is the car's own.
+class ColorPickerButton : public Behaviour, public WidgetListener {
+  COMPONENT(ColorPickerButton)
+
+ public:
+  Ref<MainGarageManager> mgm;
+  Ref<GameObject> draggable;  // the hue strip or square whose thumb it frees
+
+  void OnPress(bool pressed) override;
+  void Fields(FieldVisitor& v) override {
+    Field(v, "mgm", mgm);
+    Field(v, "draggable", draggable);
+  }
+};
+
+class SoftnessSliderButton : public Behaviour, public WidgetListener {
+  COMPONENT(SoftnessSliderButton)
+
+ public:
+  Ref<MainGarageManager> mgm;
+
+  void OnPress(bool pressed) override;
+  void Fields(FieldVisitor& v) override { Field(v, "mgm", mgm); }
+};
+
+class TransparencySliderButton : public SoftnessSliderButton {
+  COMPONENT(TransparencySliderButton)
 };
 
 }  // namespace game

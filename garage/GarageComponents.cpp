@@ -83,6 +83,9 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(ColorSoftnessSetter);
   REGISTER_COMPONENT(WindowTransparencySetter);
   REGISTER_COMPONENT(MetallicButton);
+  REGISTER_COMPONENT(ColorPickerButton);
+  REGISTER_COMPONENT(SoftnessSliderButton);
+  REGISTER_COMPONENT(TransparencySliderButton);
   // The services the garage scene brings along; each keeps its first copy across scene loads.
   REGISTER_COMPONENT(AnalyticsManager);
   REGISTER_COMPONENT(Advertisements);

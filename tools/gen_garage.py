@@ -292,12 +292,16 @@ def build():
     hue = Node("HueStrip", color_setter, position=[0, 220, 0]).add(
         "Sprite", spriteName="hue", width=400, height=40, hitBox=True)
     hue_knob = Node("Knob", hue).add("Sprite", spriteName="knob", width=20, height=50)
-    hue.add("HueStrip", knob=hue_knob.path).add("ColorHuePicker")
+    # The press component goes first: it frees the thumb before the strip or square takes the touch.
+    hue.add("ColorPickerButton", mgm=manager.path, draggable=hue.path)
+    hue.add("HueStrip", knob=hue_knob.path, draggable=False).add("ColorHuePicker")
     square = Node("Square", color_setter).add("Sprite", spriteName="square", width=400, height=360, hitBox=True)
     square_knob = Node("Knob", square).add("Sprite", spriteName="knob", width=30, height=30)
-    square.add("SaturationBrightnessSquare", knob=square_knob.path, tint=square.path + ":Sprite")
+    square.add("ColorPickerButton", mgm=manager.path, draggable=square.path)
+    square.add("SaturationBrightnessSquare", knob=square_knob.path, tint=square.path + ":Sprite",
+               draggable=False)
     color_setter.add("TuningColorSetter")
-    def picker_slider(name, y, setter, method):
+    def picker_slider(name, y, setter, method, press):
         """A hidden 0..1 slider of the picker: its setter takes each change, its label the percentage."""
         n = Node(name, screen, active=False, position=[600, y, 0])
         n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
@@ -306,9 +310,12 @@ def build():
                                            {"target": n.path, "method": "UpdateLabel"}])
         n.add(setter, tcs=color_setter.path + ":TuningColorSetter")
         n.add("SliderPercentage", label=percent.path)
+        n.add(press, mgm=manager.path)
         return n
-    softness = picker_slider("SoftnessSlider", -200, "ColorSoftnessSetter", "UpdateValue")
-    tint = picker_slider("TintSlider", -260, "WindowTransparencySetter", "UpdateTransparencyValue")
+    softness = picker_slider("SoftnessSlider", -200, "ColorSoftnessSetter", "UpdateValue",
+                             "SoftnessSliderButton")
+    tint = picker_slider("TintSlider", -260, "WindowTransparencySetter", "UpdateTransparencyValue",
+                         "TransparencySliderButton")
     # The metal finishes: colour, metal amount and price multiplier each.
     metal_selector = Node("MetalSelector", screen, active=False, position=[600, 200, 0])
     for k, (name, colour, metallic, multiplier) in enumerate((("Chrome", [0.8, 0.8, 0.85, 1], 1.0, 3),

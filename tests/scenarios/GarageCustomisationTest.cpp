@@ -15,6 +15,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Projector.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/ColorPicker.h"
+#include "platform/ui/Pointer.h"
 #include "services/AnalyticsManager.h"
 #include "tests/scenarios/GarageWorld.h"
 
@@ -371,6 +373,35 @@ TEST_F(GarageCustomisationRestartTest, APaintPaidForThroughTheWidgetsIsOnTheCarA
   EXPECT_EQ(Saved::Get(keys::car::CurrentBodyColor.For("010")), painted);
   EXPECT_EQ(TheManager::carMainMaterial->color(), painted);
   Prefs::Close();
+}
+
+}  // namespace game::tests
+
+namespace game::tests {
+
+TEST_F(GarageCustomisationTest, TouchingAPickerControlOffersTheInstallAndFreesOnlyThatThumb) {
+  MainGarageManager& mg = Open();
+  mg.OpenVisual();
+  mg.OpenPaint();
+  mg.OpenHoodPaint();
+  const Ref<GameObject> install = mg.installButton->gameObject().self();
+  install->SetActive(false);
+  mg.customizationCostParent->SetActive(false);
+  mg.paintedSprite->SetActive(true);
+  ASSERT_TRUE(UI::Pointer::PressWidget(std::string(kScreen) + "SoftnessSlider"));
+  UI::Pointer::Release();
+  EXPECT_TRUE(install->activeSelf());
+  EXPECT_TRUE(mg.customizationCostParent->activeSelf());
+  EXPECT_FALSE(mg.paintedSprite->activeSelf()) << "the finish shown is no longer the car's own";
+
+  const Ref<SaturationBrightnessSquare> square =
+      GameObject::Find(std::string(kScreen) + "ColorSetter/Square")
+          ->GetComponent<SaturationBrightnessSquare>();
+  EXPECT_FALSE(square->draggable);
+  ASSERT_TRUE(UI::Pointer::PressWidget(std::string(kScreen) + "ColorSetter/Square"));
+  EXPECT_TRUE(square->draggable);
+  UI::Pointer::Release();
+  EXPECT_FALSE(square->draggable);
 }
 
 }  // namespace game::tests
