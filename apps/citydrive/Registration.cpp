@@ -3,6 +3,7 @@
 #include "core/CarComponents.h"
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
+#include "lapRace/LapRaceComponents.h"
 #include "platform/modules/PlatformComponents.h"
 
 namespace citydrive {
@@ -12,6 +13,7 @@ void RegisterComponents() {
   game::RegisterCarComponents();
   game::RegisterDrivingComponents();
   game::RegisterGarageComponents();
+  game::RegisterLapRaceComponents();
 }
 
 }  // namespace citydrive

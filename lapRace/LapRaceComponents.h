@@ -1,0 +1,5 @@
+#pragma once
+// The lap-race template's component types, registered for content.
+namespace game {
+void RegisterLapRaceComponents();
+}  // namespace game
