@@ -21,7 +21,9 @@ void RegisterChallengeComponents() {
   REGISTER_COMPONENT(CheckPointKeeper);
   REGISTER_COMPONENT(CheckpointRotator);
   REGISTER_COMPONENT(CrowdPlacement);
-  REGISTER_COMPONENT(DebugForTester);
+#ifndef NDEBUG
+  REGISTER_COMPONENT(DebugForTester);  // the tester panel: developer builds only
+#endif
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/TheManager.h"
 #include "platform/resources/Resources.h"
 
 namespace game {
@@ -27,8 +28,14 @@ void Cull(const Ref<GameObject>& crowd, const Vector3& car) {
 
 void CrowdPlacement::Start() {
   instance = Ref<CrowdPlacement>(this);
-  if (const Ref<GameObject> player = GameObject::FindWithTag("Player"))
-    carPos = Ref<Transform>(&player->transform());
+  FindCar();
+}
+
+void CrowdPlacement::FindCar() {
+  // The player's car, by its tag; a car template without the tag is the game's car all the same.
+  Ref<GameObject> player = GameObject::FindWithTag("Player");
+  if (!player) player = TheManager::carObject;
+  if (player) carPos = Ref<Transform>(&player->transform());
 }
 
 void CrowdPlacement::PlacePeopleStart(Ref<Transform> eventParent) {
@@ -48,6 +55,7 @@ void CrowdPlacement::PlacePeopleFinish() {
 }
 
 void CrowdPlacement::LateUpdate() {
+  if (!carPos) FindCar();
   if (!carPos) return;
   Cull(startCrowdLeftObj, carPos->position());
   Cull(startCrowdRightObj, carPos->position());

@@ -33,6 +33,9 @@ class CrowdPlacement : public Behaviour {
 
  protected:
   void Start() override;
+
+ private:
+  void FindCar();
 };
 
 }  // namespace game

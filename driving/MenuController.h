@@ -492,6 +492,8 @@ class MenuController : public Behaviour {
   Routine FinishCheck(bool finished);
   Routine FinishOnlineCheck(bool finished);
   Routine ConfettiCombo();
+  // The online finishing table: who finished before, the player's row, the seats still driving.
+  void FillOnlineTable();
   // Exits (MenuControllerChallengeExits.cpp)
   void FinishedContinue();
   void ContinueRacingBtn();
@@ -546,7 +548,6 @@ class MenuController : public Behaviour {
   void ShowTrafficCars(bool shown);
   void MakeTimer(float seconds);
   void CleanUpByKind(bool online);
-  void FillOnlineTable();
   // The banner, then the reward box with the wallet and the count-up (real time).
   Routine RewardSummary(Ref<GameObject> box);
   void ShowDoubleCashOffer();

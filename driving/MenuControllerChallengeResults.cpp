@@ -80,29 +80,30 @@ Routine MenuController::FinishedGameCoroutine(bool finished, bool) {
 void MenuController::FillOnlineTable() {
   if (!gpm) return;
   const int reward = eventPropertiesOnline ? eventPropertiesOnline->cashReward : 0;
-  const int rows = static_cast<int>(std::min(namesTxt.size(), scoresTxt.size()));
-  const int shown = std::min(rows, 4);
+  const int rows = static_cast<int>(std::min({namesTxt.size(), scoresTxt.size(), std::size_t{4}}));
+  if (rows == 0) return;
   std::vector<std::string>& done = gpm->CompleteList;
-  // The player's row is the place after those who finished, within the table's rows.
-  const int n = std::min(static_cast<int>(done.size()), shown - 1);
-  if (n < 0) return;
-  for (int i = 0; i < n; ++i) {
-    SetText(namesTxt[i], done[i]);
-    SetText(scoresTxt[i], std::to_string(reward / (i + 1)));
-  }
+  const std::string me = CloudSaving::Instance ? CloudSaving::Instance->username : "";
+  // The seats still driving, read from the rows before any is written.
   std::deque<std::string> waiting;
   const int cars = OnlineCarManager::Instance
                        ? static_cast<int>(OnlineCarManager::Instance->_carList.size())
                        : 0;
-  for (int row = 0; row < std::min(cars, shown); ++row)
-    if (namesTxt[row] && std::find(done.begin(), done.end(), namesTxt[row]->text) == done.end())
+  for (int row = 0; row < std::min(cars, rows); ++row)
+    if (namesTxt[row] && namesTxt[row]->text != me &&
+        std::find(done.begin(), done.end(), namesTxt[row]->text) == done.end())
       waiting.push_back(namesTxt[row]->text);
-  const bool named = CloudSaving::Instance && !CloudSaving::Instance->username.empty();
-  SetText(namesTxt[n], named ? "YOU :" : "");
+  // The player's row is the place after those who finished, kept within the table.
+  const int n = std::min(static_cast<int>(done.size()), rows - 1);
+  for (int i = 0; i < n; ++i) {
+    SetText(namesTxt[i], done[i]);
+    SetText(scoresTxt[i], std::to_string(reward / (i + 1)));
+  }
+  SetText(namesTxt[n], me.empty() ? "" : "YOU :");
   if (namesTxt[n]) namesTxt[n]->color = Color(0, 1, 0, 1);
   SetText(scoresTxt[n], std::to_string(reward / (n + 1)));
   if (namesTxt[n]) done.push_back(namesTxt[n]->text);
-  for (int row = n + 1; row < shown && !waiting.empty(); ++row) {
+  for (int row = n + 1; row < rows && !waiting.empty(); ++row) {
     SetText(namesTxt[row], waiting.front());
     waiting.pop_front();
     SetText(scoresTxt[row], std::to_string(reward / (row + 1)));
