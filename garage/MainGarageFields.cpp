@@ -156,6 +156,21 @@ void MainGarageManager::Fields(FieldVisitor& v) {
   Field(v, "instaFollowButton", instaFollowButton);
   Field(v, "premiumObjects", premiumObjects);
   Field(v, "widgetCamera", widgetCamera);
+  Field(v, "adLoadingParent", adLoadingParent);
+  Field(v, "rewardAdSuccesParent", rewardAdSuccesParent);
+  Field(v, "instaFollowSuccessParent", instaFollowSuccessParent);
+  Field(v, "notEnyingPivot", notEnyingPivot);
+  Field(v, "enyingPivot", enyingPivot);
+  Field(v, "enyingFollowPivot", enyingFollowPivot);
+  Field(v, "thanksForEnyingPivot", thanksForEnyingPivot);
+  Field(v, "askForFollowingParent", askForFollowingParent);
+  Field(v, "askForFollowingPivot", askForFollowingPivot);
+  Field(v, "thanksForFollowingPivot", thanksForFollowingPivot);
+  Field(v, "gdprParent", gdprParent);
+  Field(v, "removeAdsButton", removeAdsButton);
+  Field(v, "removedAdsObject", removedAdsObject);
+  Field(v, "premiumPurchasedParent", premiumPurchasedParent);
+  Field(v, "rewardedVideoButton", rewardedVideoButton);
 
   Field(v, "screenRatioPivot", screenRatioPivot);
   Field(v, "fadeStart", fadeStart);

@@ -191,6 +191,13 @@ class MainGarageManager : public Behaviour {
       instaFollowButton;
   std::vector<Ref<GameObject>> premiumObjects;  // objects for players without premium
   Ref<WidgetCamera> widgetCamera;
+  // The rewarded video's panels and button; the rating and follow prompts' pages; the consent
+  // panel; the advert-removal and premium markers the grants swap.
+  Ref<GameObject> adLoadingParent, rewardAdSuccesParent, instaFollowSuccessParent, notEnyingPivot,
+      enyingPivot, enyingFollowPivot, thanksForEnyingPivot, askForFollowingParent,
+      askForFollowingPivot, thanksForFollowingPivot, gdprParent, removeAdsButton, removedAdsObject,
+      premiumPurchasedParent;
+  Ref<Button> rewardedVideoButton;
 
   // ---- Entry only -------------------------------------------------------------------------------
   Ref<GameObject> screenRatioPivot, fadeStart, fadeLoading, CloudSavingPanelForAndroid,
@@ -236,7 +243,7 @@ class MainGarageManager : public Behaviour {
   void BuyModifiedCar();
   Routine ShowOfferCoroutine();
 
-  // ---- Bank and daily rewards (MainGarageOverlays.cpp) ------------------------------------------
+  // ---- Bank (MainGarageOverlays.cpp) and daily rewards (MainGarageGrants.cpp) -------------------
   void OpenMarket();
   void OpenDailyRewards();
 
@@ -361,6 +368,44 @@ class MainGarageManager : public Behaviour {
   // The consent service of this garage visit: started and asked before the first frame.
   ConsentService consent;
 
+  // ---- Rewarded video (MainGarageRewarded.cpp) --------------------------------------------------
+  void ShowRewardedVideo();
+  // Every rewarded result while the garage runs, whatever it was asked for (a Result as int).
+  void HandleShowResult(int result);
+  void CloseRewardedAdSucces();
+
+  // ---- Social, rating and sibling-game links (MainGarageLinks.cpp) ------------------------------
+  void OpenFacebook();
+  void OpenTwitter();
+  void OpenInstagram();
+  void OpenPrivacyPolicy();
+  void OpenWebsite();
+  void OpenTorvaneMotorcycle();
+  void EnyingButton();
+  void NotEnyingButton();
+  void ReviewButton();
+  void NoReviewButton();
+  void OpenFacebookFromWindow();
+  void OpenInstagramFromWindow();
+  void OpenTwitterFromWindow();
+  void DisableEnyingAsk();
+  void AskForFollowing();
+  void OpenFacebookFromWindowAsk();
+  void OpenTwitterFromWindowAsk();
+  void DisableFollowAsk();
+  void OpenStore();
+  void OpenInstagramFromRewarded();
+  void CloseInstaFollowSuccess();
+
+  // ---- Grants, premium windows, consent panel, daily calendar (MainGarageGrants.cpp) -----------
+  void RemoveAdsPurchased();
+  void PremiumPurchased();
+  void CloseAskPremium();
+  void ClosePremiumPurchased();
+  void AcceptGDPRButton();
+  void DeclineGDPRButton();
+  void CloseDailyRewards();
+
   // ---- Cloud (MainGarageCloud.cpp) --------------------------------------------------------------
   void CareerWillBeSaved();
   void SaveProfile();
@@ -465,6 +510,11 @@ class MainGarageManager : public Behaviour {
                        const Ref<Button>& other);
   void ChooseControls(int type);
   void ChooseGraphics(int level);
+
+  // Links and prompts.
+  void BlurOff();
+  Routine HideAfter(Ref<GameObject> object, float seconds);
+  void FadeOutThenHide(const Ref<GameObject>& object);
 
   // Cloud.
   void UpdateToCloudM();

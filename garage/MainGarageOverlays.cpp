@@ -1,5 +1,5 @@
-// The overlays other subsystems fill: the bank (the shop overlay kept across scenes) and the
-// daily-rewards calendar. The garage opens them over its blurred, frozen view.
+// The overlay other subsystems fill: the bank (the shop overlay kept across scenes), opened over
+// the garage's blurred, frozen view.
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -48,10 +48,6 @@ void MainGarageManager::OpenMarket() {
   SetActive(mainMenuParent, false);
   // The shop's own backdrop only over the map menu.
   if (auto shop = TheManager::shopManager.get()) SetActive(shop->background, currentMenu == "Maps");
-}
-
-void MainGarageManager::OpenDailyRewards() {
-  Log::Info("OpenDailyRewards: the daily rewards are not in this build yet");
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 // The garage's prompts and adverts that the entry opens: the rewarded-video offer, the premium
-// offer, the social-follow button, the premium clean-up, the offer button's place, the consent
-// answers and the bank's close.
+// offer, the premium clean-up, the offer button's place, the consent answers and the bank's close.
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -26,13 +25,6 @@ void MainGarageManager::AskForPremium() {
   ShowWithFade(askForPremiumParent);
   TheManager::ScaleTweener(askforPremiumPivot);
   Saved::Add(keys::AskedPremium, 1);
-}
-
-void MainGarageManager::ShowInstagramButton() {
-  if (!instaFollowButton) return;
-  TheManager::AlphaTweener(instaFollowButton);
-  instaFollowButton->SetActive(true);
-  TheManager::PositionTweener(instaFollowButton);
 }
 
 void MainGarageManager::DisableAllPremiumObjects() {

@@ -18,20 +18,6 @@
 namespace game {
 namespace {
 
-std::string_view ResultName(Result result) {
-  switch (result) {
-    case Result::Displayed:
-      return "Displayed";
-    case Result::Finished:
-      return "Finished";
-    case Result::Skipped:
-      return "Skipped";
-    case Result::Failed:
-      return "Failed";
-  }
-  return "Failed";
-}
-
 // Adds a handler for as long as the wrapper is enabled.
 template <class Event, class Handler>
 void Subscribe(Event& event, Handler handler, std::vector<std::function<void()>>& unsubscribe) {
@@ -275,7 +261,7 @@ const char* Advertisements::CityHandler(RewardType type, Result result) {
 
 std::string Advertisements::ReportResult(Result result) {
   const int arg = static_cast<int>(result);
-  Log::Info("Rewarded result " + std::string(ResultName(result)));
+  Log::Info("Rewarded result " + std::string(Name(result)));
   std::string handler;
   Behaviour* receiver = nullptr;
   // The live controller decides, not the scene's name: a city loaded under a map's scene name

@@ -21,6 +21,10 @@ enum class RewardType : int {
 
 }  // namespace game
 
+ENUM_NAMES(game::Result, {game::Result::Displayed, "Displayed"},
+           {game::Result::Finished, "Finished"}, {game::Result::Skipped, "Skipped"},
+           {game::Result::Failed, "Failed"})
+
 ENUM_NAMES(game::RewardType, {game::RewardType::Reward, "Reward"},
            {game::RewardType::Double, "Double"}, {game::RewardType::EventCash, "EventCash"},
            {game::RewardType::EventDiamond, "EventDiamond"}, {game::RewardType::Nitro, "Nitro"},
@@ -29,5 +33,6 @@ ENUM_NAMES(game::RewardType, {game::RewardType::Reward, "Reward"},
 namespace game {
 
 constexpr std::string_view Name(RewardType type) { return platform::EnumNameOr(type, "Reward"); }
+constexpr std::string_view Name(Result result) { return platform::EnumNameOr(result, "Failed"); }
 
 }  // namespace game

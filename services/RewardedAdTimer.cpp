@@ -10,7 +10,7 @@ namespace {
 
 const bool kResetHook = [] {
   Runtime::AddResetHook("RewardedAdTimer", [] {
-    RewardedAdTimer::value = 0;
+    RewardedAdTimer::value = 1;
     RewardedAdTimer::startedTime = 0;
     RewardedAdTimer::opened = 0;
   });
@@ -31,11 +31,9 @@ void RewardedAdTimer::Restart() {
 
 void RewardedAdTimer::Start() {
   (void)kResetHook;
-  if (++opened != 1) return;
-  if (sprite) sprite->set_fillAmount(1);
-  if (button) button->set_isEnabled(true);
-  value = 1;
-  startedTime = Time::time();
+  // The cooldown starts full with the process; a first button started after a prompt's video
+  // shows that video's cooldown instead of filling it again.
+  ++opened;
 }
 
 void RewardedAdTimer::Update() {

@@ -16,7 +16,8 @@ class RewardedAdTimer : public Behaviour {
   static constexpr float kCooldownSeconds = 80;
   static constexpr float kPayingValue = 0.9f;
 
-  static inline float value = 0;
+  // Full until a video restarts it: the first button may only be shown after a prompt's video.
+  static inline float value = 1;
   static inline float startedTime = 0;
   static inline int opened = 0;
 

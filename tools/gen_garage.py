@@ -126,6 +126,106 @@ def celebration(name, parent, title):
     return w, pivot, background, vortex
 
 
+def on_click(node, target, method):
+    """Binds a button made without a handler."""
+    b = next(c for c in node.components if c["type"] == "Button")
+    b.setdefault("fields", {})["onClick"] = [{"target": target.path, "method": method}]
+
+
+def adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_rewarded,
+                      ask_enjoying, enjoying_pivot, insta, premium_buttons):
+    """The rewarded video's panels, the rating and follow prompts' pages, the links, the consent
+    panel and the store markers; returns the controller's references to them."""
+    def hide(node):
+        return node.add("DisableObjectButton", objectToDisable=node.path)
+
+    on_click(rewarded_button, manager, "ShowRewardedVideo")
+    rewarded_button.add("RewardedAdTimer", sprite=rewarded_button.path + ":Sprite",
+                        button=rewarded_button.path + ":Button")
+    button("NoThanksButton", ask_rewarded, "NO THANKS", [0, -180, 0]).add(
+        "DisableObjectButton", objectToDisable=ask_rewarded.path)
+    ad_loading = panel("AdLoading", screen)
+    label("Loading", ad_loading, "LOADING VIDEO...", [0, 0, 0], 32)
+    ad_success, ad_success_pivot = window("RewardAdSuccess", screen, "+1 DIAMOND")
+    button("OkButton", ad_success_pivot, "OK", [0, -120, 0], handler=(manager, "CloseRewardedAdSucces"))
+
+    # The rating prompt: the question, then the page each answer leads to.
+    button("YesButton", enjoying_pivot, "YES", [-150, -80, 0], handler=(manager, "EnyingButton"))
+    button("NoButton", enjoying_pivot, "NO", [150, -80, 0], handler=(manager, "NotEnyingButton"))
+    button("CloseButton", enjoying_pivot, "X", [360, 160, 0], 80, 80, handler=(manager, "DisableEnyingAsk"))
+
+    def page(name, parent, text):
+        n = Node(name, parent, active=False).add("Panel", alpha=1).add_raw(FADE_IN)
+        n.add_raw(slide_in([0, -600, 0], [0, 0, 0]))
+        label("Text", n, text, [0, 60, 0], 28)
+        return n
+
+    not_enjoying = page("NotEnying", ask_enjoying, "TELL US HOW TO DO BETTER")
+    button("CloseButton", not_enjoying, "OK", [0, -80, 0], handler=(manager, "DisableEnyingAsk"))
+    enjoying = page("Enying", ask_enjoying, "PLEASE RATE THE GAME")
+    button("ReviewButton", enjoying, "RATE", [-150, -80, 0], handler=(manager, "ReviewButton"))
+    button("NoReviewButton", enjoying, "LATER", [150, -80, 0], handler=(manager, "NoReviewButton"))
+    enjoying_follow = page("EnyingFollow", ask_enjoying, "FOLLOW US")
+    thanks_enjoying = page("ThanksForEnying", ask_enjoying, "THANK YOU")
+    button("CloseButton", thanks_enjoying, "OK", [0, -80, 0], handler=(manager, "DisableEnyingAsk"))
+
+    ask_following = panel("AskForFollowing", screen)
+    following_pivot = Node("Pivot", ask_following).add_raw(slide_in([0, -600, 0], [0, 0, 0]))
+    label("Question", following_pivot, "FOLLOW US", [0, 60, 0], 32)
+    thanks_following = page("ThanksForFollowing", ask_following, "THANK YOU")
+    button("CloseButton", thanks_following, "OK", [0, -80, 0], handler=(manager, "DisableFollowAsk"))
+    for k, (caption, suffix) in enumerate((("FACEBOOK", "Facebook"), ("INSTAGRAM", "Instagram"),
+                                           ("TWITTER", "Twitter"))):
+        button(suffix + "Button", enjoying_follow, caption, [-300 + 300 * k, -80, 0],
+               handler=(manager, "Open" + suffix + "FromWindow"))
+        if suffix != "Instagram":
+            button(suffix + "Button", following_pivot, caption, [-150 + 300 * (k // 2), -80, 0],
+                   handler=(manager, "Open" + suffix + "FromWindowAsk"))
+    button("CloseButton", following_pivot, "X", [360, 160, 0], 80, 80, handler=(manager, "DisableFollowAsk"))
+
+    # The paid follow button and its thanks.
+    on_click(insta, manager, "OpenInstagramFromRewarded")
+    insta_success, insta_success_pivot = window("InstaFollowSuccess", screen, "+5 DIAMONDS")
+    button("OkButton", insta_success_pivot, "OK", [0, -120, 0], handler=(manager, "CloseInstaFollowSuccess"))
+
+    # Plain links in the settings, the sibling game in the corner.
+    for k, (caption, method) in enumerate((("FACEBOOK", "OpenFacebook"), ("TWITTER", "OpenTwitter"),
+                                           ("INSTAGRAM", "OpenInstagram"), ("WEBSITE", "OpenWebsite"),
+                                           ("PRIVACY", "OpenPrivacyPolicy"))):
+        button(method[4:] + "Link", settings, caption, [-480 + 240 * k, 320, 0], handler=(manager, method))
+    button("MoreGamesButton", top_left, "MORE GAMES", [0, -630, 0], handler=(manager, "OpenTorvaneMotorcycle"))
+
+    # The in-game consent panel: scene data decides whether it shows (it does not here).
+    gdpr = panel("GdprPanel", screen)
+    label("Question", gdpr, "WE USE YOUR DATA FOR ADVERTS", [0, 60, 0], 28)
+    button("AcceptButton", gdpr, "ACCEPT", [-150, -80, 0], handler=(manager, "AcceptGDPRButton"))
+    button("DeclineButton", gdpr, "DECLINE", [150, -80, 0], handler=(manager, "DeclineGDPRButton"))
+
+    # Store buttons and the markers their grants show.
+    for node in premium_buttons:
+        node.add("GetPremiumButton")
+        on_click(node, node, "OnClick")
+    remove_ads = button("RemoveAdsButton", settings, "REMOVE ADS", [300, -440, 0])
+    remove_ads.add("RemoveAdsButton")
+    on_click(remove_ads, remove_ads, "OnClick")
+    removed_ads = label("RemovedAds", settings, "NO ADS", [300, -440, 0], active=False)
+    restore = button("RestorePurchasesButton", settings, "RESTORE", [-300, -440, 0])
+    restore.add("RestorePurchasesButton")
+    on_click(restore, restore, "OnClick")
+    premium_purchased, premium_purchased_pivot = window("PremiumPurchased", screen, "PREMIUM ACTIVE")
+    button("OkButton", premium_purchased_pivot, "OK", [0, -120, 0], handler=(manager, "ClosePremiumPurchased"))
+
+    return dict(
+        adLoadingParent=ad_loading.path, rewardAdSuccesParent=ad_success.path,
+        rewardedVideoButton=rewarded_button.path + ":Button",
+        notEnyingPivot=not_enjoying.path, enyingPivot=enjoying.path,
+        enyingFollowPivot=enjoying_follow.path, thanksForEnyingPivot=thanks_enjoying.path,
+        askForFollowingParent=ask_following.path, askForFollowingPivot=following_pivot.path,
+        thanksForFollowingPivot=thanks_following.path, instaFollowSuccessParent=insta_success.path,
+        gdprParent=gdpr.path, removeAdsButton=remove_ads.path, removedAdsObject=removed_ads.path,
+        premiumPurchasedParent=premium_purchased.path)
+
+
 def map_card():
     """The template every map card is cloned from."""
     card = Node("MapCard").add("Sprite", spriteName="mapcard", width=620, height=420, hitBox=True)
@@ -413,13 +513,15 @@ def build():
     offer_button = button("ShowOfferButton", screen, "OFFER", [0, 0, 0], active=False)
 
     ask_rewarded = panel("AskRewarded", screen)
-    button("WatchButton", ask_rewarded, "WATCH", [0, -80, 0])
+    button("WatchButton", ask_rewarded, "WATCH", [0, -80, 0], handler=(manager, "ShowRewardedVideo"))
     ask_enjoying = panel("AskForEnying", screen)
     enjoying_pivot = Node("Pivot", ask_enjoying).add_raw(slide_in([0, -600, 0], [0, 0, 0]))
     label("Question", enjoying_pivot, "DO YOU ENJOY THE GAME?", [0, 60, 0], 32)
     ask_premium = panel("AskForPremium", screen)
     premium_pivot = Node("Pivot", ask_premium).add_raw(POP_IN)
     label("Offer", premium_pivot, "GO PREMIUM", [0, 60, 0], 32)
+    button("BuyButton", premium_pivot, "GO PREMIUM", [-150, -80, 0]).add("GetPremiumButton")
+    button("CloseButton", premium_pivot, "LATER", [150, -80, 0], handler=(manager, "CloseAskPremium"))
     bank_advisor = panel("BankAdvisor", screen, position=[-700, 330, 0])
     label("Hint", bank_advisor, "OPEN THE BANK", [0, 0, 0], 20)
 
@@ -518,15 +620,15 @@ def build():
     calendar_views = Node("Calendar", daily)
     calendar = Node("DailyRewards")
     roots.append(calendar)
-    rows = {kind: Node(kind, calendar_views) for kind in ("Take", "Done", "NextDay")}
+    day_rows = {kind: Node(kind, calendar_views) for kind in ("Take", "Done", "NextDay")}
     for n in range(7):
         at = [-720 + 240 * n, 0, 0]
-        take = button(str(n), rows["Take"], f"DAY {n + 1}", at, active=False)
+        take = button(str(n), day_rows["Take"], f"DAY {n + 1}", at, active=False)
         take.components[-1]["fields"] = {"onClick": [
             {"target": calendar.path, "method": "TakeReward", "argKind": 4,  # a text argument
              "stringArg": str(n)}]}
-        label(str(n), rows["Done"], "TAKEN", at, active=False)
-        label(str(n), rows["NextDay"], "LATER", at)
+        label(str(n), day_rows["Done"], "TAKEN", at, active=False)
+        label(str(n), day_rows["NextDay"], "LATER", at)
     button("Ok", calendar_views, "OK", [0, -300, 0], handler=(calendar, "DailyRewardsOkBtn"))
     success = panel("Success", calendar_views)
     success_cash = Node("Cash", success)
@@ -539,15 +641,19 @@ def build():
                  successCashView=success_cash.path, successDiamondView=success_diamond.path,
                  successCashLabel=success_cash_label.path + ":Label",
                  successDiamondLabel=success_diamond_label.path + ":Label",
-                 takeParent=rows["Take"].path, doneParent=rows["Done"].path,
-                 nextDayParent=rows["NextDay"].path)
+                 takeParent=day_rows["Take"].path, doneParent=day_rows["Done"].path,
+                 nextDayParent=day_rows["NextDay"].path)
 
     # ---- The controller and its references ---------------------------------------------------
     def p(node, component=None):
         return node.path + (":" + component if component else "")
 
+    premium_buy = ask_premium.children[0].children[-2]
+    extra = adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_rewarded,
+                              ask_enjoying, enjoying_pivot, insta,
+                              [premium_main, premium_settings, premium_buy])
     manager.add(
-        "MainGarageManager",
+        "MainGarageManager", **extra,
         showOfferBtnObj=p(offer_button), carPosition=p(car_position),
         mainTitleLabel=p(title), firstMenuParent=p(first_menu), carsMenuParent=p(cars_menu),
         driveParent=p(drive), onlineModeParent=p(online), settingsParent=p(settings),
