@@ -159,6 +159,23 @@ class MainGarageManager : public Behaviour {
   Ref<AudioClip> visualPaintClip;
   std::vector<Ref<AudioClip>> installPartClips;
 
+  // ---- Upgrade menu (customisation/MainGarageUpgrades.cpp) ------------------------------------
+  // Per kind: its level and next-price labels, the level circle, the mark at the maximum and the
+  // buy button.
+  Ref<Label> engineLevelLabel, turboLevelLabel, tiresLevelLabel, transmissionLevelLabel,
+      nitroLevelLabel, suspensionLevelLabel;
+  Ref<Label> enginePriceLabel, turboPriceLabel, tiresPriceLabel, transmissionPriceLabel,
+      nitroPriceLabel, suspensionPriceLabel;
+  Ref<Sprite> engineFillCircle, turboFillCircle, tiresFillCircle, transmissionFillCircle,
+      nitroFillCircle, suspensionFillCircle;
+  Ref<GameObject> engineMaxObject, turboMaxObject, tiresMaxObject, transmissionMaxObject,
+      nitroMaxObject, suspensionMaxObject;
+  Ref<Button> engineButton, turboButton, tiresButton, transmissionButton, nitroButton,
+      suspensionButton;
+  Ref<GameObject> upgradeEffectParent, upgradeEffectArrow;
+  Ref<AudioSource> clickAudioSource;
+  Ref<AudioClip> upgradeClip;
+
   // ---- Storage permission -----------------------------------------------------------------------
   Ref<GameObject> upBarParent, permissionRequiredWindowParent, permissionAskParent,
       permissionDeniedParent, thanksForPermissionParent, restartSceneFirstFader;
@@ -258,8 +275,20 @@ class MainGarageManager : public Behaviour {
                    float cameraCenterRotationX);
   struct RowOf;      // one row of the customisation menu
   struct PaintMenu;  // one row of the paint menus' table
-  // Upgrades come with their own menu (MainGarageCustomisation.cpp).
+
+  // ---- Performance upgrades (customisation/MainGarageUpgrades.cpp) -----------------------------
   void OpenUpgrade();
+  void UpgradeEngine();
+  void UpgradeTurbo();
+  void UpgradeTires();
+  void UpgradeTransmission();
+  void UpgradeNitro();
+  void UpgradeSuspension();
+  void UpgradePerformanceVisual(const Transform& pos);
+  void DisableUpgradeVisual();
+  struct UpgradeKind;  // one row of the upgrade menu's table
+  // The price of kind's next level for the car level of the hub.
+  int UpgradePrice(const UpgradeKind& kind, int level) const;
 
   // ---- Paint menus (customisation/MainGaragePaintMenus.cpp) -------------------------------------
   void OpenFullPaint();
@@ -501,6 +530,8 @@ class MainGarageManager : public Behaviour {
   void CameraReturn();
   void OpenPaintMenu(const PaintMenu& menu);
   void OpenMetalMenu(const MetalMenu& menu);
+  void ShowUpgradeRow(const UpgradeKind& kind);
+  void Upgrade(const UpgradeKind& kind);
   // The shadow projector's alpha before the LED preview changed it.
   std::optional<float> ledShadowAlpha_;
   void RestoreLedShadowAlpha();

@@ -276,6 +276,7 @@ def build():
     audio = Node("Audio")
     music = Node("BackgroundMusic", audio).add("AudioSource", playOnAwake=False, volume=0.6)
     effects = Node("Effects", audio).add("AudioSource", playOnAwake=False)
+    clicks = Node("Clicks", audio).add("AudioSource", playOnAwake=False)
     roots += [light, sky, camera_center, garage, audio]
 
     # ---- Services kept across scene loads (the first copy of each stays) ---------------------
@@ -356,8 +357,6 @@ def build():
     button("CustomizeButton", customization, "CUSTOMIZE", [-360, 0, 0], handler=(manager, "OpenVisual"))
     button("PartsButton", customization, "PARTS", [-120, 0, 0], handler=(manager, "OpenParts"))
     button("UpgradeButton", customization, "UPGRADE", [120, 0, 0], handler=(manager, "OpenUpgrade"))
-    nitro_locked = Node("NitroLocked", customization)
-    nitro_unlocked = Node("NitroUnlocked", customization, active=False)
     # Straight into the city with the car on show (enabled only for an owned car).
     maps_button = button("OpenMapsButton", cars_menu, "QUICK DRIVE", [700, -420, 0],
                          handler=(manager, "OpenMapsButton"))
@@ -387,6 +386,32 @@ def build():
                                                           ("RimMetal", "RIMS"), ("CaliperMetal", "CALIPERS")))]
     parts_panel = panel("PartsParent", main_menu)
     label("Notice", parts_panel, "BODY PARTS", [0, -420, 0], 32)
+
+    # ---- Upgrades: per kind its level, level circle, next price, buy button and maximum mark ----
+    upgrade = panel("UpgradeParent", main_menu)
+    upgrade_fields = {}
+    nitro_locked = nitro_unlocked = None
+    for k, (kind, caption) in enumerate((("engine", "ENGINE"), ("turbo", "TURBO"), ("tires", "TIRES"),
+                                         ("transmission", "TRANSMISSION"), ("nitro", "NITRO"),
+                                         ("suspension", "SUSPENSION"))):
+        row = Node(caption.capitalize(), upgrade, position=[-750 + 300 * k, -380, 0])
+        content = row
+        if kind == "nitro":  # the row sells only to premium players
+            nitro_locked = label("Locked", row, "PREMIUM", [0, 0, 0], 24)
+            nitro_unlocked = content = Node("Unlocked", row, active=False)
+        label("Name", content, caption, [0, 120, 0], 22)
+        level = label("Level", content, "0", [0, 40, 0], 36)
+        fill = Node("Fill", content, position=[0, 40, 0]).add(
+            "Sprite", spriteName="circle", width=120, height=120, type="Filled", fillAmount=0)
+        price = label("Price", content, "0", [0, -50, 0], 24)
+        buy = button("Buy", content, "UPGRADE", [0, -110, 0], 240, handler=(manager, "Upgrade" + caption.capitalize()))
+        mark = label("Max", content, "MAX", [0, -110, 0], 28, active=False)
+        upgrade_fields.update({kind + "LevelLabel": level.path, kind + "PriceLabel": price.path,
+                               kind + "FillCircle": fill.path, kind + "MaxObject": mark.path,
+                               kind + "Button": buy.path})
+    upgrade_effect = Node("UpgradeEffect", upgrade, active=False).add("Panel", alpha=1).add_raw(FADE_IN)
+    upgrade_arrow = Node("Arrow", upgrade_effect).add("Sprite", spriteName="arrow", width=60, height=60)
+    upgrade_arrow.add_raw(slide_in([0, 0, 0], [0, 80, 0]))
 
     color_setter = Node("ColorSetter", screen, active=False, position=[600, 80, 0])
     hue = Node("HueStrip", color_setter, position=[0, 220, 0]).add(
@@ -733,6 +758,9 @@ def build():
         visualPaintClip={"asset": "Sounds/Garage/CarPurchased"},
         allMetalButtons=[p(n) for n in metal_entries], metalSelectorParent=p(metal_selector),
         paintedSprite=p(painted), tintSlider=p(tint), transparencyPercentage=p(tint, "SliderPercentage"),
+        upgradeParent=p(upgrade), upgradeEffectParent=p(upgrade_effect), upgradeEffectArrow=p(upgrade_arrow),
+        clickAudioSource=p(clicks), upgradeClip={"asset": "Sounds/Garage/CarPurchased"},
+        installPartClips=[{"asset": "Sounds/Garage/CarPurchased"}], **upgrade_fields,
     )
     return {"kind": "scene", "objects": [r.to_json() for r in roots]}
 

@@ -26,11 +26,7 @@ namespace {
 constexpr const char* kScreen = "UI Root/ScreenRatioPivot/";
 constexpr const char* kVisual = "UI Root/ScreenRatioPivot/MainMenu/VisualParent/";
 
-std::map<std::string, std::string> Store() {
-  std::map<std::string, std::string> all;
-  for (const PrefEntry& e : Prefs::Entries()) all[e.key] = FormatPrefValue(e.value);
-  return all;
-}
+std::map<std::string, std::string> Store() { return StoredValues(); }
 }  // namespace
 
 TEST(TuningColorTest, PickerColoursConvertWithTheStripsEndRedAgain) {

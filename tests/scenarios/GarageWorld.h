@@ -4,6 +4,7 @@
 // prices, order and projector sizes are the test's to choose.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,19 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/input/WidgetPress.h"
 #include "platform/modules/PlatformComponents.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scenes/SceneManager.h"
 #include "tests/garage/GarageTest.h"
 #include "tests/scenarios/GarageScratchAssets.h"
 
 namespace game::tests {
+
+// Every stored key with its value, to show that a step stored nothing.
+inline std::map<std::string, std::string> StoredValues() {
+  std::map<std::string, std::string> all;
+  for (const PrefEntry& e : Prefs::Entries()) all[e.key] = FormatPrefValue(e.value);
+  return all;
+}
 
 struct ShowroomCar {
   std::string id;
