@@ -155,8 +155,9 @@ TEST_F(GarageCustomisationTest, PaintMenusArePricedByTheCarsLevelAndSeedThePicke
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     while (mg.currentMenu != "Garage") Back();
-    if (mg.currentCarNumber != c.car)
+    if (mg.currentCarNumber != c.car) {
       ASSERT_TRUE(Click(std::string(kCars) + (c.car ? "RightArrowCars" : "LeftArrowCars")));
+    }
     ASSERT_TRUE(Click(std::string(kCars) + "CustomizationButtons/CustomizeButton"));
     ASSERT_TRUE(Click(std::string(kVisual) + "VisualButtonsPivot/PaintButton"));
     ASSERT_TRUE(Click(std::string(kVisual) + "PaintButtonsParent/PaintButtonsPivot/" + c.button));
