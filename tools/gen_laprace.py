@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+"""Writes the lap-race scene, assets/scenes/LapRace.json, and its resources under
+assets/Resources/LapRace/ (the pause menu template and the materials).
+
+The circuit is a stadium loop of waypoints scaled so that the loop is exactly 1860 m round, the
+race's lap length. Four cars stand on a two-by-two grid behind the first waypoint: car 0 is the
+player's, cars 1 to 3 are computer drivers that chase their own look-ahead targets. An intro
+camera flies to the grid and hands over to the race manager. Run it from anywhere and commit what
+it writes:
+
+    python3 tools/gen_laprace.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCENE = os.path.join(ROOT, "assets", "scenes", "LapRace.json")
+RESOURCES = os.path.join(ROOT, "assets", "Resources", "LapRace")
+
+LAP_LENGTH = 1860.0
+STRAIGHT = 500.0  # before scaling
+RADIUS = 120.0
+ARC_STEP_DEGREES = 15
+STRAIGHT_STEP = 50.0
+CUBE = {"asset": "CarMeshes/Cube"}
+CAR_NAMES = ["Car0", "Car1", "Car2", "Car3"]
+# Builder order of wheels: front right, front left, rear right, rear left.
+WHEELS = [("Fr", "FR", 0.8, 1.3), ("Fl", "FL", -0.8, 1.3), ("Rr", "RR", 0.8, -1.3),
+          ("Rl", "RL", -0.8, -1.3)]
+WHEEL_RADIUS = 0.34
+GEAR_SPRITES = ["Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"]
+
+
+def obj(name, components=None, children=None, position=None, rotation=None, scale=None,
+        active=True, static=False):
+    node = {"name": name}
+    if not active:
+        node["active"] = False
+    if static:
+        node["static"] = True
+    transform = {}
+    if position is not None:
+        transform["position"] = [round(v, 4) for v in position]
+    if rotation is not None:
+        transform["rotation"] = [round(v, 4) for v in rotation]
+    if scale is not None:
+        transform["scale"] = scale
+    if transform:
+        node["transform"] = transform
+    if components:
+        node["components"] = components
+    if children:
+        node["children"] = children
+    return node
+
+
+def comp(kind, enabled=None, **fields):
+    c = {"type": kind}
+    if enabled is not None:
+        c["enabled"] = enabled
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def shape(size, material, position=None):
+    return obj("Shape", [comp("MeshFilter", mesh=CUBE),
+                         comp("MeshRenderer", materials=[{"asset": material}])],
+               position=position, scale=size)
+
+
+def text(name, value, position, size=28, width=300, active=True):
+    return obj(name, [comp("Text", text=value, fontSize=size, width=width, height=48)],
+               position=position, active=active)
+
+
+def button(name, caption, position, target, method, width=220):
+    return obj(name, [comp("Image", spriteName=name, width=width, height=80, hitBox=True),
+                      comp("Button", onClick=[{"target": target, "method": method}])],
+               [text("Caption", caption, [0, 0, 0], 24, width)], position)
+
+
+def material(color):
+    return {"kind": "Material", "shader": "Standard", "colors": {"_Color": color}}
+
+
+# ---- Circuit -------------------------------------------------------------------------------------
+
+def stadium_points():
+    """Counter-clockwise seen from above: up the first straight along +z from the origin."""
+    points = []
+    steps = int(STRAIGHT / STRAIGHT_STEP)
+    for k in range(steps):
+        points.append((0.0, k * STRAIGHT_STEP))
+    arc = int(180 / ARC_STEP_DEGREES)
+    for k in range(arc):
+        a = math.radians(k * ARC_STEP_DEGREES)
+        points.append((-RADIUS + RADIUS * math.cos(a), STRAIGHT + RADIUS * math.sin(a)))
+    for k in range(steps):
+        points.append((-2 * RADIUS, STRAIGHT - k * STRAIGHT_STEP))
+    for k in range(arc):
+        a = math.radians(180 + k * ARC_STEP_DEGREES)
+        points.append((-RADIUS + RADIUS * math.cos(a), RADIUS * math.sin(a)))
+    loop = sum(math.dist(points[k], points[(k + 1) % len(points)]) for k in range(len(points)))
+    scale = LAP_LENGTH / loop
+    return [(x * scale, z * scale) for x, z in points]
+
+
+def circuit(points):
+    waypoints = [obj(f"W{k:02d}", position=[x, 0, z]) for k, (x, z) in enumerate(points)]
+    manager = comp("WaypointManager", smoothNodes=True,
+                   listWaypointNodes={"waypoints": [f"Circuit/W{k:02d}" for k in range(len(points))]})
+    return obj("Circuit", [manager], waypoints)
+
+
+def track_surface(points):
+    # A strip of boxes along the loop, for the eye only: the cars drive on the ground below.
+    pieces = []
+    for k, (x, z) in enumerate(points):
+        nx, nz = points[(k + 1) % len(points)]
+        length = math.dist((x, z), (nx, nz))
+        yaw = math.degrees(math.atan2(nx - x, nz - z))
+        pieces.append(obj(f"Piece{k:02d}", [comp("MeshFilter", mesh=CUBE),
+                                            comp("MeshRenderer", materials=[{"asset": "LapRace/Track"}])],
+                          position=[(x + nx) / 2, 0.01, (z + nz) / 2], rotation=[0, yaw, 0],
+                          scale=[14, 0.02, length + 1], static=True))
+    return obj("TrackSurface", children=pieces, static=True)
+
+
+# ---- Cars ----------------------------------------------------------------------------------------
+
+GRID = [(3.0, -8.0), (-3.0, -14.0), (3.0, -20.0), (-3.0, -26.0)]
+
+
+def car(index):
+    name = CAR_NAMES[index]
+    player = index == 0
+    x, z = GRID[index]
+    children = [obj("Chassis", [comp("BoxCollider", size=[1.8, 0.7, 4.3])],
+                    [shape([1.8, 0.7, 4.3], "LapRace/CarBody" if player else "LapRace/RivalBody")],
+                    position=[0, WHEEL_RADIUS * 0.5 + 0.35, 0])]
+    engine = {"_isPlayer": player, "_topSpeed": 180 if player else 150,
+              "_engineTorqueCurve": {"keys": [{"rpm": 1000, "torque": 320}, {"rpm": 3500, "torque": 420},
+                                              {"rpm": 5500, "torque": 300}]},
+              "brakeEffects": f"{name}/BrakeLights", "reverseEffect": f"{name}/ReverseLights"}
+    for suffix, label, wx, wz in WHEELS:
+        wheel_name = f"Wheel {label}"
+        children.append(obj(wheel_name, [comp("WheelCollider", radius=WHEEL_RADIUS), comp("WheelEffects")],
+                            position=[wx, 0, wz]))
+        children.append(obj(f"Mesh {label}", children=[shape([0.25, 0.68, 0.68], "LapRace/Tyre")],
+                            position=[wx, 0, wz]))
+        engine[f"_wheelCollider_{suffix}"] = f"{name}/{wheel_name}"
+        engine[f"_wheelEffects_{suffix}"] = f"{name}/{wheel_name}"
+        engine[f"_{label}Wheel"] = f"{name}/Mesh {label}"
+    children += [obj("BrakeLights", active=False), obj("ReverseLights", active=False)]
+    components = [comp("RigidBody", mass=1500, automaticCenterOfMass=False, centerOfMass=[0, 0.05, 0]),
+                  comp("CarEngine", **engine),
+                  comp("TrackManager", _waypointManager="Circuit", _target=f"Targets/Target{index}",
+                       _lato=12, _latf=0.4, _laso=20, _lasf=0.5)]
+    if player:
+        children += [obj("DriverSeat", position=[-0.35, 1.1, 0.2]), obj("MirrorPoint", position=[0, 1.3, 0.6],
+                                                                         rotation=[0, 180, 0]),
+                     obj("MapPoint", position=[0, 150, 0], rotation=[90, 0, 0]),
+                     obj("InteriorHi", active=False), obj("InteriorLow")]
+        components.append(comp("CarControl"))
+    else:
+        components.append(comp("AiControl", _start=True, _target=f"Targets/Target{index}",
+                               _brakeCondition="TargetDirectionDiference", _steerSensitivity=0.02,
+                               _lateralWanderDistance=1.5))
+    return obj(name, components, children, position=[x, WHEEL_RADIUS + 0.05, z])
+
+
+def targets():
+    return obj("Targets", children=[obj(f"Target{k}") for k in range(4)])
+
+
+# ---- Cameras, lights and HUD ---------------------------------------------------------------------
+
+def cameras():
+    cam = comp("Camera", fieldOfView=60)
+    rigs = [
+        obj("Chase Camera", [cam, comp("ChaseCam", Target="Car0")], active=False),
+        obj("Driver Camera", [cam, comp("DriverCam", _car="Car0", _target="Car0/DriverSeat")], active=False),
+        obj("Aerial Camera", [cam, comp("ArielCam", Target="Car0", Offset=[0, 25, -30], OrbitSpeed=30)],
+            active=False),
+        obj("Trackside Camera", [cam, comp("StaticCam", target="Car0")], position=[20, 6, 120], active=False),
+    ]
+    final = obj("Final Camera", [cam, comp("StaticCam", target="Car0")], position=[-20, 8, 40], active=False)
+    grid = obj("Start Grid Camera", [cam, comp("StartingGridDollyCam", target="Car0", camManager="RaceManager",
+                                               targetOffSet=[0, 2, -8])],
+               position=[3, 2.39, -28])
+    gps = obj("Map Camera", [comp("Camera", orthographic=True, orthographicSize=120),
+                             comp("GpsCam", MiniMapMaterial={"asset": "LapRace/MiniMap"}, mapTarget="Car0/MapPoint")])
+    mirror = obj("Mirror Camera", [cam, comp("MirrorCam", RearViewMaterial={"asset": "LapRace/RearView"},
+                                             mirrorTarget="Car0/MirrorPoint")])
+    return obj("Cameras", children=rigs + [final, grid, gps, mirror])
+
+
+def start_lights():
+    lamps = [obj(f"Lamp{k}", [comp("MeshFilter", mesh=CUBE),
+                              comp("MeshRenderer", materials=[{"asset": "LapRace/Lamp"}])],
+                 position=[-1.2 + 1.2 * k, 5.5, 0], scale=[0.8, 0.8, 0.3]) for k in range(3)]
+    body = obj("Body", [comp("MeshFilter", mesh=CUBE),
+                        comp("MeshRenderer", materials=[{"asset": "LapRace/LightRed"}])],
+               position=[0, 6.5, 0], scale=[4.2, 0.6, 0.4])
+    return obj("StartLights", children=[body] + lamps, position=[0, 0, 2])
+
+
+def hud():
+    speedometer = obj("Speedometer", children=[
+        text("TxtSpeed", "000", [760, -380, 0], 48),
+        text("TxtKm", "Km/h", [760, -430, 0]),
+        text("TxtSpeedPainel", "000 Km/h", [560, -430, 0]),
+        text("TxtRPMPainel", "0", [560, -380, 0]),
+        obj("ImgGear", [comp("Image", spriteName=GEAR_SPRITES[0], width=80, height=80)], position=[860, -380, 0]),
+        obj("RpmSlider", [comp("Image", spriteName="RpmBar", width=300, height=30),
+                          comp("Slider", minValue=0, maxValue=6000, thumbDraggable=False)],
+            position=[660, -330, 0]),
+    ])
+    final_menu = obj("FinalMenu", children=[
+        text("TxtFinal", "", [0, 80, 0], 56, 600),
+        button("Restart", "RESTART", [-160, -60, 0], "RaceManager", "SceneLoad"),
+        button("Quit", "QUIT", [160, -60, 0], "RaceManager", "Quit"),
+    ], active=False)
+    return obj("HUD", [comp("Canvas")], [
+        speedometer,
+        text("TxtCamName", "Change camera", [-760, 470, 0]),
+        text("Pos1", "1", [-860, 380, 0], 64, 120),
+        text("TxtLap", "1", [-860, 300, 0], 48, 120),
+        obj("BtoCams", [comp("Image", spriteName="BtoCams", width=160, height=80, hitBox=True),
+                        comp("Button", onClick=[{"target": "RaceManager", "method": "NextCamera"}])],
+            position=[-760, 400, 0], active=False),
+        final_menu,
+    ])
+
+
+def race_manager():
+    fields = {
+        "car": CAR_NAMES,
+        "prefabMenu": {"asset": "LapRace/PauseMenu"},
+        "cameras": [f"Cameras/{n}" for n in ("Chase Camera", "Driver Camera", "Aerial Camera",
+                                             "Trackside Camera")],
+        "finalCam": "Cameras/Final Camera",
+        "startLights": [f"StartLights/Lamp{k}" for k in range(3)],
+        "interiorHi": "Car0/InteriorHi", "interiorLow": "Car0/InteriorLow",
+        "speedometer": "HUD/Speedometer", "btoCams": "HUD/BtoCams", "finalMenu": "HUD/FinalMenu",
+        "txtCamName": "HUD/TxtCamName", "txtSpeed": "HUD/Speedometer/TxtSpeed",
+        "txtKm": "HUD/Speedometer/TxtKm", "txtSpeedPainel": "HUD/Speedometer/TxtSpeedPainel",
+        "txtRPMPainel": "HUD/Speedometer/TxtRPMPainel", "imgGear": "HUD/Speedometer/ImgGear",
+        "sptGear": GEAR_SPRITES, "rpmSlider": "HUD/Speedometer/RpmSlider",
+        "lightTextureG": {"asset": "LapRace/LightGreen"}, "lightTextureR": {"asset": "LapRace/LightRed"},
+        "rendStartLight": "StartLights/Body", "waitTime": 2,
+        "pos1": "HUD/Pos1", "txtLap": "HUD/TxtLap", "txtFinal": "HUD/FinalMenu/TxtFinal", "totalLaps": 3,
+    }
+    return obj("RaceManager", [comp("UiManager", **fields)])
+
+
+def pause_menu():
+    toggle = obj("PauseToggle", [
+        comp("Image", spriteName="Pause", width=90, height=90, hitBox=True),
+        comp("Toggle", onChange=[{"target": "PauseToggle", "method": "OnMenuStatusChange"}]),
+        comp("MenuPause")], position=[880, 460, 0])
+    buttons = obj("Buttons", children=[
+        button("Resume", "RESUME", [0, 100, 0], ".", "Resume"),
+        button("Restart", "RESTART", [0, 0, 0], ".", "SceneLoad"),
+        button("Quit", "QUIT", [0, -100, 0], ".", "Quit"),
+    ])
+    return {"kind": "template", "root": obj("PauseMenu", [comp("Canvas"), comp("MainMenu")], [toggle, buttons])}
+
+
+def scene():
+    points = stadium_points()
+    ground = obj("Ground", [comp("BoxCollider", size=[3000, 1, 3000])],
+                 [shape([3000, 1, 3000], "LapRace/Grass")], position=[400, -0.5, 400], static=True)
+    light = obj("Directional Light", [comp("Light", type=0, intensity=1.1)], rotation=[50, -30, 0])
+    return {"kind": "scene", "objects": [
+        light, ground, circuit(points), track_surface(points), targets(),
+        *[car(k) for k in range(4)], start_lights(), cameras(), hud(), race_manager()]}
+
+
+def write(path, document):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(document, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    write(SCENE, scene())
+    write(os.path.join(RESOURCES, "PauseMenu.json"), pause_menu())
+    colours = {"LightRed": [0.9, 0.05, 0.05, 1], "LightGreen": [0.05, 0.9, 0.1, 1],
+               "Lamp": [1, 0.2, 0.1, 1], "Track": [0.2, 0.2, 0.22, 1], "Grass": [0.2, 0.45, 0.15, 1],
+               "CarBody": [0.1, 0.3, 0.85, 1], "RivalBody": [0.85, 0.75, 0.1, 1], "Tyre": [0.05, 0.05, 0.05, 1],
+               "MiniMap": [0.5, 0.5, 0.5, 1], "RearView": [0.5, 0.5, 0.5, 1]}
+    for name, colour in colours.items():
+        write(os.path.join(RESOURCES, f"{name}.json"), material(colour))
+
+
+if __name__ == "__main__":
+    main()
