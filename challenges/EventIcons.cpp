@@ -9,6 +9,7 @@
 #include "driving/TriggerData.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/vehicle/FollowCamera.h"
 
 namespace game {
 
@@ -68,6 +69,9 @@ void EventIconKeeper::Start() {
 }
 
 void EventIconRotator::Update() {
+  // Until the city's start names the camera, the follow camera is the one to face.
+  if (!ct && TheManager::vehicleCamera)
+    ct = Ref<Transform>(&TheManager::vehicleCamera->transform());
   if (ct) transform().set_rotation(ct->rotation());
 }
 

@@ -316,11 +316,12 @@ def starter_template(kind, i, level):
     marker = Node("Marker", root, position=[0, 1, 0], tag=tag)
     marker.add("BoxCollider", isTrigger=True, size=[4, 2, 4])
     marker.add("EventProperties", eventType=kind, eventNo=str(i), cashReward=500 * (level + 1),
+               eventName=kind if kind == "SpeedCamera" else "",
                time=60 + 10 * level, requiredPointsToComplete=1000 * (level + 1),
                requiredMeter=12 + 3 * level)
     if kind == "SpeedCamera":
         marker.add("SpeedCameraKeeper", requiredSpeed=80 + 20 * level)
-    marker.add("EventIconSpawner", iconNameToSpawn="EventIcon")
+    marker.add("EventIconSpawner", iconNameToSpawn="InfoIcon" if tag != "event" else "EventIcon")
     info = Node("Info", marker, tag="eventInfoTrigger")
     info.add("BoxCollider", isTrigger=True, size=[14, 3, 14])
     return {"kind": "template", "root": root.to_json()}
@@ -374,6 +375,18 @@ def event_icon():
     return {"kind": "template", "root": root.to_json()}
 
 
+def info_icon():
+    """The icon over a speed camera or jump ramp: its name, its goal and its reward."""
+    root = Node("InfoIcon", position=[0, 3.5, 0]).add("EventIconRotator")
+    labels = {}
+    for k, name in enumerate(("Name", "Purpose", "Cash")):
+        labels[name] = Node(name, root, position=[0, 1 - k * 0.6, 0]).add(
+            "Label", text=name, fontSize=28, width=300, height=40)
+    root.add("EventIconKeeper", eventNameLabel="Name", eventPurposeLabel="Purpose",
+             eventCashLabel="Cash")
+    return {"kind": "template", "root": root.to_json()}
+
+
 def crowd(name):
     root = Node(name)
     for k in range(3):
@@ -386,6 +399,7 @@ def challenge_resources():
         "Events/CheckpointCollider": checkpoint_marker("CheckpointCollider"),
         "TimerObject": {"kind": "template", "root": Node("TimerObject").add("TimerObject").to_json()},
         "Events/Icons/EventIcon": event_icon(),
+        "Events/Icons/InfoIcon": info_icon(),
     }
     for template in CROWDS.values():
         out["Events/Crowds/" + template] = crowd(template)

@@ -97,6 +97,42 @@ TEST_F(ChallengeCityTest, IconsShowTheNextLevelAndTheFreeMoneyKind) {
   }
 }
 
+TEST_F(ChallengeCityTest, SpeedCameraAndJumpIconsAndTheInfoPanel) {
+  const auto camera = Starter("SpeedCamera", "0");
+  const auto ramp = Starter("JumpX", "0");
+  ASSERT_TRUE(camera && ramp);
+  menu_->UseKM();
+  auto labels = [](const Ref<EventProperties>& record) {
+    record->GetComponent<EventIconSpawner>()->InstantiateIcon();  // a fresh icon in this unit
+    Step(1);
+    const auto keeper =
+        record->GetComponent<EventIconSpawner>()->icon->GetComponent<EventIconKeeper>();
+    return keeper->eventNameLabel->text + "|" + keeper->eventPurposeLabel->text + "|" +
+           keeper->eventCashLabel->text;
+  };
+  EXPECT_EQ(labels(camera), "SPEED CAMERA|80 KPH|500");
+  EXPECT_EQ(labels(ramp), "JUMP-X|12M|500");
+
+  camera->cashReward = 12000;
+  menu_->EventInfo(Ref<GameObject>(&camera->gameObject()));
+  EXPECT_TRUE(menu_->fastEventInfoParent->activeSelf());
+  EXPECT_EQ(menu_->fastEventCashLabel->text, "12000") << "plain digits on the info panel";
+  menu_->eventProperties = camera;
+  menu_->ActivateEventTriggerParent();
+  EXPECT_EQ(menu_->winCashLabel->text, "12,000");
+}
+
+TEST_F(ChallengeCityTest, AnOfflineCourseLeavesTheOnlineSlotsAndRecordAlone) {
+  const Ref<Transform> slots = GamePlayManager::Instance->carStartPositionOnline;
+  const Ref<EventProperties> online = menu_->eventPropertiesOnline;
+  const Ref<GameObject> course =
+      Resources::Instantiate(Resources::Load<GameObject>("Events/0/TimeTrials/0_TimeTrial"));
+  ASSERT_TRUE(course);
+  EXPECT_EQ(GamePlayManager::Instance->carStartPositionOnline, slots);
+  EXPECT_EQ(menu_->eventPropertiesOnline, online);
+  EXPECT_EQ(course->GetComponent<CheckPointKeeper>()->checkpoints.size(), 4u);
+}
+
 TEST_F(ChallengeCityTest, TheStatisticCountsFoldersAndLevelKeysAndRecountsTheSame) {
   ASSERT_TRUE(EventStatus::Instance);
   EventStatus& status = *EventStatus::Instance;

@@ -207,6 +207,18 @@ TEST_F(CityTimeTrialTest, TimeRunningOutFailsOnceAndTheLastGateThenFinishesNothi
   ASSERT_TRUE(StepUntil([&] { return Shown(menu_->finalButtonsParent); }, 60 * 5));
   EXPECT_TRUE(Shown(menu_->eventFailedParent));
   EXPECT_EQ(Saved::Get(keys::TotalLose), 1);
+
+  menu_->RetryButton();  // the same starter again, from a stopped clock
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_FALSE(Shown(menu_->finishedParent));
+  EXPECT_EQ(menu_->runOutcome, MenuController::RunOutcome::Running);
+  ASSERT_TRUE(StepUntil([&] { return menu_->starterWaitLabel->text == "3"; }, 400));
+  EXPECT_EQ(Time::timeScale(), 1) << "the set-up gives the clock back";
+  ASSERT_TRUE(StepUntil([&] { return menu_->starterWaitLabel->text == "GO!"; }, 400));
+  ASSERT_TRUE(menu_->timerClass);
+  EXPECT_GT(menu_->timerClass->time, 59);
+  EXPECT_EQ(menu_->currentCheckpointNumber, 0);
+  EXPECT_EQ(Saved::Get(keys::TotalLose), 2);
 }
 
 }  // namespace game::tests
