@@ -53,6 +53,9 @@ class AiControl : public Behaviour {
  protected:
   void Awake() override;
   void FixedUpdate() override;
+
+ public:
+  // The contact step: touching another race car starts a second of avoidance.
   void OnCollisionStay(const Collision& collision) override;
 
  private:
