@@ -82,10 +82,10 @@ void MenuController::StartEvent() {
   Show(faderEvent, true);
   TheManager::AlphaTweener(faderEvent);
 
-  runOutcome = RunOutcome::Running;
   const char* title = DashboardTitle(run.eventType);
   if (title) SetText(currentDashboardTitleLabel, title);
   if (run.eventType == "TimeTrial") {
+    runOutcome = RunOutcome::Running;  // a run only where a set-up starts
     if (timerObject) Destroy(timerObject);
     timerObject = {};
     Show(eventLoadingParent, false);
