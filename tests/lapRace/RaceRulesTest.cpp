@@ -9,6 +9,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/Collision.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/World.h"
 #include "tests/lapRace/LapRaceTest.h"
 
 namespace game::tests {
@@ -185,14 +186,10 @@ TEST_F(PauseMenuTest, PausingSavesTimeAndVolumeAndResumingRestoresThem) {
 
 TEST_F(PauseMenuTest, TheMenuMakesOneEventSystemAndAnUnreadablePictureOnlyLogs) {
   EXPECT_EQ(menu->menuPause, pause);
-  ASSERT_TRUE(EventSystem::current());
-  auto second = GameObject::Create("Menu2");
-  second->AddComponent<MainMenu>();
-  int systems = 0;
-  for (const auto& name : {"EventSystem"}) systems += GameObject::Find(name) ? 1 : 0;
-  EXPECT_EQ(systems, 1);
-  EXPECT_TRUE(
-      GameObject::Find("EventSystem")->GetComponent<StandaloneInputModule>()->forceModuleActive);
+  ASSERT_EQ(FindObjectsOfType<EventSystem>().size(), 1u);
+  EXPECT_TRUE(EventSystem::current()->GetComponent<StandaloneInputModule>()->forceModuleActive);
+  GameObject::Create("Menu2")->AddComponent<MainMenu>();  // the scene has one already
+  EXPECT_EQ(FindObjectsOfType<EventSystem>().size(), 1u);
   EXPECT_TRUE(Log::Contains(MenuPause::kUnreadableTexture));
 }
 
@@ -222,7 +219,7 @@ TEST_F(RaceCameraTest, TheGridCameraLooksAtHalfASecondAndHandsOverAtTwoAndAQuart
 }
 
 TEST_F(RaceCameraTest, TheDriverViewWidensWithSpeedUpToFifty) {
-  auto ground = MakeGround();
+  MakeGround();
   RaceCar car = MakeRaceCar();
   auto seat = GameObject::Create("Seat", car.parts.root->transform());
   auto camObject = GameObject::Create("Driver Camera");
