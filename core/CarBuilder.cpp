@@ -82,7 +82,7 @@ void TheManager::CreateCarForGamePlay(Transform& carPrefabPosition) {
   }
   const float camber = Saved::Get(keys::car::CurrentCamberValue.For(currentCarID));
   const float height = Saved::Get(keys::car::CurrentSuspensionHeightValue.For(currentCarID));
-  SetSuspension(camber, std::clamp(height, 0.06f, 0.5f));
+  SetSuspension(camber, DrivingSuspensionHeight(height));
 
   const Ref<Transform> head = MakePivot("HeadLensPivot", {0, 1, 4.5f});
   const Ref<Transform> rear = MakePivot("RearLensPivot", {0, 1, -4.5f});

@@ -110,6 +110,8 @@ void TheManager::GetNormalizedPerformanceValues(bool /*getRealStockValues*/) {
   currentDriveline = defaultDrivelineTransmission();
 }
 
+float TheManager::DrivingSuspensionHeight(float stored) { return std::clamp(stored, 0.06f, 0.5f); }
+
 void TheManager::SetSuspension(float camberValue, float heightValue) {
   if (!vehicleController) return;
   SetSuspensionOffer(*vehicleController, camberValue, heightValue);

@@ -251,6 +251,8 @@ struct TheManager {
   static void GetNormalizedPerformanceValues(bool getRealStockValues);
   static std::string defaultDrivelineTransmission();
   static void SetSuspension(float camberValue, float heightValue);
+  // The suspension height a car is built with for driving: a stored one clamped to 0.06..0.5.
+  static float DrivingSuspensionHeight(float stored);
   static void SetStockPositionsOffer(VehicleController& controller);
   static void SetSuspensionOffer(VehicleController& controller, float camberValue,
                                  float heightValue);

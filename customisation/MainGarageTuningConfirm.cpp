@@ -5,6 +5,7 @@
 #include "core/TheManager.h"
 #include "customisation/CustomisationStore.h"
 #include "customisation/TuningColorSetter.h"
+#include "customisation/TuningStanceSetter.h"
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
@@ -62,6 +63,11 @@ void MainGarageManager::ApplyChanges() {
     choice.metallic = setter->metallic;
     // The tint is the slider's, even when only the slider moved.
     if (name == "WINDOW TINT") choice.pickerColor.a = setter->transparency;
+  }
+  if (const TuningStanceSetter* stance = tuningStanceSetter.get()) {
+    if (stance->camberSlider) choice.camberValue = stance->Camber(stance->camberSlider->value());
+    if (stance->heightSlider)
+      choice.heightValue = TuningStanceSetter::Height(stance->heightSlider->value());
   }
   const StoredCustomisation stored =
       StoreCustomisation(name, TheManager::currentCarID, currentCarID, choice);

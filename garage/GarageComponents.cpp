@@ -6,6 +6,7 @@
 #include "core/SceneLoaderManager.h"
 #include "core/SceneOpenerButton.h"
 #include "customisation/TuningColorSetter.h"
+#include "customisation/TuningStanceSetter.h"
 #include "garage/CarShopArrowsButton.h"
 #include "garage/GarageCameras.h"
 #include "garage/MainGarageManager.h"
@@ -79,6 +80,7 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(AskPermissionButton);
   REGISTER_COMPONENT(PerformanceManager);
   REGISTER_COMPONENT(TuningColorSetter);
+  REGISTER_COMPONENT(TuningStanceSetter);
   REGISTER_COMPONENT(ColorHuePicker);
   REGISTER_COMPONENT(ColorSoftnessSetter);
   REGISTER_COMPONENT(WindowTransparencySetter);

@@ -1,6 +1,7 @@
 // The garage controller's editor-set fields: every scene reference and the tuning defaults. The
 // showroom and menu state is the controller's own and is not read from content.
 #include "customisation/TuningColorSetter.h"
+#include "customisation/TuningStanceSetter.h"
 #include "garage/GarageCameras.h"
 #include "garage/MainGarageManager.h"
 #include "garage/SliderPercentage.h"
@@ -204,6 +205,9 @@ void MainGarageManager::Fields(FieldVisitor& v) {
   Field(v, "visualParent", visualParent);
   Field(v, "partsParent", partsParent);
   Field(v, "upgradeParent", upgradeParent);
+  Field(v, "tuningStanceSetter", tuningStanceSetter);
+  Field(v, "camberPercentage", camberPercentage);
+  Field(v, "heightPercentage", heightPercentage);
   Field(v, "engineLevelLabel", engineLevelLabel);
   Field(v, "turboLevelLabel", turboLevelLabel);
   Field(v, "tiresLevelLabel", tiresLevelLabel);

@@ -61,6 +61,7 @@ DEFINE_METHODS(
     {"OpenVisual", Method(&MainGarageManager::OpenVisual)},
     {"OpenParts", Method(&MainGarageManager::OpenParts)},
     {"OpenUpgrade", Method(&MainGarageManager::OpenUpgrade)},
+    {"OpenTuningStance", Method(&MainGarageManager::OpenTuningStance)},
     {"UpgradeEngine", Method(&MainGarageManager::UpgradeEngine)},
     {"UpgradeTurbo", Method(&MainGarageManager::UpgradeTurbo)},
     {"UpgradeTires", Method(&MainGarageManager::UpgradeTires)},

@@ -39,6 +39,7 @@ class CameraRotateAroundObject;
 class MapKeeper;
 class SliderPercentage;
 class TuningColorSetter;
+class TuningStanceSetter;
 
 class MainGarageManager : public Behaviour {
   COMPONENT(MainGarageManager)
@@ -143,7 +144,9 @@ class MainGarageManager : public Behaviour {
   int currentCustomizationPrice = 0;
   int currentMetalPrice = 0;
   Ref<TuningColorSetter> tuningColorSetter;
-  Ref<SliderPercentage> softnessPercentage, transparencyPercentage;
+  Ref<SliderPercentage> softnessPercentage, transparencyPercentage, camberPercentage,
+      heightPercentage;
+  Ref<TuningStanceSetter> tuningStanceSetter;
   // The rows: entries under a pivot at local y 0 (in view) or -200 (slid out).
   std::vector<Ref<GameObject>> allVisualButtons, allPaintButtons, allVinylButtons, allMetalButtons;
   Ref<GameObject> visualButtonsPivot, paintButtonsPivot, vinylButtonsPivot, metalButtonsPivot,
@@ -307,6 +310,7 @@ class MainGarageManager : public Behaviour {
   void OpenCaliperMetal();
   void OpenLeds();
   void OpenWindowTint();
+  void OpenTuningStance();
   // The normal controls for a premium player, the premium variant for everyone else.
   void CheckPremium();
   struct MetalMenu;  // one row of the metal menus' table

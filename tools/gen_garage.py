@@ -369,7 +369,8 @@ def build():
                                                        ("VinylsButton", "VINYLS", -300, "OpenVinyls"),
                                                        ("MetalButton", "METAL", 0, "OpenMetal"),
                                                        ("LedsButton", "LEDS", 300, "OpenLeds"),
-                                                       ("TintButton", "TINT", 600, "OpenWindowTint"))]
+                                                       ("TintButton", "TINT", 600, "OpenWindowTint"),
+                                                       ("StanceButton", "STANCE", 900, "OpenTuningStance"))]
     tuning_rows = {}
     for row in ("Paint", "Vinyl", "Metal"):
         parent = Node(row + "ButtonsParent", visual, active=False)
@@ -459,6 +460,19 @@ def build():
     install_caption = install.children[0]
     premium_custom = Node("PremiumCustomization", custom_panel, active=False)
     label("Notice", premium_custom, "FOR PREMIUM PLAYERS", [0, 0, 0], 28)
+
+    # ---- Stance: camber and height sliders; their setter works only while the panel is open ----
+    stance = Node("TuningStance", screen, active=False, position=[600, -150, 0])
+    stance_sliders = {}
+    for name, y in (("CamberSlider", 60), ("HeightSlider", -20)):
+        n = Node(name, stance, position=[0, y, 0])
+        n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
+        percent = label("Percentage", n, "% 0", [260, 0, 0], 20)
+        n.add("Slider", value=0, onChange=[{"target": n.path, "method": "UpdateLabel"}])
+        n.add("SliderPercentage", label=percent.path)
+        stance_sliders[name] = n
+    stance.add("TuningStanceSetter", mgm=manager.path, camberSlider=stance_sliders["CamberSlider"].path,
+               heightSlider=stance_sliders["HeightSlider"].path)
 
     drive = Node("DriveParent", main_menu, active=False)
     drive_modes = Node("DriveModesPivot", drive, position=[250, 0, 0]).add_raw(
@@ -758,6 +772,9 @@ def build():
         visualPaintClip={"asset": "Sounds/Garage/CarPurchased"},
         allMetalButtons=[p(n) for n in metal_entries], metalSelectorParent=p(metal_selector),
         paintedSprite=p(painted), tintSlider=p(tint), transparencyPercentage=p(tint, "SliderPercentage"),
+        tuningStanceParent=p(stance), tuningStanceSetter=p(stance, "TuningStanceSetter"),
+        camberPercentage=p(stance_sliders["CamberSlider"], "SliderPercentage"),
+        heightPercentage=p(stance_sliders["HeightSlider"], "SliderPercentage"),
         upgradeParent=p(upgrade), upgradeEffectParent=p(upgrade_effect), upgradeEffectArrow=p(upgrade_arrow),
         clickAudioSource=p(clicks), upgradeClip={"asset": "Sounds/Garage/CarPurchased"},
         installPartClips=[{"asset": "Sounds/Garage/CarPurchased"}], **upgrade_fields,
