@@ -36,6 +36,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/vehicle/VehicleController.h"
+#include "services/RewardType.h"
 
 namespace game {
 
@@ -197,7 +198,10 @@ using Int = int;
   X(Obj, adEventTimerPivot) X(Obj, adEventSuccessParent) X(Obj, watchVideoNitroParent)             \
   X(Obj, videoAdNitroButtonParent) X(Obj, videoAdNoThanksObj) X(Obj, doubleCashButtonParent)       \
   X(Obj, doubleCashButtonOnlineParent) X(Obj, doubleCashNoThanks)                                  \
-  X(Obj, internetOrAdErrorPanel) X(Obj, billboardAdsRoot)
+  X(Obj, internetOrAdErrorPanel) X(Obj, billboardAdsRoot) X(Obj, adEventCashParent)                \
+  X(Lbl, adEventCashLabel) X(Obj, adEventDiamondParent) X(Obj, adEventSuccessCashParent)           \
+  X(Lbl, adEventSuccessCashLabel) X(Obj, adEventSuccessDiamondParent)                              \
+  X(Obj, premiumPurchasedParent) X(Obj, removeAdsPauseButton) X(Obj, removedAdsObjectPause)
 
 #define MC_ALL_FIELDS(X)                                                                           \
   MC_HUD_FIELDS(X) MC_SCORING_FIELDS(X) MC_CONTROLS_FIELDS(X) MC_PAUSE_FIELDS(X)                   \
@@ -208,11 +212,7 @@ using Int = int;
 #define MC_PENDING_METHODS(X)                                                                      \
   /* challenges */                                                                                 \
   X(SpeedCamera) X(JumpX) X(JumpXFailed) X(SetDriftExtremeDashboard) X(StartOnlineEvent)          \
-  X(ShiftingTextHide) X(GearUp) X(GearDown)                                                        \
-  /* adverts */                                                                                    \
-  X(AskRewarded) X(ShowInGameAD) X(CloseAdTimer) X(ShowRewardedVideoAlt)                           \
-  X(ShowRewardedVideoAltDiamond) X(ShowAdEventOkey) X(VideoAdForNitro) X(ContinueWithoutNitro)     \
-  X(GiveNosAdSuccess) X(DoubleCashAD) X(InternetOrAdErrorOkeyBtn)
+  X(ShiftingTextHide) X(GearUp) X(GearDown)
 // clang-format on
 
 class MenuController : public Behaviour {
@@ -265,6 +265,7 @@ class MenuController : public Behaviour {
   // ---- Pause, camera and backdrop state
   // ----------------------------------------------------------
   bool paused = false, headLightsOn = false;
+  bool map = false;                          // the map view is up
   Ref<RenderTexture> gameplayRenderTexture;  // owned: released when replaced
   float stockTpsHeight = 0, defaultRange = 0, defaultCameraFar = 0;
   std::string currentCameraMode;
@@ -507,8 +508,36 @@ class MenuController : public Behaviour {
   // " challenge=TimeTrial3 left=00:41:20 outcome=won" while or after a run, else empty.
   std::string ChallengeStatus() const;
 
-  // ---- Later work with arguments (MenuControllerPending.cpp) ------------------------------------
+  // ---- Adverts (MenuControllerAdverts.cpp) ------------------------------------------------------
+  // The roadside offer's cash by the share of challenges completed (0..1).
+  static int RoadsideOfferCash(float completedShare);
+  void ShowInGameAD();  // starts the countdown, kept in adCo
+  Routine InGameAdCountdown();
+  void CloseAdTimer();
+  void AskRewarded();
+  void ShowRewardedVideoAlt();
+  void ShowRewardedVideoAltDiamond();
+  void HandleShowResult(Result result);
   void ShowAdEvent(Ref<EventProperties> properties);
+  void ShowAdEventOkey();
+  void ShowAdEventCompleted(Result result, RewardType type);
+  void ShowAdEventClose(Result result);
+  void VideoAdForNitro();
+  void HandleVideoAdForNitro(Result result);
+  void GiveNosAdSuccess();
+  void ContinueWithoutNitro();
+  void DoubleCashAD();
+  void HandleShowResultDoubleCash(Result result);
+  void HandleShowResultDoubleCashOnline(Result result);
+  Routine DoubleCashCo();
+  void InternetOrAdErrorOkeyBtn();
+
+  // ---- The shop overlay and purchases landing here (MenuControllerMarket.cpp) -------------------
+  void OpenMarket();
+  void CloseMarket();
+  void CloseMarketAsk();
+  void PremiumPurchased();
+  void RemoveAdsPurchased();
 
   // ---- Later work (MenuControllerPending.cpp) ---------------------------------------------------
 #define MC_PENDING_DECLARE(name) void name();
@@ -523,6 +552,8 @@ class MenuController : public Behaviour {
   void OnDestroy() override;
 
  private:
+  void RewardedButtonsAfterVideo(bool restartCooldown);
+  void ShowNoVideoPanel();
   void ApplyCameraDistance();
   void WriteStatisticLabels();
   void UseUnit(bool miles);

@@ -1,8 +1,50 @@
 // The names scene data and timed calls may use on the city controller. Anything else logs one
 // line and does nothing.
 #include "driving/MenuController.h"
+#include "services/Advertisements.h"
 
 namespace game {
+
+namespace {
+// Advert outcomes arrive as the result's number.
+MethodTable::Fn OnResult(void (MenuController::*fn)(Result)) {
+  return [fn](Behaviour& b, const MessageArg& arg) {
+    (static_cast<MenuController&>(b).*fn)(static_cast<Result>(detail::ArgAs<int>(arg)));
+  };
+}
+// The wrapper knows which offer the video was for.
+void ShowAdEventCompletedEntry(Behaviour& b, const MessageArg& arg) {
+  const auto ads = Advertisements::Instance.get();
+  static_cast<MenuController&>(b).ShowAdEventCompleted(static_cast<Result>(detail::ArgAs<int>(arg)),
+                                                       ads ? ads->rewardType : RewardType::Reward);
+}
+}  // namespace
+
+// The advert handlers and the shop (MenuControllerAdverts.cpp, MenuControllerMarket.cpp).
+#define MC_ADVERT_AND_SHOP_ENTRIES                                                           \
+  {"ShowInGameAD", Method(&MenuController::ShowInGameAD)},                                   \
+      {"CloseAdTimer", Method(&MenuController::CloseAdTimer)},                               \
+      {"AskRewarded", Method(&MenuController::AskRewarded)},                                 \
+      {"ShowRewardedVideoAlt", Method(&MenuController::ShowRewardedVideoAlt)},               \
+      {"ShowRewardedVideoAltDiamond", Method(&MenuController::ShowRewardedVideoAltDiamond)}, \
+      {"HandleShowResult", OnResult(&MenuController::HandleShowResult)},                     \
+      {"ShowAdEventOkey", Method(&MenuController::ShowAdEventOkey)},                         \
+      {"ShowAdEventCompleted", ShowAdEventCompletedEntry},                                   \
+      {"ShowAdEventClose", OnResult(&MenuController::ShowAdEventClose)},                     \
+      {"VideoAdForNitro", Method(&MenuController::VideoAdForNitro)},                         \
+      {"HandleVideoAdForNitro", OnResult(&MenuController::HandleVideoAdForNitro)},           \
+      {"GiveNosAdSuccess", Method(&MenuController::GiveNosAdSuccess)},                       \
+      {"ContinueWithoutNitro", Method(&MenuController::ContinueWithoutNitro)},               \
+      {"DoubleCashAD", Method(&MenuController::DoubleCashAD)},                               \
+      {"HandleShowResultDoubleCash", OnResult(&MenuController::HandleShowResultDoubleCash)}, \
+      {"HandleShowResultDoubleCashOnline",                                                   \
+       OnResult(&MenuController::HandleShowResultDoubleCashOnline)},                         \
+      {"InternetOrAdErrorOkeyBtn", Method(&MenuController::InternetOrAdErrorOkeyBtn)},       \
+      {"OpenMarket", Method(&MenuController::OpenMarket)},                                   \
+      {"CloseMarket", Method(&MenuController::CloseMarket)},                                 \
+      {"CloseMarketAsk", Method(&MenuController::CloseMarketAsk)},                           \
+      {"PremiumPurchased", Method(&MenuController::PremiumPurchased)},                       \
+      {"RemoveAdsPurchased", Method(&MenuController::RemoveAdsPurchased)},
 
 #define MC_PENDING_ENTRY(name) {#name, Method(&MenuController::name)},
 
@@ -126,8 +168,9 @@ DEFINE_METHODS(MenuController, Behaviour, {"AwakeCall", Method(&MenuController::
                {"LeaveButton", Method(&MenuController::LeaveButton)},
                {"CancelEvent", Method(&MenuController::CancelEvent)},
                {"ShowRacingContinue", Method(&MenuController::ShowRacingContinue)},
-               MC_PENDING_METHODS(MC_PENDING_ENTRY))
+               MC_ADVERT_AND_SHOP_ENTRIES MC_PENDING_METHODS(MC_PENDING_ENTRY))
 
 #undef MC_PENDING_ENTRY
+#undef MC_ADVERT_AND_SHOP_ENTRIES
 
 }  // namespace game

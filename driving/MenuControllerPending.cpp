@@ -11,8 +11,4 @@ namespace game {
 MC_PENDING_METHODS(MC_PENDING_DEFINE)
 #undef MC_PENDING_DEFINE
 
-void MenuController::ShowAdEvent(Ref<EventProperties>) {
-  Log::Info("MenuController.ShowAdEvent is not built yet");
-}
-
 }  // namespace game

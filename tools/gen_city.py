@@ -564,6 +564,39 @@ for _f in ["arrowsActivateButton", "steeringactivateButton", "tiltActivateButton
     PARENTS[_f] = "pauseSettingsParent"
 
 
+# The advert and shop prompts: placed like the HUD's widgets, their buttons bound to the
+# controller. billboardAdsRoot is a root of its own (build()).
+WIDGET_GROUPS += ["ADVERT"]
+NOT_WIDGETS = {"billboardAdsRoot"}
+for _f in ["adTimerEffect", "adTimerBackground", "adTimerPivot"]:
+    PARENTS[_f] = "adTimerParent"
+for _f in ["adEventTimerPivot", "adEventCashParent", "adEventDiamondParent"]:
+    PARENTS[_f] = "adEventTimerParent"
+for _f in ["adEventSuccessCashParent", "adEventSuccessDiamondParent"]:
+    PARENTS[_f] = "adEventSuccessParent"
+# The results screen's offers sit on the results panel; the nitro offer holds its two buttons.
+for _f in RESULT_OFFERS:
+    PARENTS[_f] = "finishedParent"
+for _f in ["videoAdNitroButtonParent", "videoAdNoThanksObj"]:
+    PARENTS[_f] = "watchVideoNitroParent"
+for _f in ["rewardedVideoButton", "removeAdsPauseButton", "removedAdsObjectPause"]:
+    PARENTS[_f] = "pauseParent"
+PARENTS.update(adEventCashLabel="adEventCashParent", adEventSuccessCashLabel="adEventSuccessCashParent",
+               rewardedVideoGameplayButtonObject="freeroamParent")
+HANDLERS["rewardedVideoButton"] = "ShowRewardedVideoAlt"
+# More objects that are buttons themselves (the nitro offer's no-thanks goes back to the failed
+# panel), and buttons put inside a panel: (panel, name, caption, method).
+OBJECT_BUTTONS.update(videoAdNoThanksObj="ContinueWithoutNitro",
+                      doubleCashButtonOnlineParent="DoubleCashAD",
+                      rewardedVideoGameplayButtonObject="ShowRewardedVideoAlt")
+PANEL_BUTTONS = [("adTimerParent", "WatchVideoButton", "WATCH", "ShowRewardedVideoAlt"),
+                 ("adTimerParent", "SkipButton", "SKIP", "CloseAdTimer"),
+                 ("askRewardedParent", "WatchVideoButton", "WATCH", "ShowRewardedVideoAlt"),
+                 ("adEventTimerParent", "OkButton", "OK", "ShowAdEventOkey"),
+                 ("internetOrAdErrorPanel", "OkButton", "OK", "InternetOrAdErrorOkeyBtn"),
+                 ("pauseParent", "ShopButton", "SHOP", "OpenMarket")]
+
+
 SPIN = {"type": "RotationTween", "enabled": False,
         "fields": {"from": [0, 0, 0], "to": [0, 0, 360], "duration": 0.5}}
 # The tweens the controller restarts on its widgets (fade, pop, slide, spin).
@@ -581,6 +614,8 @@ TWEENS = {
     "doubleCashButtonParent": "fp", "doubleCashButtonOnlineParent": "fp", "doubleCashNoThanks": "f",
     "videoAdNoThanksObj": "f",
 }
+TWEENS.update(adTimerEffect="p", adTimerBackground="f", adTimerPivot="s", askRewardedParent="f",
+              adEventTimerParent="f", adEventTimerPivot="s")
 
 
 def add_tweens(node, kinds):
@@ -660,6 +695,8 @@ def build_ui(roots, manager, refs):
         alias = kinds[name]
         if alias in ("Tint", "Int", "Btns", "Objs", "Lbls", "Clip", "Opener", "Blur", "Xfs"):
             return None
+        if name in NOT_WIDGETS:
+            return None
         parent_field = PARENTS.get(name)
         parent = place(parent_field) if parent_field else holders[group_of[name]]
         made[name] = make_widget(alias, name, parent, manager)
@@ -683,6 +720,11 @@ def build_ui(roots, manager, refs):
            handler=(manager, "ResetCar"))
     button("ResumeButton", made["pauseParent"], "RESUME", [0, -420, 0],
            handler=(manager, "PlayGame"))
+    for name, method in OBJECT_BUTTONS.items():
+        made[name].add("Sprite", spriteName=name, width=220, height=80, hitBox=True).add(
+            "Button", onClick=[{"target": manager.path, "method": method}])
+    for k, (panel, name, text, method) in enumerate(PANEL_BUTTONS):
+        button(name, made[panel], text, [0, -120 - 100 * (k % 2), 0], handler=(manager, method))
     Node("BrakeButton", made["gamePlayParent"], position=[-700, -380, 0]).add(
         "Sprite", spriteName="BrakeButton", width=180, height=220, hitBox=True).add("BrakeButton")
     refs["allGamePlayButtons"] = [pause_button]
