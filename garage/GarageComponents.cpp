@@ -20,6 +20,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
+#include "services/CarOffer.h"
 #include "services/DailyRewards.h"
 #include "services/IAPManager.h"
 #include "services/InGameAds.h"
@@ -107,6 +108,7 @@ void RegisterGarageComponents() {
   // Adverts.
   REGISTER_COMPONENT(AdInitializer);
   REGISTER_COMPONENT(RewardedAdTimer);
+  REGISTER_COMPONENT(CarOffer);
   REGISTER_COMPONENT(DailyRewards);
   REGISTER_COMPONENT(InGameAdController);
   REGISTER_COMPONENT(AdBannerMarker);

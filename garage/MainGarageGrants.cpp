@@ -1,6 +1,6 @@
 // What the store's grants change in the garage (the advert-removal marker, the premium-purchased
-// window), the premium windows' close, the in-game consent panel and the daily calendar, one of
-// the garage's alternative menus.
+// window), the offer button, the premium windows' close, the in-game consent panel and the daily
+// calendar, one of the garage's alternative menus.
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -10,8 +10,15 @@
 #include "platform/ui/Tweens.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
+#include "services/CarOffer.h"
 
 namespace game {
+
+void MainGarageManager::ShowOffer() {
+  if (auto analytics = AnalyticsManager::Instance.get())
+    analytics->ShowOffer(TheManager::currentCarID);
+  if (auto offers = CarOffer::Instance.get()) offers->ShowOffer(TheManager::currentCarID);
+}
 
 void MainGarageManager::RemoveAdsPurchased() {
   SetActive(removeAdsButton, false);

@@ -162,7 +162,8 @@ DEFINE_METHODS(
     {"ClosePremiumPurchased", Method(&MainGarageManager::ClosePremiumPurchased)},
     {"AcceptGDPRButton", Method(&MainGarageManager::AcceptGDPRButton)},
     {"DeclineGDPRButton", Method(&MainGarageManager::DeclineGDPRButton)},
-    {"CloseDailyRewards", Method(&MainGarageManager::CloseDailyRewards)})
+    {"CloseDailyRewards", Method(&MainGarageManager::CloseDailyRewards)},
+    {"ShowOffer", Method(&MainGarageManager::ShowOffer)})
 
 namespace {
 const bool kResetHook = [] {

@@ -438,6 +438,8 @@ class MainGarageManager : public Behaviour {
   void AcceptGDPRButton();
   void DeclineGDPRButton();
   void CloseDailyRewards();
+  // The offer button over the shown car: its pre-tuned version's window.
+  void ShowOffer();
 
   // ---- Cloud (MainGarageCloud.cpp) --------------------------------------------------------------
   void CareerWillBeSaved();

@@ -4,13 +4,19 @@
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "core/TheManager.h"
+#include "driving/CarCollision.h"
 #include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/TextAsset.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/text/HtmlColor.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "services/AnalyticsManager.h"
 #include "services/IAPManager.h"
@@ -47,11 +53,22 @@ void WritePaint(const JsonValue& entry, std::string_view part, std::string_view 
 
 void CarOffer::Fields(FieldVisitor& v) {
   Field(v, "modifiedCars", modifiedCars);
+  Field(v, "modifiedCarsAsset", modifiedCarsAsset);
   Field(v, "showroomTemplate", showroomTemplate);
+  Field(v, "raObject", raObject);
+  Field(v, "tsObject", tsObject);
+  Field(v, "hangarObj", hangarObj);
+  Field(v, "uiRootObj", uiRootObj);
 }
 
 void CarOffer::Awake() {
   if (!Instance) Instance = Ref<CarOffer>(this);
+  if (modifiedCars.empty() && !modifiedCarsAsset.empty()) {
+    if (Resources::Exists(modifiedCarsAsset))
+      if (const auto text = Resources::Load<TextAsset>(modifiedCarsAsset))
+        modifiedCars = text->text();
+    if (modifiedCars.empty()) Log::Warning("CarOffer: no offer list at " + modifiedCarsAsset);
+  }
 }
 
 void CarOffer::OnDestroy() {
@@ -72,6 +89,59 @@ void CarOffer::ShowOffer(const std::string& carID) {
   selectedCarID = carID;
   if (showroomTemplate) showroom = Instantiate(showroomTemplate);
   ShowStorePrice();
+  if (showroom) {
+    const Ref<CarOffer> self(this);
+    if (const auto back = showroom->transform().Find(kBackButton))
+      if (auto button = back->gameObject().GetComponent<Button>())
+        button->onClick.Add([self] {
+          if (self) self->BackBtn();
+        });
+    if (const auto buy = showroom->transform().Find(kBuyButton))
+      if (auto button = buy->gameObject().GetComponent<Button>())
+        button->onClick.Add([self] {
+          if (self) self->BuyBtn();
+        });
+  }
+  if (showroom && TheManager::currentScene == "MainGarage") ShowCarInWindow(*entry);
+}
+
+// In the garage the window takes the screen: the garage's own view goes and the offer's car
+// stands on the window's spot in its look.
+void CarOffer::ShowCarInWindow(const JsonValue& entry) {
+  ShowGarage(false);
+  const std::string path = "CarPrefabs/" + selectedCarID + "_Car";
+  if (!Resources::Exists(path)) return;
+  const Ref<Transform> spot = showroom->transform().GetChild(1);
+  const Vector3 at = spot ? spot->position() : showroom->transform().position();
+  const Ref<GameObject> car = Resources::Instantiate(Resources::Load<GameObject>(path), at,
+                                                     Quaternion::identity, showroom->transform());
+  if (!car) return;
+  if (auto trigger = car->GetComponent<CarCollision>()) Destroy(trigger);
+  LoadCarCustomization(*car, entry, selectedCarID);
+  if (auto body = car->GetComponent<RigidBody>()) body->isKinematic = false;
+}
+
+void CarOffer::ShowGarage(bool shown) {
+  for (const Ref<GameObject>& object : {raObject, tsObject, hangarObj, uiRootObj})
+    if (object) object->SetActive(shown);
+  auto garage = MainGarageManager::Instance.get();
+  if (!garage) return;
+  if (!shown) {
+    if (garage->carPosition)
+      for (int k = 0; k < garage->carPosition->transform().childCount(); ++k)
+        garage->carPosition->transform().GetChild(k)->gameObject().SetActive(false);
+    return;
+  }
+  const int shownCar = garage->currentCarNumber;
+  if (shownCar >= 0 && shownCar < static_cast<int>(garage->cars.size()) && garage->cars[shownCar])
+    garage->cars[shownCar]->SetActive(true);
+}
+
+void CarOffer::BackBtn() { CloseOffer(); }
+
+void CarOffer::BuyBtn() {
+  if (auto analytics = AnalyticsManager::Instance.get()) analytics->BuyOffer(selectedCarID);
+  if (auto iap = IAPManager::Current()) iap->BuyModifiedCar(selectedCarID);
 }
 
 void CarOffer::ShowStorePrice() {
@@ -87,8 +157,11 @@ void CarOffer::ShowStorePrice() {
 
 void CarOffer::CloseOffer() {
   if (!showroom) return;
+  if (carLedMat) carLedMat->SetColor(Material::kMainColor, carLedTempColor);
+  carLedMat = nullptr;
   Destroy(showroom);
   showroom = nullptr;
+  if (TheManager::currentScene == "MainGarage") ShowGarage(true);
 }
 
 bool CarOffer::HasRequiredFields(const JsonValue& entry) {
@@ -158,7 +231,13 @@ void CarOffer::ModifiedCarBought(const std::string& id) {
   // version marked owned without its look.
   Saved::Set(keys::CarOfferBought(id), 1);
   Prefs::Save();
-  if (auto garage = MainGarageManager::Instance.get()) garage->CallMethod("ModifiedCarBought");
+  if (auto garage = MainGarageManager::Instance.get()) {
+    garage->CallMethod("ModifiedCarBought");
+    // The garage's car wears the bought look at once.
+    const int shown = garage->currentCarNumber;
+    if (shown >= 0 && shown < static_cast<int>(garage->cars.size()) && garage->cars[shown])
+      LoadCarCustomization(*garage->cars[shown], *entry, garage->currentCarID);
+  }
 }
 
 }  // namespace game

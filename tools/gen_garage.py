@@ -226,6 +226,46 @@ def adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_
         premiumPurchasedParent=premium_purchased.path)
 
 
+# The pre-tuned versions the offer window sells: car id, rim, tyre, body, vinyl and LED colours.
+OFFERS = [("010", "030", "020_Tire", "1E88E5", "Colorful", "FFD600", 1),
+          ("040", "050", "030_Tire", "212121", "Camouflage", "76FF03", 1),
+          ("050", "020", "020_Tire", "FFFFFF", "Plain", "FF1744", 0),
+          ("210", "070", "040_Tire", "B71C1C", "Colorful", "00E5FF", 1)]
+
+
+def offers():
+    """The offer list: one complete look per car; a colour is hex digits without the "#"."""
+    out = []
+    for car, rim, tire, body, vinyl, led, led_on in OFFERS:
+        out.append({
+            "name": car, "rimID": rim, "tireID": tire.replace("_Tire", ""), "camberValue": -2.5,
+            "suspensionValue": -0.04, "vinylType": vinyl, "bodyColor": body,
+            "bodyOverlayColor": "FFFFFF", "bodyGlossiness": 0.85, "bodyReflectionGlossiness": 0.6,
+            "bodyMetallic": 0.4, "bodyOverlayMainTex": "001",
+            "hoodColor": body, "hoodGlossiness": 0.85, "hoodMetallic": 0.4,
+            "roofColor": "111111", "roofGlossiness": 0.9, "roofMetallic": 0.2,
+            "caliperColor": "FF6D00", "caliperGlossiness": 0.5, "caliperMetallic": 0.1,
+            "rimColor": "9E9E9E", "rimGlossiness": 0.7, "rimMetallic": 0.9,
+            "ledEnabled": led_on, "ledColor": led, "windowsColor": "00000099"})
+    return out
+
+
+def offer_window():
+    """The offer window: its floor, the car's spot (child 1), its camera and its buttons."""
+    root = Node("CarOfferWindow", position=[0, -50, 0])
+    Node("Floor", root, position=[0, -0.1, 0]).add("BoxCollider", size=[20, 0.2, 20])
+    Node("CarSpot", root)
+    rig = Node("CameraRig", root)
+    pivot = Node("Pivot", Node("Orbit", Node("Arm", rig)))
+    Node("Camera", pivot, position=[0, 1.6, -6], rotation=[8, 0, 0]).add("Camera", fieldOfView=40)
+    screen = Node("Screen", root).add("UIRoot", manualHeight=1080).add("WidgetCamera", orthographicSize=1)
+    buttons = Node("Buttons", screen, position=[0, -420, 0])
+    button("Back", buttons, "BACK", [-700, 0, 0])
+    button("Buy", buttons, "BUY", [700, 0, 0])
+    label("Price", root, "0.99$", [0, 0, 0], 36)
+    return {"kind": "template", "root": root.to_json()}
+
+
 def map_card():
     """The template every map card is cloned from."""
     card = Node("MapCard").add("Sprite", spriteName="mapcard", width=620, height=420, hitBox=True)
@@ -549,7 +589,8 @@ def build():
 
     daily = panel("DailyRewardsParent", screen)
     back = button("BackButton", screen, "BACK", [-800, 460, 0], active=False, handler=(manager, "BackButton"))
-    offer_button = button("ShowOfferButton", screen, "OFFER", [0, 0, 0], active=False)
+    offer_button = button("ShowOfferButton", screen, "OFFER", [0, 0, 0], active=False,
+                          handler=(manager, "ShowOffer"))
 
     ask_rewarded = panel("AskRewarded", screen)
     button("WatchButton", ask_rewarded, "WATCH", [0, -80, 0], handler=(manager, "ShowRewardedVideo"))
@@ -691,6 +732,10 @@ def build():
     extra = adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_rewarded,
                               ask_enjoying, enjoying_pivot, insta,
                               [premium_main, premium_settings, premium_buy])
+    roots.append(Node("CarOffer").add(
+        "CarOffer", modifiedCarsAsset="Offers/modifiedCars",
+        showroomTemplate={"asset": "MenuObjects/CarOfferWindow"}, raObject=camera_center.path,
+        tsObject=sky.path, hangarObj=garage.path, uiRootObj=ui.path))
     manager.add(
         "MainGarageManager", **extra,
         showOfferBtnObj=p(offer_button), carPosition=p(car_position),
@@ -793,6 +838,8 @@ def main():
     write(SCENE, build())
     resources = dict(CLIPS)
     resources["MenuObjects/MapCard"] = map_card()
+    resources["MenuObjects/CarOfferWindow"] = offer_window()
+    resources["Offers/modifiedCars"] = offers()
     for map_id, title, price, scene in MAPS:
         resources["MapObjects/" + map_id] = map_template(map_id, title, price, scene)
     # The storage probe: any object whose load proves the resources are readable.

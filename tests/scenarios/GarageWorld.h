@@ -109,8 +109,10 @@ class GarageWorld : public GarageTest {
     assets_.GameResource("Sounds/Garage/Intro");
     assets_.GameResource("Sounds/Garage/Loop");
     for (const char* resource :
-         {"Sounds/Garage/CarPurchased", "MenuObjects/MapCard", "MapObjects/010", "MapObjects/020"})
+         {"Sounds/Garage/CarPurchased", "MenuObjects/MapCard", "MapObjects/010", "MapObjects/020",
+          "MenuObjects/CarOfferWindow"})
       assets_.GameResource(resource);
+    assets_.Resource("Offers/modifiedCars", "[]");  // no offers unless a test writes some
     if (readable) assets_.GameResource("Misc/TestObject");
     for (const ShowroomCar& car : cars) {
       assets_.Resource("CarPrefabs/" + car.id + "_Car", ShowroomCarTemplate(car));
