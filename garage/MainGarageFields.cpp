@@ -205,6 +205,8 @@ void MainGarageManager::Fields(FieldVisitor& v) {
   Field(v, "visualParent", visualParent);
   Field(v, "partsParent", partsParent);
   Field(v, "upgradeParent", upgradeParent);
+  Field(v, "selectorUpArrow", selectorUpArrow);
+  Field(v, "selectorDownArrow", selectorDownArrow);
   Field(v, "tuningStanceSetter", tuningStanceSetter);
   Field(v, "camberPercentage", camberPercentage);
   Field(v, "heightPercentage", heightPercentage);

@@ -23,6 +23,7 @@
 #include "platform/render/Projector.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sky.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -156,6 +157,11 @@ class MainGarageManager : public Behaviour {
       colorSetterParent, customizationCostParent, metalSelectorParent, paintedSprite,
       selectorDotsParent, rimSizeSetterParent, tuningStanceParent;
   std::vector<Ref<GameObject>> selectorDots;
+  // The list selector: the rims or vinyl textures walked, the index shown, the step in progress.
+  std::vector<Ref<GameObject>> currentShowingArray;
+  std::vector<Ref<Texture2D>> currentShowingTextures;
+  int currentArrayNumber = 0;
+  Ref<Button> selectorUpArrow, selectorDownArrow;
   Ref<Button> installButton;
   Ref<Label> installTextLabel, customizationCostLabel;
   Ref<Slider> softnessSlider, tintSlider;
@@ -311,6 +317,8 @@ class MainGarageManager : public Behaviour {
   void OpenLeds();
   void OpenWindowTint();
   void OpenTuningStance();
+  // Enables both selector arrows, then disables the one at an end of the open list.
+  void DisableSelectorArrow();
   // The normal controls for a premium player, the premium variant for everyone else.
   void CheckPremium();
   struct MetalMenu;  // one row of the metal menus' table
