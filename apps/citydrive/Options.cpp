@@ -23,7 +23,7 @@ std::string Quoted(const std::string& value) { return platform::ShortQuote(value
 const char* Usage() {
   return "usage: citydrive [--frames N] [--seconds S] [--fps F] [--seed N] [--data-dir DIR]\n"
          "                 [--settings FILE] [--script FILE] [--print-prefs] [--check-content]\n"
-         "                 [--window | --headless] [--screenshot FILE]\n";
+         "                 [--window | --headless] [--screenshot FILE] [--scene NAME]\n";
 }
 
 int Options::FrameCount() const {
@@ -83,6 +83,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.settingsPath)) return r;
     } else if (flag == "--script") {
       if (!value(o.scriptPath)) return r;
+    } else if (flag == "--scene") {
+      if (!value(o.scene)) return r;
+      if (o.scene.empty()) return {o, "--scene takes the name of a scene in the build list"};
     } else if (flag == "--window" || flag == "--headless") {
       auto wanted = flag == "--window" ? Options::Display::Window : Options::Display::Headless;
       if (o.display != Options::Display::Auto && o.display != wanted)

@@ -14,6 +14,7 @@ struct Options {
   std::string dataDir;                     // --data-dir D
   std::string settingsPath;                // --settings FILE
   std::string scriptPath;                  // --script FILE
+  std::string scene;                       // --scene NAME: start in this build-list scene
   bool printPrefs = false;                 // --print-prefs
   bool checkContent = false;               // --check-content: report content problems and exit
   // --window / --headless force either; otherwise a window opens when a display is available.

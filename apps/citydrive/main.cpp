@@ -1,6 +1,7 @@
 // The game executable. With a display it opens the window and runs in real time; headless it
 // runs the frame loop with a fixed frame time. Either way it prints a status line each second of
 // game time and a summary at exit.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -73,7 +74,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   citydrive::RegisterComponents();
-  if (!SceneManager::LoadFirstScene()) {
+  if (const auto& list = SceneManager::BuildList();
+      !o.scene.empty() && std::find(list.begin(), list.end(), o.scene) == list.end()) {
+    std::fprintf(stderr, "citydrive: --scene %s is not in the build list\n", o.scene.c_str());
+    citydrive::CloseDisplay();
+    return 2;
+  }
+  if (!SceneManager::LoadFirstScene(o.scene)) {
     std::fprintf(stderr, "citydrive: the first scene could not be loaded (see the log above)\n");
     citydrive::CloseDisplay();
     return 1;

@@ -6,6 +6,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/app/ShortQuote.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/resources/ResourceFiles.h"
 #include "platform/resources/Resources.h"
@@ -136,13 +137,18 @@ bool SceneManager::LoadScene(int buildIndex) {
   return true;
 }
 
-bool SceneManager::LoadFirstScene() {
+bool SceneManager::LoadFirstScene(std::string_view name) {
   const std::vector<std::string>& list = BuildList();
   if (list.empty()) {
     Log::Error("SceneManager: the build list is empty; no first scene");
     return false;
   }
-  return Apply(list.front());
+  if (name.empty()) return Apply(list.front());
+  if (std::find(list.begin(), list.end(), name) == list.end()) {
+    Log::Error("SceneManager: \"" + ShortQuote(name) + "\" is not in the build list");
+    return false;
+  }
+  return Apply(std::string(name));
 }
 
 const std::string& SceneManager::PendingScene() { return S().pending; }

@@ -29,8 +29,9 @@ class SceneManager {
   // index not in the build list gives false and one log line, and changes nothing.
   static bool LoadScene(std::string_view name);
   static bool LoadScene(int buildIndex);
-  // Loads build-list scene 0 at once: the program calls this once at start, before its first frame.
-  static bool LoadFirstScene();
+  // Loads build-list scene 0 (or the named one) at once: the program calls this once at start,
+  // before its first frame. A name not in the build list gives false and one log line.
+  static bool LoadFirstScene(std::string_view name = {});
   // The scene a pending load will bring, or "".
   static const std::string& PendingScene();
 

@@ -11,6 +11,7 @@ TEST(OptionsTest, GoodLinesParse) {
   EXPECT_FLOAT_EQ(r.options.fps, 30);
   EXPECT_EQ(*r.options.seed, 7u);
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(ParseOptions({"--scene", "LapRace"}).options.scene, "LapRace");
 }
 
 TEST(OptionsTest, FrameCountComesFromFramesOrSecondsAtTheRate) {
@@ -34,6 +35,7 @@ TEST(OptionsTest, BadLinesGiveAClearError) {
       {{"--fps", "0"}, "--fps"},
       {{"--seed", "1x"}, "--seed"},
       {{"--fly"}, "unknown argument"},
+      {{"--scene", ""}, "--scene"},
       {{std::string(100000, 'x')}, "unknown argument"},
       // More frames than an int counts: refused instead of running none and reporting success.
       {{"--seconds", "40000000"}, "more than"},

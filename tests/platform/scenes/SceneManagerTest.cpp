@@ -74,6 +74,15 @@ TEST_F(SceneManagerTest, TheFirstSceneLoadsAtOnceWithCallbacksInOrder) {
   EXPECT_TRUE(Log::Lines().empty());
 }
 
+TEST_F(SceneManagerTest, TheFirstSceneCanBeNamedFromTheBuildList) {
+  EXPECT_FALSE(SceneManager::LoadFirstScene("Nowhere"));
+  EXPECT_EQ(Log::Count("is not in the build list"), 1);
+  Log::Clear();
+  ASSERT_TRUE(SceneManager::LoadFirstScene("Second"));
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second");
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+}
+
 TEST_F(SceneManagerTest, AChangeAtTheEndOfTheFrameKeepsOnlyKeptObjects) {
   ASSERT_TRUE(SceneManager::LoadFirstScene());
   Step();
