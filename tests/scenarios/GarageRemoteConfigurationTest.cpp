@@ -14,10 +14,12 @@
 #include "services/JsonController.h"
 #include "tests/platform/net/TestHttpServer.h"
 #include "tests/scenarios/GarageWorld.h"
+#include "tests/support/StepUntil.h"
 
 namespace game::tests {
 
 using namespace std::chrono_literals;
+using testing_support::StepUntil;
 
 class GarageRemoteConfigurationTest : public GarageWorld {
  protected:
@@ -41,17 +43,6 @@ class GarageRemoteConfigurationTest : public GarageWorld {
     server.Route(JsonController::kWebTimePath, t);
     Settings::Set(SettingKey::RemoteConfigUrl, server.Url("/config.json"));
     Settings::Set(SettingKey::WebTimeHost, "http://127.0.0.1:" + std::to_string(server.port()));
-  }
-  // Frames until `done`, for answers that come from the server's thread.
-  template <class Pred>
-  bool StepUntil(Pred done) {
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Runtime::Step(kFrame);
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
   }
 
   platform::test::TestHttpServer server;

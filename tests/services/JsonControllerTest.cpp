@@ -14,12 +14,14 @@
 #include "services/StoredDateTime.h"
 #include "tests/platform/net/TestHttpServer.h"
 #include "tests/services/ServicesTest.h"
+#include "tests/support/StepUntil.h"
 
 namespace game::tests {
 namespace {
 
 using namespace std::chrono_literals;
 using platform::test::CannedResponse;
+using testing_support::StepUntil;
 
 // 2023-11-14 22:13:20 UTC is kStart; the service answers in its own ISO form.
 constexpr const char* kServiceNow = R"({"currentDateTime":"2023-11-14T22:13Z"})";
@@ -70,16 +72,6 @@ class JsonControllerTest : public ServicesTest {
     return c;
   }
 
-  template <class Pred>
-  bool StepUntil(Pred done) {
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Runtime::Step(1.0f / 60);
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
-  }
   // Lets any follow-up request start and finish.
   void Settle() {
     for (int i = 0; i < 30; ++i) {

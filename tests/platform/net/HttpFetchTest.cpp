@@ -12,11 +12,13 @@
 #include "platform/scene/World.h"
 #include "tests/platform/net/TestHttpServer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/StepUntil.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::StepUntil;
 
 class Fetcher : public Behaviour {
   COMPONENT(Fetcher)
@@ -46,18 +48,6 @@ class HttpFetchTest : public testing_support::EngineTest {
   void TearDown() override {
     Http::Shutdown();
     EngineTest::TearDown();
-  }
-
-  // Steps frames until `done` or a wall-clock bound.
-  template <class Pred>
-  bool StepUntil(Pred done) {
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Runtime::Step(1.0f / 60);
-      std::this_thread::sleep_for(1ms);
-    }
-    return true;
   }
 
   test::TestHttpServer server;
