@@ -13,10 +13,30 @@
 #include "services/Advertisements.h"
 
 namespace game {
+namespace {
+
+bool RewardedAnswered() {
+  auto ads = Advertisements::Instance.get();
+  return ads && ads->rewardedAnswered();
+}
+
+// The first garage of a run opens before the remote configuration starts the advert manager, so
+// its prompt waits for the manager's first answer; a player who has left the main menu by then is
+// not interrupted.
+Routine AskRewardedOnceAnswered(Ref<MainGarageManager> garage) {
+  co_await Until(RewardedAnswered);
+  if (garage && (!garage->mainMenuParent || garage->mainMenuParent->activeInHierarchy()))
+    garage->AskRewarded();
+}
+
+}  // namespace
 
 void MainGarageManager::AskRewarded() {
-  auto ads = Advertisements::Instance.get();
-  if (!ads || !ads->IsRewardedRedy()) return;
+  if (!RewardedAnswered()) {
+    StartCoroutine(AskRewardedOnceAnswered(Ref<MainGarageManager>(this)));
+    return;
+  }
+  if (!Advertisements::Instance->IsRewardedRedy()) return;
   ShowWithFade(askRewardedParent);
 }
 

@@ -221,12 +221,14 @@ void Advertisements::OnRewardedVideoFailedToPlayEvent() {
 }
 
 void Advertisements::OnRewardedVideoLoadedEvent() {
+  rewardedAnswered_ = true;
   service_->AvailableRewards(rewardedUnit_);
   Log::Info("Rewarded ad loaded");
   rewardedRetryAttempt = 0;
 }
 
 void Advertisements::OnRewardedVideoFailedEvent(const std::string& error) {
+  rewardedAnswered_ = true;
   if (!onceRewarded) return;
   // Only a show that waits hears of it: a background reload must not end a finished challenge.
   if (showPending_) {

@@ -40,6 +40,9 @@ class Advertisements : public Behaviour {
   // Whether an interstitial is loaded; every call writes "InterReady : True/False" at error level.
   bool IsInterstitialRedy();
   bool IsRewardedRedy();
+  // Whether the first rewarded request has had its answer (loaded or failed): until then nobody
+  // can tell whether a video will be ready.
+  bool rewardedAnswered() const { return rewardedAnswered_; }
   // Shows the loaded interstitial, or asks for one and returns when none is loaded. The caller
   // resets TheManager::noAdTime itself.
   void ShowInterstitial(bool online);
@@ -91,6 +94,7 @@ class Advertisements : public Behaviour {
   std::string rewardedUnit_;
   std::unique_ptr<AdService> service_;
   bool showPending_ = false;  // a rewarded video was shown and has not ended yet
+  bool rewardedAnswered_ = false;
   std::vector<std::function<void()>> unsubscribe_;
 };
 

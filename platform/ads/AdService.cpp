@@ -1,5 +1,6 @@
 #include "platform/ads/AdService.h"
 
+#include "platform/ads/AdsOnScreen.h"
 #include "platform/app/Log.h"
 #include "platform/runtime/MainThread.h"
 
@@ -20,6 +21,8 @@ AdService::AdService(AdServiceSettings settings)
     : settings_(std::move(settings)),
       interstitialUnit_(AdUnitKind::Interstitial, settings_.interstitialUnitId),
       rewardedUnit_(AdUnitKind::Rewarded, settings_.rewardedUnitId) {}
+
+AdService::~AdService() { AdsOnScreen::EndAll(this); }
 
 void AdService::Later(int frames, std::function<void()> work) {
   std::weak_ptr<int> alive = alive_;
@@ -130,6 +133,7 @@ void AdService::Play(AdUnitKind kind, ScriptedAd ad) {
     Events(kind).closed.Raise(unitId);
     return;
   }
+  AdsOnScreen::Begin(this, kind);
   Record(kind, AdEvent::Shown);
   Events(kind).shown.Raise(unitId);
   Record(kind, AdEvent::Impression);
@@ -144,6 +148,7 @@ void AdService::Finish(AdUnitKind kind, AdOutcome outcome) {
     rewardReceived.Raise(unitId, settings_.reward);
   }
   Unit(kind).EndShow();
+  AdsOnScreen::End(this, kind);
   Record(kind, AdEvent::Closed);
   Events(kind).closed.Raise(unitId);
 }

@@ -2,7 +2,8 @@
 // The local mediated advert service: one interstitial and one rewarded-video unit, each a state
 // machine with scripted outcomes. Every event is raised on the main thread in a later frame and
 // carries the unit id; the unit's state has already changed when its event is raised, so a
-// handler can request the next advert from inside a close event.
+// handler can request the next advert from inside a close event. From shown to closed an advert
+// is on screen (AdsOnScreen), where the window draws its stand-in.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ struct AdUnitEvents {
 class AdService {
  public:
   explicit AdService(AdServiceSettings settings);
+  ~AdService();  // what it had on screen goes with it
   AdService(const AdService&) = delete;
   AdService& operator=(const AdService&) = delete;
 

@@ -202,6 +202,7 @@ void Backend::EndFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   DrawWidgets();
+  DrawAdvertStandIn();
   if (options_.present) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

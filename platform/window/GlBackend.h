@@ -44,6 +44,9 @@ struct FrameStats {
 
 class Backend final : public RenderBackend {
  public:
+  // The colour of the "AD" badge drawn over the frame while an advert runs.
+  static constexpr Color kAdvertBadge{1.0f, 0.76f, 0.05f, 1};
+
   // Null, with the reason, when the programs cannot be built.
   static std::unique_ptr<Backend> Create(BackendOptions options, std::string& error);
   ~Backend() override;
@@ -58,6 +61,8 @@ class Backend final : public RenderBackend {
 
   // The widget layer alone, into the screen picture (benchmarks time it).
   void DrawWidgets();
+  // Over everything, while the advert service has an advert on screen.
+  void DrawAdvertStandIn();
   const FrameStats& stats() const { return stats_; }
   bool hasText() const { return text_.available(); }
   // The driver said the context is gone (or a test says so).

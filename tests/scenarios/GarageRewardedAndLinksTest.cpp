@@ -1,8 +1,11 @@
 // The garage's rewarded video, its links and prompts, and what the store's grants show there:
 // played through the shipped scene's buttons with scripted advert and store outcomes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
@@ -91,6 +94,37 @@ TEST_F(GarageRewardedAndLinksTest, APromptBeforeAnyRewardedButtonStartedPays) {
   ASSERT_TRUE(Click(Screen("AskRewarded/WatchButton")));
   Runtime::RunFrames(8, kFrame);
   EXPECT_EQ(Saved::Get(keys::Diamond), 1) << "the cooldown starts full, not empty";
+}
+
+TEST_F(GarageRewardedAndLinksTest, TheFirstGarageOfARunOffersTheVideoOnceTheAdvertManagerAnswers) {
+  // The garage starts before the remote configuration wakes the advert manager, and its first
+  // video takes a few frames to answer.
+  struct Case {
+    const char* outcome;
+    bool leaveTheMainMenu;
+    bool offered;
+  } cases[] = {{"Completed", false, true}, {"NoFill", false, false}, {"Completed", true, false}};
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("first-garage-ads-" + std::to_string(::getpid()) + ".json");
+  Settings::Set(SettingKey::AdOutcomesFile, file.string());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.outcome) + (c.leaveTheMainMenu ? ", menu left" : ""));
+    Runtime::Reset();  // a new run over an empty store
+    Prefs::UseMemory();
+    TheManager::ResetForTests();
+    assets_.Use();
+    std::ofstream(file) << R"({"rewarded": [{"outcome": ")" << c.outcome
+                        << R"(", "loadFrames": 4}]})";
+    Saved::Set(keys::MainGarageOpenedNew, 8);  // an opening that offers the video
+    MainGarageManager& garage = Open();
+    EXPECT_FALSE(Shown(garage.askRewardedParent)) << "nothing can be known yet";
+    if (c.leaveTheMainMenu) garage.mainMenuParent->SetActive(false);
+    Runtime::RunFrames(8, kFrame);
+    ASSERT_TRUE(Advertisements::Instance && Advertisements::Instance->rewardedAnswered());
+    EXPECT_EQ(Shown(garage.askRewardedParent), c.offered);
+  }
+  Settings::Set(SettingKey::AdOutcomesFile, "");
+  std::filesystem::remove(file);
 }
 
 TEST_F(GarageRewardedAndLinksTest, SkippedAndFailedVideosWarnInTheirOwnWords) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ads/AdService.h"
+#include "platform/ads/AdsOnScreen.h"
 #include "platform/app/Log.h"
 #include "platform/runtime/MainThread.h"
 
@@ -229,6 +230,52 @@ TEST_F(AdServiceTest, DisconnectedHandlersAreNotCalled) {
   event.Raise(5);
   EXPECT_EQ(seen, 0);
   EXPECT_EQ(event.Count(), 1);
+}
+
+TEST_F(AdServiceTest, AnAdvertIsOnScreenFromShownUntilItsEveryEnding) {
+  struct Case {
+    AdUnitKind kind;
+    AdOutcome outcome;
+    bool shown;
+  } cases[] = {
+      {AdUnitKind::Interstitial, AdOutcome::Completed, true},
+      {AdUnitKind::Interstitial, AdOutcome::FailedToPlay, false},
+      {AdUnitKind::Rewarded, AdOutcome::Completed, true},
+      {AdUnitKind::Rewarded, AdOutcome::Skipped, true},
+      {AdUnitKind::Rewarded, AdOutcome::FailedToPlay, false},
+  };
+  std::vector<std::optional<AdUnitKind>> seen;  // on screen at each shown and closed event
+  for (AdUnitEvents* unit : {&ads.interstitial, &ads.rewarded}) {
+    unit->shown.Connect([&](const std::string&) { seen.push_back(AdsOnScreen::Current()); });
+    unit->closed.Connect([&](const std::string&) { seen.push_back(AdsOnScreen::Current()); });
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Name(c.kind)) + " " + std::string(Name(c.outcome)));
+    seen.clear();
+    ads.Script(c.kind, Ad(c.outcome));
+    const bool inter = c.kind == AdUnitKind::Interstitial;
+    inter ? ads.RequestInterstitial(kInter) : ads.RequestRewardedVideo(kRewarded);
+    Frames(1);
+    EXPECT_FALSE(AdsOnScreen::Current()) << "loaded is not on screen";
+    inter ? ads.ShowInterstitial(kInter) : ads.ShowRewardedVideo(kRewarded);
+    Frames(4);
+    using Seen = std::vector<std::optional<AdUnitKind>>;
+    const Seen expected = c.shown ? Seen{c.kind, std::nullopt} : Seen{std::nullopt};
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(AdsOnScreen::Current());
+  }
+
+  // A service that goes away mid-advert takes its advert off the screen.
+  {
+    AdService shortLived(AdServiceSettings{kInter, kRewarded});
+    shortLived.RegisterRewardedUnits({kRewarded});
+    shortLived.RequestRewardedVideo(kRewarded);
+    Frames(1);
+    shortLived.ShowRewardedVideo(kRewarded);
+    Frames(1);
+    EXPECT_EQ(AdsOnScreen::Current(), AdUnitKind::Rewarded);
+  }
+  EXPECT_FALSE(AdsOnScreen::Current());
 }
 
 TEST_F(AdServiceTest, EventsOfADestroyedServiceAreDropped) {
