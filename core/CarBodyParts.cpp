@@ -2,6 +2,7 @@
 // LED underglow, and on a driveable car the nitro flames, head-light, cinematic camera points and
 // speedometer needles.
 #include "core/CarKeeper.h"
+#include "core/CarMounting.h"
 #include "core/CarPartPaths.h"
 #include "core/CarTemplates.h"
 #include "core/LayerEditor.h"
@@ -35,12 +36,8 @@ float TheManager::CurrentRimSize(std::string_view tireSizeID) {
   return 1;
 }
 
-namespace {
+namespace CarMounting {
 
-enum class WheelTurn { FromAnchor, FromWorld };
-
-// One copy of `prefab` on each anchor, at the anchor's world position and under it. The right-hand
-// wheels (1 and 3) are turned 180 degrees about y: from the anchor's own rotation, or from none.
 std::vector<Ref<GameObject>> MountOnAnchors(const Ref<GameObject>& prefab,
                                             const std::vector<Ref<GameObject>>& anchors,
                                             WheelTurn turn, const Vector3& scale) {
@@ -68,29 +65,72 @@ Ref<GameObject> WheelTemplate(const std::string& path) {
   return Resources::Load<GameObject>(path);
 }
 
-// A copy of the keeper's shadow projector, a little lower and wider, painted with the LED
-// material: the underglow.
-Ref<GameObject> MakeLedProjector(CarKeeper& keeper) {
+Ref<GameObject> MakeLedProjector(CarKeeper& keeper, const Ref<Material>& led) {
   if (!keeper.shadowProjector) return {};
   GameObject& shadow = *keeper.shadowProjector;
   Transform& t = shadow.transform();
   Vector3 position = t.position();
   position.y -= 0.1f;
   const Ref<Transform> parent = t.parent();
-  Ref<GameObject> led = parent ? Instantiate(shadow, position, t.rotation(), *parent)
-                               : Instantiate(shadow, position, t.rotation());
-  if (!led) return {};
-  if (Ref<Projector> projector = led->GetComponentInChildren<Projector>(true)) {
+  Ref<GameObject> copy = parent ? Instantiate(shadow, position, t.rotation(), *parent)
+                                : Instantiate(shadow, position, t.rotation());
+  if (!copy) return {};
+  if (Ref<Projector> projector = copy->GetComponentInChildren<Projector>(true)) {
     projector->orthographicSize *= 1.15f;
-    projector->material = TheManager::carLedMat;
+    projector->material = led;
     keeper.ledProjector = Ref<GameObject>(projector->gameObject());
   } else {
-    keeper.ledProjector = led;
+    keeper.ledProjector = copy;
   }
   return keeper.ledProjector;
 }
 
-}  // namespace
+Ref<GameObject> MountNitroFlames(const Ref<GameObject>& brakes, Transform& chassis,
+                                 std::vector<Ref<ParticleSystem>>& flames) {
+  Ref<GameObject> parent = GameObject::Create("NosLightEffectParent", chassis);
+  parent->SetActive(false);
+  flames.clear();
+  if (!brakes) return parent;
+  const Ref<GameObject> flame = Resources::Load<GameObject>("Misc/NosLightEffect");
+  const std::vector<Ref<Transform>> lamps = brakes->transform().children();
+  flames.resize(lamps.size());
+  for (std::size_t i = 0; i < lamps.size(); ++i) {
+    const Ref<GameObject> copy = Resources::Instantiate(flame, lamps[i]->position(),
+                                                        Quaternion::identity, parent->transform());
+    if (copy) flames[i] = copy->GetComponent<ParticleSystem>();
+  }
+  return parent;
+}
+
+Ref<GameObject> MountHeadLight(const Ref<GameObject>& heads, Transform& chassis) {
+  const Ref<Transform> lamp = heads ? heads->transform().GetChild(0) : Ref<Transform>();
+  if (!lamp) return {};
+  const Ref<GameObject> light =
+      Resources::Instantiate(Resources::Load<GameObject>("Misc/HeadLight"), lamp->position(),
+                             Quaternion::identity, chassis);
+  if (!light) return {};
+  light->set_name("HeadLight");
+  Transform& t = light->transform();
+  Vector3 local = t.localPosition();
+  local.x = 0;
+  t.set_localPosition(local);
+  // Tilted 10 degrees down; the other two angles are the rotation's y and z components as degrees.
+  const Quaternion q = t.localRotation();
+  t.set_localEulerAngles({10, q.y, q.z});
+  return light;
+}
+
+void SetDampers(VehicleController& vc) {
+  if (!vc.FrontLeftWheel.collider) return;
+  SuspensionSpring spring = vc.FrontLeftWheel.collider->suspensionSpring;
+  spring.damper = 3000;
+  for (VehicleWheel* w : vc.wheels())
+    if (w->collider) w->collider->suspensionSpring = spring;
+}
+
+}  // namespace CarMounting
+
+using namespace CarMounting;
 
 void TheManager::InstantiateCarPartsSimple(Transform& simplePartPosition) {
   const std::string path =
@@ -122,7 +162,7 @@ void TheManager::SpawnRimsAndTires(PartKeeperSimple& myPartKeeperSimple, const s
 }
 
 void TheManager::ShowLedForCustomization(int enableLed, CarKeeper& myCarKeeper) {
-  if (enableLed == 1) MakeLedProjector(myCarKeeper);
+  if (enableLed == 1) CarMounting::MakeLedProjector(myCarKeeper, carLedMat);
 }
 
 namespace {
@@ -142,41 +182,15 @@ void WireSpeedometer() {
 
 // One flame per brake lamp, under an inactive parent on the chassis that nitro switches on.
 void MountNitroFlames(Transform& chassis) {
-  Ref<GameObject> parent = GameObject::Create("NosLightEffectParent", chassis);
-  parent->SetActive(false);
-  TheManager::nosLightEffectParent = parent;
-  TheManager::nosLights.clear();
-  const Ref<GameObject>& brakes = TheManager::brakeLensFlares;
-  if (brakes) {
-    const Ref<GameObject> flame = Resources::Load<GameObject>("Misc/NosLightEffect");
-    const std::vector<Ref<Transform>> lamps = brakes->transform().children();
-    TheManager::nosLights.resize(lamps.size());
-    for (std::size_t i = 0; i < lamps.size(); ++i) {
-      const Ref<GameObject> copy = Resources::Instantiate(
-          flame, lamps[i]->position(), Quaternion::identity, parent->transform());
-      if (copy) TheManager::nosLights[i] = copy->GetComponent<ParticleSystem>();
-    }
-  }
-  TheManager::vehicleController->effects.nitroEffect = parent;
+  TheManager::nosLightEffectParent =
+      CarMounting::MountNitroFlames(TheManager::brakeLensFlares, chassis, TheManager::nosLights);
+  TheManager::vehicleController->effects.nitroEffect = TheManager::nosLightEffectParent;
 }
 
 void MountHeadLight(Transform& chassis) {
-  const Ref<GameObject>& heads = TheManager::headLensFlares;
-  const Ref<Transform> lamp = heads ? heads->transform().GetChild(0) : Ref<Transform>();
-  if (!lamp) return;
-  const Ref<GameObject> light =
-      Resources::Instantiate(Resources::Load<GameObject>("Misc/HeadLight"), lamp->position(),
-                             Quaternion::identity, chassis);
+  const Ref<GameObject> light = CarMounting::MountHeadLight(TheManager::headLensFlares, chassis);
   if (!light) return;
-  light->set_name("HeadLight");
   TheManager::headLightsParent = light;
-  Transform& t = light->transform();
-  Vector3 local = t.localPosition();
-  local.x = 0;
-  t.set_localPosition(local);
-  // Tilted 10 degrees down; the other two angles are the rotation's y and z components as degrees.
-  const Quaternion q = t.localRotation();
-  t.set_localEulerAngles({10, q.y, q.z});
   TheManager::headLight = light->GetComponent<Light>();
 }
 
@@ -195,7 +209,7 @@ void FitUnderglow() {
     return;
   CarKeeper& keeper = *TheManager::carKeeper;
   const Ref<GameObject> shadow = keeper.shadowProjector;
-  if (!MakeLedProjector(keeper)) return;
+  if (!MakeLedProjector(keeper, TheManager::carLedMat)) return;
   World::Destroy(shadow.get());
 }
 
@@ -224,16 +238,6 @@ void DressGarageModel() {
     editor->EditRenderers();
     World::Destroy(editor.get());
   }
-}
-
-void SetDampers() {
-  if (!TheManager::vehicleController) return;
-  VehicleController& vc = *TheManager::vehicleController;
-  if (!vc.FrontLeftWheel.collider) return;
-  SuspensionSpring spring = vc.FrontLeftWheel.collider->suspensionSpring;
-  spring.damper = 3000;
-  for (VehicleWheel* w : vc.wheels())
-    if (w->collider) w->collider->suspensionSpring = spring;
 }
 
 }  // namespace
@@ -278,7 +282,7 @@ void TheManager::InstantiateBodyParts(bool menu) {
   layers->callManually = true;
   layers->EditLayers();
 
-  SetDampers();
+  if (vehicleController) CarMounting::SetDampers(*vehicleController);
   carInstantiated = true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CarKeeper.h"
+#include "core/CarPerformanceFormulas.h"
 #include "core/CarTemplates.h"
 #include "core/EnginePitch.h"
 #include "core/HandlingSwitches.h"
@@ -35,55 +36,80 @@ void TheManager::GetStockPerformanceValues() {
   currentOffroadAbility = stock->stockOffroadAbility;
 }
 
-void TheManager::GetPerformanceValues() {
-  GetCurrentPerformanceValues();
-  const float E = float(currentEngineLevel), R = float(currentTransmissionLevel),
-              T = float(currentTurboLevel), Ti = float(currentTireLevel),
-              S = float(currentSuspensionLevel), N = float(currentNitroLevel);
-  maxSpeed = 200;
-  engineTorqueToSet += 90 * E;
-  maxSpeedToSet += 3 * E;
-  maxSpeedToSet += 2 * T;
-  gearDelayToSet += R / -30;  // each transmission level shifts 1/30 s sooner
-  maxSpeedToSet += R;
-  transmissionBarMultiplier = 0.01f * R;
-  turboToSet = T / 14;
-  engineTorqueToSet += 40 * T;
-  steerHelperToSet += S / 70 + Ti / 60 + R / 60;
-  currentOffroadAbility += Ti / 15 + S / 25 + R / 20;
-  extraNosToSet = N / 40;
+namespace CarPerformanceFormulas {
+
+void AddUpgrades(PerformanceValues& v, const UpgradeLevels& l) {
+  v.torque += 90 * l.engine + 40 * l.turbo;
+  v.topSpeed += 3 * l.engine + 2 * l.turbo + l.transmission;
+  v.gearDelay += l.transmission / -30;  // each transmission level shifts 1/30 s sooner
+  v.turbo = l.turbo / 14;
+  v.steerHelper += l.suspension / 70 + l.tire / 60 + l.transmission / 60;
+  v.offroad += l.tire / 15 + l.suspension / 25 + l.transmission / 20;
+  v.extraNos = l.nitro / 40;
 }
 
-namespace {
-
-float NosTankForLevel(int nitroLevel) {
+float NosTankForLevel(float nitroLevel) {
   if (nitroLevel > 14) return 300;
   if (nitroLevel > 7) return 200;
   return 100;
 }
 
+void WritePerformance(VehicleController& vc, const PerformanceValues& v, const UpgradeLevels& l) {
+  vc.engineTorque = v.torque / 1.4f;
+  vc.maxSpeed = v.topSpeed / 1.2f;
+  vc.steerHelperStrength = std::clamp(v.steerHelper, 0.0f, 1.0f);
+  // A high transmission level drives the delay below zero: no shift is quicker than instant.
+  vc.gearShiftingDelay = std::max(v.gearDelay, 0.0f);
+  vc.turboMultiplier = v.turbo;
+  vc.brakeTorque = 6000;
+  vc.useTurbo = l.turbo > 0;
+  vc.useNitro = l.nitro > 0;
+  vc.effects.maxEngineSoundVolume = 1;
+  vc.drivetrain = Drivetrain::AWD;
+}
+
+}  // namespace CarPerformanceFormulas
+
+namespace {
+
+CarPerformanceFormulas::UpgradeLevels CurrentLevels() {
+  return {float(TheManager::currentEngineLevel),     float(TheManager::currentTransmissionLevel),
+          float(TheManager::currentTurboLevel),      float(TheManager::currentTireLevel),
+          float(TheManager::currentSuspensionLevel), float(TheManager::currentNitroLevel)};
+}
+
 }  // namespace
+
+void TheManager::GetPerformanceValues() {
+  GetCurrentPerformanceValues();
+  maxSpeed = 200;
+  CarPerformanceFormulas::PerformanceValues v{engineTorqueToSet, maxSpeedToSet, steerHelperToSet,
+                                              gearDelayToSet, currentOffroadAbility};
+  CarPerformanceFormulas::AddUpgrades(v, CurrentLevels());
+  engineTorqueToSet = v.torque;
+  maxSpeedToSet = v.topSpeed;
+  steerHelperToSet = v.steerHelper;
+  gearDelayToSet = v.gearDelay;
+  currentOffroadAbility = v.offroad;
+  turboToSet = v.turbo;
+  extraNosToSet = v.extraNos;
+  transmissionBarMultiplier = 0.01f * float(currentTransmissionLevel);
+}
 
 void TheManager::SetCarPerformance() {
   GetStockPerformanceValues();
   GetPerformanceValues();
   extraNos = extraNosToSet;
-  maxNosTank = NosTankForLevel(currentNitroLevel);
+  maxNosTank = CarPerformanceFormulas::NosTankForLevel(float(currentNitroLevel));
   if (!vehicleController) return;
   VehicleController& vc = *vehicleController;
-  vc.engineTorque = engineTorqueToSet / 1.4f;
-  vc.maxSpeed = maxSpeedToSet / 1.2f;
-  vc.steerHelperStrength = std::clamp(steerHelperToSet, 0.0f, 1.0f);
-  // A high transmission level drives the delay below zero: no shift is quicker than instant.
-  vc.gearShiftingDelay = std::max(gearDelayToSet, 0.0f);
-  vc.turboMultiplier = turboToSet;
-  vc.brakeTorque = 6000;
-  vc.useTurbo = currentTurboLevel > 0;
-  vc.useNitro = currentNitroLevel > 0;
+  CarPerformanceFormulas::WritePerformance(
+      vc,
+      {engineTorqueToSet, maxSpeedToSet, steerHelperToSet, gearDelayToSet, currentOffroadAbility,
+       turboToSet, extraNosToSet},
+      CurrentLevels());
   vc.offroadAbility = currentOffroadAbility;
   if (carKeeper) ApplyEnginePitch(vc, *carKeeper, currentEngineLevel);
-  vc.effects.maxEngineSoundVolume = 1;
-  vc.drivetrain = Drivetrain::AWD;
   // The drift, tyre, downforce and nitro-tank switches follow the hub from now on.
   WriteHandlingSwitches(vc);
   HandlingSwitches::AttachTo(vc.gameObject());
@@ -125,8 +151,14 @@ void TheManager::SetStockPositionsOffer(VehicleController& controller) {
 
 void TheManager::SetSuspensionOffer(VehicleController& controller, float camberValue,
                                     float heightValue) {
-  const float front = stockFrontPositionX + camberValue / 400;
-  const float rear = stockRearPositionX + camberValue / 200;
+  CarPerformanceFormulas::PlaceWheels(controller, stockFrontPositionX, stockRearPositionX,
+                                      camberValue, heightValue);
+}
+
+void CarPerformanceFormulas::PlaceWheels(VehicleController& controller, float stockFrontX,
+                                         float stockRearX, float camberValue, float heightValue) {
+  const float front = stockFrontX + camberValue / 400;
+  const float rear = stockRearX + camberValue / 200;
   const std::pair<VehicleWheel*, float> placed[] = {{&controller.FrontLeftWheel, -front},
                                                     {&controller.FrontRightWheel, front},
                                                     {&controller.RearLeftWheel, -rear},

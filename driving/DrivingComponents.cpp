@@ -12,6 +12,7 @@
 #include "driving/Props.h"
 #include "driving/Traffic.h"
 #include "driving/TriggerData.h"
+#include "online/OnlineCarComponents.h"
 #include "online/OnlineCarManager.h"
 #include "platform/content/ComponentRegistry.h"
 
@@ -23,6 +24,7 @@ void RegisterDrivingComponents() {
     TheManager::carCollision = car.GetComponent<CarCollision>();
   };
   REGISTER_COMPONENT(OnlineCarManager);  // the controls call it offline too
+  RegisterOnlineCarComponents();
   REGISTER_COMPONENT(GamePlayManager);
   REGISTER_COMPONENT(MenuController);
   REGISTER_COMPONENT(EventProperties);

@@ -1,9 +1,9 @@
 #pragma once
 // The record the online car list keeps for each car in a room.
-#include <map>
 #include <string>
 
 #include "core/Prelude.h"
+#include "platform/rooms/Value.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
@@ -13,7 +13,7 @@ struct Cars {
   bool isBot = false;
   std::string userId;
   Ref<Transform> carTransform;
-  std::map<std::string, std::string> userProperties;
+  platform::rooms::Table userProperties;  // the car property table the car was built from
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace game {
@@ -10,6 +11,27 @@ void OnlineCarManager::Awake() { Instance = Ref<OnlineCarManager>(this); }
 
 void OnlineCarManager::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
+}
+
+bool OnlineCarManager::AddCar(const std::string& userId, Transform& carTransform,
+                              const platform::rooms::Table& userProperties) {
+  GameObject& car = carTransform.gameObject();
+  if (_carList.size() > 3) {
+    // Switched off now and destroyed at the end of the frame: the caller may be on the car.
+    car.SetActive(false);
+    World::Destroy(&car);
+    return false;
+  }
+  const bool bot = AmIBot(userId);
+  car.set_name("Car-" + std::to_string(_carList.size()) + (bot ? "-BOT" : ""));
+  _carList.push_back({bot, userId, Ref<Transform>(carTransform), userProperties});
+  return true;
+}
+
+bool OnlineCarManager::AmIBot(const std::string& userID) const {
+  for (const Cars& car : _carList)
+    if (car.userId == userID) return true;
+  return false;
 }
 
 void OnlineCarManager::GasInput(float input, bool pressed) {

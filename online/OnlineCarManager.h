@@ -19,6 +19,13 @@ class OnlineCarManager : public Behaviour {
   std::vector<Cars> _carList;
   Ref<PlayerSerializer> mySerializer;  // the local human car's record; null offline
 
+  // Registers a car with the table it was built from; named "Car-<index>", "-BOT" added for a
+  // second car of the same user. A fifth car is destroyed at once and not registered (false).
+  bool AddCar(const std::string& userId, Transform& carTransform,
+              const platform::rooms::Table& userProperties);
+  // A car of this user is registered already.
+  bool AmIBot(const std::string& userID) const;
+
   // Each stores its values in mySerializer when it exists, and does nothing otherwise.
   void GasInput(float input, bool pressed);
   void SteerInput(float steerInput);

@@ -11,7 +11,10 @@ import json
 import math
 import os
 import shutil
+import sys
 from dataclasses import dataclass, field
+
+import cars_online
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources")
 
@@ -537,7 +540,7 @@ def car_template(car):
                                  "reverselights": "Lights/ReverseLights", "indicators": "Lights/Indicators",
                                  "backlights": "Lights/BackLights"}),
         comp("MeshShadowEditor", {"editCastingShadows": True, "castShadows": True, "callManually": True}),
-    ], children=[
+    ] + cars_online.online_components(sys.modules[__name__]), children=[
         obj("c", pos=(0, H * 0.8, 0)),
         obj("Chassis", comps=[comp("BoxCollider", {
             "center": [0, round((hub + H) / 2, 3), 0],
@@ -583,6 +586,7 @@ def main():
     vinyls()
     rims()
     tires()
+    cars_online.write_online_wheels(sys.modules[__name__])
     misc()
     write("Misc/Sounds/Engine", {"kind": "AudioClip", "length": 2.0, "channels": 1})
     follow_camera()
