@@ -10,6 +10,7 @@
 #include "core/LensFlaresArray.h"
 #include "core/MeshShadowEditor.h"
 #include "core/PartKeeperSimple.h"
+#include "core/PartProperties.h"
 #include "core/RearLensFlare.h"
 #include "core/RigidbodyRotator.h"
 #include "core/RotateObject.h"
@@ -24,6 +25,7 @@ void RegisterCarComponents() {
   REGISTER_COMPONENT(StockCarProperties);
   REGISTER_COMPONENT(CarKeeper);
   REGISTER_COMPONENT(PartKeeperSimple);
+  REGISTER_COMPONENT(PartProperties);
   REGISTER_COMPONENT(LensFlaresArray);
   REGISTER_COMPONENT(SpeedometerKeeper);
   REGISTER_COMPONENT(PartKeeper);

@@ -1,5 +1,8 @@
 // Confirming a customisation: the wallet test, the shared confirmation window, and the charge and
 // stored record of the kind on show, then one menu level back onto the stored look.
+#include <optional>
+
+#include "core/PartProperties.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -38,11 +41,32 @@ void MainGarageManager::BuyCustomizationYes() {
   UpdateMainLabels();
 }
 
-// Only a kind that stores something is charged, premium kinds only to premium players, and the
-// wallet is tested again: the price may have risen since the window opened.
+// The rim or vinyl on show, or nothing when the list holds no such entry.
+static std::optional<std::string> ListEntryShown(const MainGarageManager& mg,
+                                                 std::string_view name) {
+  const int i = mg.currentArrayNumber;
+  if (name == "RIMS") {
+    if (i < 0 || i >= static_cast<int>(mg.currentShowingArray.size()) || !mg.currentShowingArray[i])
+      return std::nullopt;
+    const Ref<PartProperties> part = mg.currentShowingArray[i]->GetComponent<PartProperties>();
+    if (!part) return std::nullopt;
+    return part->partNo;
+  }
+  if (i < 0 || i >= static_cast<int>(mg.currentShowingTextures.size()) ||
+      !mg.currentShowingTextures[i])
+    return std::nullopt;
+  return mg.currentShowingTextures[i]->name();
+}
+
+// Only a kind that stores something is charged, premium kinds only to premium players, a rim or
+// vinyl only when one is on show, and the wallet is tested again: the price may have risen since
+// the window opened.
 void MainGarageManager::ApplyChanges() {
   const std::string name = currentCustomizationName;
-  const bool sellable = currentMenu == "Visual" && KnownCustomisation(name) &&
+  const bool fromList = name == "RIMS" || name.ends_with(" VINYLS");
+  const std::optional<std::string> entry =
+      fromList ? ListEntryShown(*this, name) : std::optional<std::string>("");
+  const bool sellable = currentMenu == "Visual" && KnownCustomisation(name) && entry &&
                         (!PremiumCustomisation(name) || Saved::Get(keys::Premium) == 1);
   if (!sellable) {
     Log::Info("ApplyChanges: \"" + name + "\" is not for sale here; nothing charged");
@@ -64,6 +88,8 @@ void MainGarageManager::ApplyChanges() {
     // The tint is the slider's, even when only the slider moved.
     if (name == "WINDOW TINT") choice.pickerColor.a = setter->transparency;
   }
+  choice.rimPartNo = choice.vinylName = *entry;
+  choice.tireSizeID = selectedTireSizeID;
   if (const TuningStanceSetter* stance = tuningStanceSetter.get()) {
     if (stance->camberSlider) choice.camberValue = stance->Camber(stance->camberSlider->value());
     if (stance->heightSlider)

@@ -10,6 +10,7 @@
 #include "platform/render/Projector.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tween.h"
+#include "services/JsonController.h"
 
 namespace game {
 
@@ -114,7 +115,9 @@ static bool OpenTuningPanel(MainGarageManager& mg, const TuningPanel& p) {
 }
 
 void MainGarageManager::OpenVisual() {
-  if (OpenTuningPanel(*this, kVisualPanel)) SetActive(performanceDashboardParent, false);
+  if (!OpenTuningPanel(*this, kVisualPanel)) return;
+  SetActive(performanceDashboardParent, false);
+  if (JsonController* remote = JsonController::Instance.get()) remote->ShowCrossPromoOnGarage();
 }
 
 void MainGarageManager::OpenParts() { OpenTuningPanel(*this, kPartsPanel); }
@@ -251,7 +254,10 @@ void MainGarageManager::ReturnToDetailRow(const RowOf& row) {
   if (row.metal && metalButtonsPivot)
     metalButtonsPivot->transform().set_localPosition(Vector3(0, kOut, 0));
   Slide(this->*row.pivot, 0, 0.6f);
-  if (row.dots) SetActive(selectorDotsParent, false);
+  if (row.dots) {
+    SetActive(selectorDotsParent, false);
+    SetActive(installedSprite, false);
+  }
   SetActive(colorSetterParent, false);
   if (installButton) SetActive(installButton->gameObject().self(), false);
   SetActive(customizationCostParent, false);
@@ -290,10 +296,7 @@ void MainGarageManager::BackInCustomisation() {
       SetActive(tintSlider ? tintSlider->gameObject().self() : Ref<GameObject>(), false);
       TheManager::SetPartColors();
     }
-    if (level == "Rims") {
-      SetActive(rimSizeSetterParent, false);
-      if (scp) InstantiateCurrentRims(currentCarNumber, *scp);
-    }
+    if (level == "Rims") CloseRims();
     if (level == "TuningStance") {
       SetActive(tuningStanceParent, false);
       TheManager::SetSuspension(Saved::Get(keys::car::CurrentCamberValue.For(currentCarID)),

@@ -5,7 +5,7 @@
 #include "core/SceneExitHooks.h"
 #include "core/SceneLoaderManager.h"
 #include "core/SceneOpenerButton.h"
-#include "customisation/PartProperties.h"
+#include "customisation/PartSelector.h"
 #include "customisation/TuningColorSetter.h"
 #include "customisation/TuningStanceSetter.h"
 #include "garage/CarShopArrowsButton.h"
@@ -82,7 +82,7 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(AskPermissionButton);
   REGISTER_COMPONENT(PerformanceManager);
   REGISTER_COMPONENT(TuningColorSetter);
-  REGISTER_COMPONENT(PartProperties);
+  REGISTER_COMPONENT(PartSelector);
   REGISTER_COMPONENT(TuningStanceSetter);
   REGISTER_COMPONENT(ColorHuePicker);
   REGISTER_COMPONENT(ColorSoftnessSetter);

@@ -9,6 +9,7 @@
 #include "core/TheManager.h"
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
+#include "garage/WheelCopy.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -131,14 +132,7 @@ void MainGarageManager::MountRims(PartKeeperSimple& parts, StockCarProperties& c
   auto mount = [&](const Ref<GameObject>& prototype, std::vector<Ref<GameObject>>& slots, int k,
                    Vector3 scale) {
     if (slots[k]) Destroy(slots[k]);
-    slots[k] = nullptr;
-    const Ref<GameObject>& anchor = parts.wheelPositions[k];
-    if (!prototype || !anchor) return;
-    Transform& at = anchor->transform();
-    slots[k] = Resources::Instantiate(prototype, at.position(), WheelTurn(k), at);
-    if (!slots[k]) return;
-    slots[k]->transform().set_localScale(scale);
-    slots[k]->transform().set_localRotation(WheelTurn(k));
+    slots[k] = CopyOnWheel(prototype, parts.wheelPositions[k], k, scale);
   };
   for (int k = 0; k < wheels; ++k) mount(rim, carScp.rimsFirst, k, Vector3(1, s, s));
   for (int k = 0; k < wheels; ++k) mount(tire, carScp.tiresFirst, k, Vector3::one);

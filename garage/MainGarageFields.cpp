@@ -207,6 +207,14 @@ void MainGarageManager::Fields(FieldVisitor& v) {
   Field(v, "upgradeParent", upgradeParent);
   Field(v, "selectorUpArrow", selectorUpArrow);
   Field(v, "selectorDownArrow", selectorDownArrow);
+  Field(v, "selectorDot", selectorDot);
+  Field(v, "partSelectorDots", partSelectorDots);
+  Field(v, "bodyPartsSelectorClip", bodyPartsSelectorClip);
+  Field(v, "visualSelectorClip", visualSelectorClip);
+  Field(v, "rimSizeBar", rimSizeBar);
+  Field(v, "largerRimButton", largerRimButton);
+  Field(v, "smallerRimButton", smallerRimButton);
+  Field(v, "installedSprite", installedSprite);
   Field(v, "tuningStanceSetter", tuningStanceSetter);
   Field(v, "camberPercentage", camberPercentage);
   Field(v, "heightPercentage", heightPercentage);

@@ -162,6 +162,30 @@ class MainGarageManager : public Behaviour {
   std::vector<Ref<Texture2D>> currentShowingTextures;
   int currentArrayNumber = 0;
   Ref<Button> selectorUpArrow, selectorDownArrow;
+  // The list's position dots: one copy of selectorDot per entry under partSelectorDots.
+  Ref<GameObject> selectorDot, partSelectorDots;
+  Ref<AudioClip> bodyPartsSelectorClip, visualSelectorClip;
+  // The vinyl families, each loaded on its first opening; the family open and its stored entry
+  // (-1000 when the car's vinyl is of another family).
+  std::vector<Ref<Texture2D>> plainVinyls, colorfulVinyls, camouflageVinyls;
+  bool plainVinylsLoaded = false, colorfulVinylsLoaded = false, camouflageVinylsLoaded = false;
+  std::string currentTextureSelectingType;
+  int currentArrayNumberToRemember = -1000;
+  // The rim menu: every rim template (loaded once) and every tyre template of the stock type,
+  // each with one preview copy per wheel; the tyre size shown and its level.
+  std::vector<Ref<GameObject>> showingRims, showingRimsFL, showingRimsFR, showingRimsRL,
+      showingRimsRR;
+  std::vector<Ref<GameObject>> tires, tiresFL, tiresFR, tiresRL, tiresRR;
+  std::vector<std::string> tireIDs;
+  int currentTireSizeArrayNumber = 0;
+  std::string selectedTireSizeID;
+  int currentRimSizeLevel = 3;
+  bool rimEditing = false;
+  Ref<Slider> rimSizeBar;
+  Ref<Button> largerRimButton, smallerRimButton;
+  Ref<GameObject> installedSprite;
+  // Body parts of the car on show, copies placed at partsPivot.
+  std::vector<Ref<GameObject>> spoilers, hoods;
   Ref<Button> installButton;
   Ref<Label> installTextLabel, customizationCostLabel;
   Ref<Slider> softnessSlider, tintSlider;
@@ -319,6 +343,34 @@ class MainGarageManager : public Behaviour {
   void OpenTuningStance();
   // Enables both selector arrows, then disables the one at an end of the open list.
   void DisableSelectorArrow();
+  // One step of the open list by currentDirection (customisation/MainGarageSelector.cpp).
+  void SelectorArrow();
+
+  // ---- Rims and tyre sizes (customisation/MainGarageRims.cpp) ---------------------------------
+  void OpenRims();
+  void InstantiateRims();
+  void InstantiateTires();
+  void UpdateShowingRim();
+  void SetRimSize(const std::string& tireSizeID);
+  void SetRimSizeSlider();
+  void SetActiveRimSizeButtons();
+  void LargerRimButton();
+  void SmallerRimButton();
+  void UpdateTireSizeButton();
+  // The rim menu's back step: every preview goes and the car's own wheels are mounted again.
+  void CloseRims();
+
+  // ---- Vinyl lists (customisation/MainGarageVinyls.cpp) ---------------------------------------
+  void OpenPlainVinyls();
+  void OpenColorfulVinyls();
+  void OpenCamouflageVinyls();
+  void UpdateShowingTexture();
+  struct VinylFamily;  // one row of the vinyl lists' table
+
+  // ---- Body parts (customisation/MainGarageBodyParts.cpp) -------------------------------------
+  void InstantiateSpoilers();
+  void InstantiateHoods();
+  void UpdateShowingPart();
   // The normal controls for a premium player, the premium variant for everyone else.
   void CheckPremium();
   struct MetalMenu;  // one row of the metal menus' table
@@ -544,6 +596,14 @@ class MainGarageManager : public Behaviour {
   void CameraReturn();
   void OpenPaintMenu(const PaintMenu& menu);
   void OpenMetalMenu(const MetalMenu& menu);
+  void OpenVinylList(const VinylFamily& family);
+  // The price of the rim shown, into the price and its label.
+  void ShowRimPrice();
+  void StepRimSize(int step);
+  // The install button and price, or the mark that the entry shown is the car's own.
+  void ShowInstall(bool install);
+  // One dot per entry of the open list, the dot of entry `shown` where the first one stands.
+  void PlaceSelectorDots(int count, int shown);
   void ShowUpgradeRow(const UpgradeKind& kind);
   void Upgrade(const UpgradeKind& kind);
   // The shadow projector's alpha before the LED preview changed it.

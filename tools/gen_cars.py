@@ -14,6 +14,7 @@ import shutil
 import sys
 from dataclasses import dataclass, field
 
+import car_parts
 import cars_online
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources")
@@ -121,11 +122,6 @@ CARS = [
 TIRE_SIZES = ["010", "020", "030", "040", "050", "060", "070"]
 # Rim id: (spoke colour tint, disk size)
 RIMS = {"010": 5, "020": 6, "030": 10, "040": 5, "050": 7, "060": 12, "070": 8, "080": 9}
-VINYLS = {
-    "Plain": {"000": (1, 1, 1, 0), "001": (1, 1, 1, 1), "002": (0.9, 0.9, 0.9, 1)},
-    "Colorful": {"001": (1, 0.3, 0.2, 1), "002": (0.2, 0.8, 1, 1), "003": (0.9, 0.9, 0.1, 1)},
-    "Camouflage": {"001": (0.3, 0.35, 0.2, 1), "002": (0.55, 0.5, 0.4, 1)},
-}
 
 
 # ---- Document helpers --------------------------------------------------------------------------
@@ -249,10 +245,7 @@ def meshes():
 
 
 def vinyls():
-    for kind, entries in VINYLS.items():
-        for vid, color in entries.items():
-            write("Vinyls/%s/%s" % (kind, vid), {"kind": "Texture2D", "width": 4, "height": 4,
-                                                 "color": rgba(color)})
+    car_parts.vinyls(write)  # the garage's patterns, tools/car_parts.py
 
 
 # ---- Wheels ------------------------------------------------------------------------------------
@@ -261,7 +254,7 @@ def rims():
     for rid, spokes in RIMS.items():
         width = 0.2 + spokes * 0.004
         write("Wheels/Rims/" + rid, template(obj(
-            "Rim" + rid,
+            "Rim" + rid, comps=[car_parts.rim_properties(rid)],
             children=[
                 # The rim face; the axle is the local x axis, so scaling y and z changes the diameter.
                 mesh_object("Rim", "Cylinder", "CarMaterials/rim", rot=(0, 0, 90),
@@ -280,7 +273,7 @@ def tires():
         # Lower profiles for the bigger rims: the outer diameter stays, the side wall shrinks.
         width = 0.19 + 0.01 * i
         write("Wheels/Tires/Standard/%s_Tire" % size, template(obj(
-            size + "_Tire",
+            size + "_Tire", comps=[car_parts.tire_properties(size)],
             children=[mesh_object("Tire", "Cylinder", "CarMaterials/tire_side", rot=(0, 0, 90),
                                   scale=(0.68, width / 2, 0.68))])))
 
@@ -595,6 +588,7 @@ def main():
         simple_parts(car)
         shadow(car)
         brake_light_material(car)
+    car_parts.write_all(sys.modules[__name__])  # spoilers and hoods
     print("wrote %d files under %s" % (len(written), os.path.normpath(ROOT)))
 
 

@@ -132,6 +132,40 @@ def on_click(node, target, method):
     b.setdefault("fields", {})["onClick"] = [{"target": target.path, "method": method}]
 
 
+def rim_and_vinyl_selector(screen, manager):
+    """The list selector of the rim and vinyl menus (its arrows step the list, its dots show the
+    place) and the rim menu's tyre-size setter. Returns the controller's fields for them."""
+    dots_parent = Node("SelectorDots", screen, active=False, position=[-700, 0, 0])
+    dots = Node("Dots", dots_parent)
+    # The up arrow steps back (-1), the down arrow on (+1).
+    up = button("UpArrow", dots_parent, "^", [120, 120, 0], 80, 80)
+    up.add("PartSelector", mgm=manager.path, arrayDown=True)  # takes the button's click
+    down = button("DownArrow", dots_parent, "v", [120, -120, 0], 80, 80)
+    down.add("PartSelector", mgm=manager.path, arrayUp=True)
+    size_setter = Node("RimSizeSetter", screen, active=False, position=[600, -150, 0])
+    label("Caption", size_setter, "RIM SIZE", [0, 70, 0], 22)
+    bar = Node("RimSizeBar", size_setter).add("Sprite", spriteName="slider", width=400, height=30)
+    bar.add("Slider", value=0.5)
+    smaller = button("SmallerRimButton", size_setter, "-", [-260, 0, 0], 80, 80,
+                     handler=(manager, "SmallerRimButton"))
+    larger = button("LargerRimButton", size_setter, "+", [260, 0, 0], 80, 80,
+                    handler=(manager, "LargerRimButton"))
+    button("StockSizeButton", size_setter, "STOCK", [0, -70, 0], 160, 60,
+           handler=(manager, "UpdateTireSizeButton"))
+    return {"selectorDotsParent": dots_parent, "partSelectorDots": dots,
+            "selectorDot": {"asset": "MenuObjects/SelectorDot"},
+            "selectorUpArrow": up, "selectorDownArrow": down,
+            "bodyPartsSelectorClip": {"asset": "Sounds/Garage/CarPurchased"},
+            "visualSelectorClip": {"asset": "Sounds/Garage/CarPurchased"},
+            "rimSizeSetterParent": size_setter, "rimSizeBar": bar,
+            "largerRimButton": larger, "smallerRimButton": smaller}
+
+
+def selector_dot():
+    return {"kind": "template", "root": {"name": "SelectorDot", "components": [
+        {"type": "Sprite", "fields": {"spriteName": "dot", "width": 24, "height": 24}}]}}
+
+
 def adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_rewarded,
                       ask_enjoying, enjoying_pivot, insta, premium_buttons):
     """The rewarded video's panels, the rating and follow prompts' pages, the links, the consent
@@ -410,7 +444,8 @@ def build():
                                                        ("MetalButton", "METAL", 0, "OpenMetal"),
                                                        ("LedsButton", "LEDS", 300, "OpenLeds"),
                                                        ("TintButton", "TINT", 600, "OpenWindowTint"),
-                                                       ("StanceButton", "STANCE", 900, "OpenTuningStance"))]
+                                                       ("StanceButton", "STANCE", 900, "OpenTuningStance"),
+                                                       ("RimsButton", "RIMS", -900, "OpenRims"))]
     tuning_rows = {}
     for row in ("Paint", "Vinyl", "Metal"):
         parent = Node(row + "ButtonsParent", visual, active=False)
@@ -425,6 +460,10 @@ def build():
                      for k, (name, caption) in enumerate((("FullMetal", "FULL BODY"), ("HoodMetal", "HOOD"),
                                                           ("RoofMetal", "ROOF"), ("SpoilerMetal", "SPOILER"),
                                                           ("RimMetal", "RIMS"), ("CaliperMetal", "CALIPERS")))]
+    vinyl_entries = [button(name, tuning_rows["Vinyl"][1], caption, [-300 + 300 * k, -420, 0], 260,
+                            handler=(manager, "Open" + name), active=False)
+                     for k, (name, caption) in enumerate((("PlainVinyls", "PLAIN"), ("ColorfulVinyls", "COLORFUL"),
+                                                          ("CamouflageVinyls", "CAMOUFLAGE")))]
     parts_panel = panel("PartsParent", main_menu)
     label("Notice", parts_panel, "BODY PARTS", [0, -420, 0], 32)
 
@@ -500,6 +539,9 @@ def build():
     install_caption = install.children[0]
     premium_custom = Node("PremiumCustomization", custom_panel, active=False)
     label("Notice", premium_custom, "FOR PREMIUM PLAYERS", [0, 0, 0], 28)
+
+    selector = rim_and_vinyl_selector(screen, manager)
+    installed = label("Installed", normal_custom, "INSTALLED", [150, 0, 0], 24, active=False)
 
     # ---- Stance: camber and height sliders; their setter works only while the panel is open ----
     stance = Node("TuningStance", screen, active=False, position=[600, -150, 0])
@@ -823,6 +865,8 @@ def build():
         upgradeParent=p(upgrade), upgradeEffectParent=p(upgrade_effect), upgradeEffectArrow=p(upgrade_arrow),
         clickAudioSource=p(clicks), upgradeClip={"asset": "Sounds/Garage/CarPurchased"},
         installPartClips=[{"asset": "Sounds/Garage/CarPurchased"}], **upgrade_fields,
+        allVinylButtons=[p(n) for n in vinyl_entries], installedSprite=p(installed),
+        **{field: (p(node) if isinstance(node, Node) else node) for field, node in selector.items()},
     )
     return {"kind": "scene", "objects": [r.to_json() for r in roots]}
 
@@ -839,6 +883,7 @@ def main():
     resources = dict(CLIPS)
     resources["MenuObjects/MapCard"] = map_card()
     resources["MenuObjects/CarOfferWindow"] = offer_window()
+    resources["MenuObjects/SelectorDot"] = selector_dot()
     resources["Offers/modifiedCars"] = offers()
     for map_id, title, price, scene in MAPS:
         resources["MapObjects/" + map_id] = map_template(map_id, title, price, scene)

@@ -38,12 +38,14 @@ std::optional<content::FieldError> Read(const AssetSource& src, Record& record) 
 struct TextureRecord {
   int width = 2, height = 2;
   Color color = Color::white;
+  std::vector<Color> pixels;  // none (every pixel `color`), or one per pixel from the lower left
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
   FilterMode filterMode = FilterMode::Bilinear;
   void Fields(FieldVisitor& v) {
     Field(v, "width", width);
     Field(v, "height", height);
     Field(v, "color", color);
+    Field(v, "pixels", pixels);
     Field(v, "wrapMode", wrapMode);
     Field(v, "filterMode", filterMode);
   }
@@ -110,6 +112,8 @@ AssetLoad LoadTextureAsset(const AssetSource& src) {
   if (!SideFits(r.width)) return {nullptr, "width", kSideError};
   if (!SideFits(r.height)) return {nullptr, "height", kSideError};
   auto texture = std::make_unique<Texture2D>(r.width, r.height, r.color);
+  if (!r.pixels.empty() && !texture->SetPixels(r.pixels))
+    return {nullptr, "pixels", "needs width x height colours, one per pixel"};
   texture->wrapMode = r.wrapMode;
   texture->filterMode = r.filterMode;
   return {std::move(texture), "", ""};

@@ -110,7 +110,7 @@ class GarageWorld : public GarageTest {
     assets_.GameResource("Sounds/Garage/Loop");
     for (const char* resource :
          {"Sounds/Garage/CarPurchased", "MenuObjects/MapCard", "MapObjects/010", "MapObjects/020",
-          "MenuObjects/CarOfferWindow"})
+          "MenuObjects/CarOfferWindow", "MenuObjects/SelectorDot"})
       assets_.GameResource(resource);
     assets_.Resource("Offers/modifiedCars", "[]");  // no offers unless a test writes some
     if (readable) assets_.GameResource("Misc/TestObject");

@@ -47,6 +47,16 @@ TEST_F(RenderAssetsTest, MaterialLoadsFromJsonWithItsTexture) {
   EXPECT_FALSE(m->GetTexture("_OverlayMainTex"));
 }
 
+TEST_F(RenderAssetsTest, ATextureMayListItsPixelsFromTheLowerLeft) {
+  WriteResource("Textures/Stripes.json", R"({"kind": "Texture2D", "width": 2, "height": 2,
+      "pixels": ["#FF0000", "#00FF00", [0, 0, 1], "#FFFFFF00"]})");
+  Ref<Texture2D> t = Resources::Load<Texture2D>("Textures/Stripes");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetPixel(1, 0), Color::green);
+  EXPECT_EQ(t->GetPixel(0, 1), Color::blue);
+  EXPECT_EQ(t->GetPixel(1, 1), Color(1, 1, 1, 0));
+}
+
 TEST_F(RenderAssetsTest, BadMaterialFilesNameTheField) {
   struct Case {
     const char* json;
@@ -58,6 +68,7 @@ TEST_F(RenderAssetsTest, BadMaterialFilesNameTheField) {
        "textures._MainTex"},
       {R"({"kind": "Material", "colour": [1, 0, 0]})", "colour"},
       {R"({"kind": "Texture2D", "width": 0})", "width"},
+      {R"({"kind": "Texture2D", "width": 2, "height": 2, "pixels": ["#FF0000"]})", "pixels"},
       {R"({"kind": "RenderTexture", "depth": 8})", "depth"},
       {R"({"kind": "Mesh", "primitive": "Torus"})", "Torus"},
       {R"({"kind": "Mesh", "vertices": [[0,0,0]], "triangles": [0, 0, 1]})", "triangles"},

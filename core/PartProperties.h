@@ -1,6 +1,7 @@
 #pragma once
 // The data of a rim or tyre template: its id (a rim id, or a tyre's size id "010" to "070"), its
-// cash price (a rim's, taken as it is) and a display name.
+// cash price (a rim's, taken as it is) and a display name. The garage's rim menu reads it; it is
+// registered with the car components because every car build loads these templates.
 #include <string>
 
 #include "core/Prelude.h"
