@@ -6,6 +6,7 @@
 #include "challenges/EventIcons.h"
 #include "challenges/EventProperties.h"
 #include "challenges/EventStatus.h"
+#include "challenges/SliderDecreaseValueOverTime.h"
 #include "challenges/TimerObject.h"
 #include "platform/content/ComponentRegistry.h"
 
@@ -18,6 +19,7 @@ void RegisterChallengeComponents() {
   REGISTER_COMPONENT(EventIconRotator);
   REGISTER_COMPONENT(EventStatus);
   REGISTER_COMPONENT(TimerObject);
+  REGISTER_COMPONENT(SliderDecreaseValueOverTime);
   REGISTER_COMPONENT(CheckPointKeeper);
   REGISTER_COMPONENT(CheckpointRotator);
   REGISTER_COMPONENT(CrowdPlacement);

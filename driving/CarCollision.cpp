@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -132,6 +133,34 @@ void CarCollision::LeaveSpeedBoost() {
   boostWidened_ = false;
 }
 
+void CarCollision::SmashBox(GameObject& box, bool scores) {
+  if (!box.activeInHierarchy()) return;  // a second collider of the car in the same step
+  box.SetActive(false);
+  Ref<GameObject>& cached = scores ? pointBoxRigidbody : antiBoxRigidbody;
+  if (!cached)
+    cached =
+        Resources::Load<GameObject>(scores ? "Misc/PointBoxRigidbody" : "Misc/AntiBoxRigidbody");
+  const float yaw = transform().eulerAngles().y;
+  if (const Ref<GameObject> broken = Resources::Instantiate(cached, box.transform().position(),
+                                                            Quaternion::Euler(0, yaw, 0))) {
+    if (const Ref<Transform> dust = broken->transform().GetChild(0))
+      if (const auto fx = dust->GetComponent<ParticleSystem>())
+        fx->velocityOverLifetime().yMultiplier =
+            vehicleController ? vehicleController->speed() / 2.5f : 0;
+    broken->transform().set_localScale(box.transform().localScale());
+  }
+  Destroy(box.self());
+  if (const auto body = GetComponent<RigidBody>()) body->AddRelativeForce({0, 0, -100000});
+  MenuController* menu = menuController.get();
+  if (!menu) return;
+  if (menu->effectAudioSource && menu->boxImpactClip)
+    menu->effectAudioSource->PlayOneShot(menu->boxImpactClip);
+  if (scores)
+    menu->StreetShowPointUp(300);
+  else
+    menu->StreetShowPointDown(300);
+}
+
 void CarCollision::OnTriggerEnter(Collider& other) {
   GameObject& o = other.gameObject();
   MenuController* menu = menuController.get();
@@ -188,6 +217,8 @@ void CarCollision::OnTriggerEnter(Collider& other) {
       menu->currentReward = menu->eventProperties->cashReward;
     }
     menu->JumpX();
+  } else if (o.CompareTag("pointbox") || o.CompareTag("antibox")) {
+    SmashBox(o, o.CompareTag("pointbox"));
   } else if (o.CompareTag("checkpoint")) {
     menu->MoveCheckpointCollider();
   } else if (o.CompareTag("speedBoost")) {

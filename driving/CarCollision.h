@@ -51,6 +51,8 @@ class CarCollision : public Behaviour {
   void EnterSpeedBoost();
   void LeaveSpeedBoost();
   void EnterRestartZone(GameObject& zone);
+  // A street-show box: its broken copy flies off, the car is pushed back, the score moves.
+  void SmashBox(GameObject& box, bool scores);
   bool boostWidened_ = false;  // the follow camera's view is widened once, however often entered
 };
 

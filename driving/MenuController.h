@@ -50,6 +50,7 @@ struct ScoreTitle {
 class CheckpointRotator;
 class GamePlayManager;
 class SceneOpenerButton;
+class SliderDecreaseValueOverTime;
 class TimerObject;
 
 namespace menu_fields {
@@ -305,6 +306,7 @@ class MenuController : public Behaviour {
   std::vector<Ref<GameObject>> checkpoints;
   Ref<CheckpointRotator> cr;
   Ref<TimerObject> timerClass;
+  Ref<SliderDecreaseValueOverTime> doubleDriftSliderDecrease;  // on doubleDriftSlider's object
   int currentLap = 0, wrongWayCount = 0;
   Ref<AudioClip> threeClip, twoClip, oneClip, goClip, speedCapturedClip;
 
@@ -508,6 +510,26 @@ class MenuController : public Behaviour {
   // " challenge=TimeTrial3 left=00:41:20 outcome=won" while or after a run, else empty.
   std::string ChallengeStatus() const;
 
+  // Parkour (MenuControllerParkour.cpp)
+  Routine StartParkour();
+  void ReturnParkour();  // 3 m above the last gate reached (or the starter), at rest
+  void FalledFromParkour();
+  void ActivateReturnParkourAdvisor();
+  void DisableReturnParkourAdvisor();
+  // Street show (MenuControllerStreetShow.cpp)
+  Routine StartStreetShow();
+  void StreetShowPointUp(int point);
+  void StreetShowPointDown(int point);
+  void SetStreetShowSliderValue();
+  Routine SmashPointsCoroutine();
+  // Boosts, one diamond each (MenuControllerBoosts.cpp)
+  void ExtraTime();
+  void ExtraTimeSmash();
+  void NextParkourCheckpoint();
+  void DoubleDrift();
+  Routine DoubleDriftPoints();
+  void DisableExtraTimeParent();
+
   // ---- Adverts (MenuControllerAdverts.cpp) ------------------------------------------------------
   // The roadside offer's cash by the share of challenges completed (0..1).
   static int RoadsideOfferCash(float completedShare);
@@ -570,10 +592,19 @@ class MenuController : public Behaviour {
   // A fresh screen-sized texture in gameplayRenderTexture; the one before is released.
   void RemakeRenderTexture();
   void ShowRenderTextureOn(const Ref<Camera>& camera);
+  // Boosts: false (and the shop opened) without a diamond; the message panel with its text.
+  bool HasBoostDiamond();
+  void ShowBoostMessage(const std::string& text);
+  void AddExtraTime();
+  void StreetShowHit(int point);
+  void ReceiveShadowsOnly(GameObject& course);  // every mesh under it receives and casts none
   // Challenges: the run ends once (true the first time); what every end stops.
   bool EndRun(RunOutcome outcome);
   void StopRunClocks();
   void HideStartersAndHud(const Ref<GameObject>& dashboard);
+  void AreaRayCast();       // the map area under the car is loaded
+  void BillboardInFront();  // the advert board 12 units ahead, facing the car
+  void CarAtRest();
   void RunCountdown();
   void GoWithBoost(const Ref<Button>& boost, const Ref<Label>& price);
   void ShowTrafficCars(bool shown);

@@ -90,6 +90,16 @@ void MenuController::StartEvent() {
     timerObject = {};
     Show(eventLoadingParent, false);
     eventCo = StartCoroutine(StartTimeTrial(false));
+  } else if (run.eventType == "Parkour") {
+    runOutcome = RunOutcome::Running;
+    Show(eventLoadingParent, false);
+    eventCo = StartCoroutine(StartParkour());
+  } else if (run.eventType == "StreetShow") {
+    runOutcome = RunOutcome::Running;
+    if (timerObject) Destroy(timerObject);
+    timerObject = {};
+    Show(eventLoadingParent, true);
+    eventCo = StartCoroutine(StartStreetShow());
   } else if (title) {
     Log::Info("MenuController: the " + run.eventType + " set-up is not built yet");
   }

@@ -4,6 +4,7 @@
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/TimerObject.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
 #include "online/OnlineSessionManager.h"
@@ -99,6 +100,7 @@ Routine MenuController::FinishedContinueCo() {
     Show(timeTrialDashboardParent, false);
   } else if (type == "Parkour") {
     DestroyAndForget(parkourParent);
+    DisableReturnParkourAdvisor();
   } else if (type == "StreetShow") {
     DestroyAndForget(timerObject);
     DestroyAndForget(streetShowParent);
@@ -132,6 +134,9 @@ void MenuController::RetryButton() {
   Show(finishedParent, false);
   Show(firstParent, false);
   RunExitGate(kRetryGate);
+  // A failed drift run ends with drift friction still on; its countdown runs on normal grip and
+  // the set-up turns drift friction on again at GO.
+  if (runEvent.eventType == "DriftExtreme") challenge_steps::SetDriftFriction(false);
   StartEvent();
 }
 
@@ -206,6 +211,7 @@ void MenuController::CancelEvent() {
     Show(parkourDashboardParent, false);
     Show(returnParkourButton, false);
     Show(restartCarButton, true);
+    DisableReturnParkourAdvisor();
     ExitNoGravityZone();
     Show(nextCheckpointParkourButton, false);
     if (gpm) Show(gpm->allGatesLockedParent, false);

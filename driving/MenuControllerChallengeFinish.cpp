@@ -11,6 +11,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
 #include "online/TheManagerOnline.h"
@@ -23,19 +24,6 @@
 namespace game {
 
 using namespace challenge_widgets;
-
-namespace {
-// Back to normal friction after a drift challenge.
-void DriftReset() {
-  TheManager::driftExtremeMode = false;
-  TheManager::driftMode = false;
-  if (VehicleController* car = TheManager::vehicleController.get()) {
-    car->driftExtremeMode = false;
-    car->driftMode = false;
-    car->RefreshFriction();
-  }
-}
-}  // namespace
 
 bool MenuController::EndRun(RunOutcome outcome) {
   if (runOutcome != RunOutcome::Running) return false;
@@ -91,7 +79,7 @@ void MenuController::CleanUpByKind(bool online) {
   const std::string& type =
       online ? (eventPropertiesOnline ? eventPropertiesOnline->eventType : "") : runEvent.eventType;
   auto driftEnd = [this] {
-    DriftReset();
+    challenge_steps::SetDriftFriction(false);  // back to normal friction
     Show(wrongWayParent, false);
     Show(doubleDriftButton, false);
     driftEventMode = false;

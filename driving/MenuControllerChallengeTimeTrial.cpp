@@ -8,6 +8,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
 #include "driving/Traffic.h"
@@ -25,27 +26,7 @@
 namespace game {
 
 using namespace challenge_widgets;
-
-namespace {
-Ref<RigidBody> CarBody() {
-  return TheManager::carObject ? TheManager::carObject->GetComponent<RigidBody>()
-                               : Ref<RigidBody>();
-}
-void TurnCameraTo(const Quaternion& rotation) {
-  if (TheManager::vehicleCamera) TheManager::vehicleCamera->transform().set_rotation(rotation);
-}
-// The marker of a course: the existing one shown again, or a new one from `path`.
-Ref<GameObject> Marker(Ref<GameObject>& marker, const char* path, float scale) {
-  if (marker) {
-    marker->SetActive(true);
-    return marker;
-  }
-  marker = Resources::Instantiate(Resources::Load<GameObject>(path));
-  if (marker && scale != 1)
-    marker->transform().set_localScale(marker->transform().localScale() * scale);
-  return marker;
-}
-}  // namespace
+using namespace challenge_steps;
 
 void MenuController::ShowTrafficCars(bool shown) {
   if (!TheManager::trafficMode || !gpm || !gpm->trafficSpawnerObject) return;
@@ -72,6 +53,26 @@ void MenuController::MakeTimer(float seconds) {
     timerClass->mc = {};  // counts from GO
     timerClass->time = seconds;
   }
+}
+
+void MenuController::AreaRayCast() {
+  const Ref<Transform> car = CarTransform();
+  if (!car) return;
+  RaycastHit hit;
+  if (Physics::Raycast(car->position(), Vector3::down, hit, Mathf::Infinity, _layerForAreaDetect) &&
+      hit.gameObject)
+    CheckCurrentArea(hit.gameObject->name());
+}
+
+void MenuController::BillboardInFront() {
+  const Ref<Transform> car = CarTransform();
+  if (!billboardAdsRoot || !car) return;
+  billboardAdsRoot->transform().set_position(car->position() + car->forward() * 12);
+  billboardAdsRoot->transform().set_eulerAngles(car->eulerAngles() + Vector3{0, 180, 0});
+}
+
+void MenuController::CarAtRest() {
+  if (const auto body = CarBody()) body->set_velocity({});
 }
 
 void MenuController::RunCountdown() {
@@ -115,9 +116,7 @@ Routine MenuController::StartTimeTrial(bool online) {
       SetText(currentLapLabel, "0");
     }
   };
-  const Ref<Transform> car = TheManager::carObject
-                                 ? Ref<Transform>(&TheManager::carObject->transform())
-                                 : Ref<Transform>();
+  const Ref<Transform> car = CarTransform();
   if (online) {
     const auto& session = OnlineSessionManager::Instance;
     const std::string path = "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) +
@@ -145,25 +144,15 @@ Routine MenuController::StartTimeTrial(bool online) {
     MakeTimer(runEvent.time);
   }
   if (car) Log::Error("Name : " + car->gameObject().name());
-  if (!online && car) {
-    RaycastHit hit;
-    if (Physics::Raycast(car->position(), Vector3::down, hit, Mathf::Infinity,
-                         _layerForAreaDetect) &&
-        hit.gameObject)
-      CheckCurrentArea(hit.gameObject->name());
-  }
+  if (!online) AreaRayCast();
   cr = checkpointCollider ? checkpointCollider->GetComponent<CheckpointRotator>()
                           : Ref<CheckpointRotator>();
-  if (billboardAdsRoot && car) {
-    billboardAdsRoot->transform().set_position(car->position() + car->forward() * 12);
-    billboardAdsRoot->transform().set_eulerAngles(car->eulerAngles() + Vector3{0, 180, 0});
-  }
-  if (const auto body = CarBody()) body->set_velocity({});
+  BillboardInFront();
+  CarAtRest();
 
-  const auto keeper =
-      timeTrialParent ? timeTrialParent->GetComponent<CheckPointKeeper>() : Ref<CheckPointKeeper>();
-  checkpoints = keeper ? keeper->checkpoints : std::vector<Ref<GameObject>>{};
-  if (!keeper) Log::Error("time trial course missing for " + runEvent.eventType + runEvent.eventNo);
+  checkpoints = CourseGates(timeTrialParent);
+  if (!timeTrialParent)
+    Log::Error("time trial course missing for " + runEvent.eventType + runEvent.eventNo);
   if (checkpointCollider && !checkpoints.empty() && checkpoints[0])
     checkpointCollider->transform().set_position(checkpoints[0]->transform().position());
   if (CrowdPlacement::instance && timeTrialParent)

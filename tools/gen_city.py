@@ -23,6 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_garage import FADE_IN, POP_IN, Node, button, slide_in  # noqa: E402  (shared helpers)
+import city_parkour  # noqa: E402  (parkour courses, street-show arenas, boost widgets)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -769,6 +770,7 @@ def build():
     gameplay = Node("GamePlayManager", controllers)
     build_triggers(roots, refs, manager.path)
     ui = build_ui(roots, manager, refs)
+    city_parkour.dress_ui(sys.modules[__name__], ui, manager)
 
     billboard_root = Node("BillboardAdsRoot")
     Node("Billboard", billboard_root).children.append(Node("Face"))
@@ -864,6 +866,7 @@ def resources():
             for i in range(count):
                 out["Events/EventStarters/%d/%s/%d" % (level, kind, i)] = starter_template(kind, i, level)
     out.update(challenge_resources())
+    out.update(city_parkour.resources(sys.modules[__name__]))
     for index in range(5):
         out["CashParents/%d" % index] = pickup_set("Cash", index, 12)
     for index in range(3):

@@ -29,13 +29,6 @@ class ChallengeCityTest : public CityWorld {
     EnterCity();
     menu_ = MenuController::Instance.get();
   }
-  // The record of the first starter of that kind and number in the city.
-  static Ref<EventProperties> Starter(const std::string& kind, const std::string& number) {
-    for (const auto& r :
-         GamePlayManager::Instance->eventsParent->GetComponentsInChildren<EventProperties>(true))
-      if (r->eventType == kind && r->eventNo == number) return r;
-    return {};
-  }
   static std::string IconText(const Ref<EventProperties>& record) {
     const auto spawner = record->GetComponent<EventIconSpawner>();
     if (!spawner || !spawner->icon) return "<no icon>";

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "challenges/TimerObject.h"
@@ -14,8 +13,6 @@
 #include "core/TheManager.h"
 #include "driving/CityStatus.h"
 #include "driving/Controls.h"
-#include "platform/input/InputScript.h"
-#include "platform/input/InputScriptPlayer.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Time.h"
 #include "platform/text/NumberFormat.h"
@@ -41,19 +38,6 @@ class CityTimeTrialTest : public CityWorld {
     menu_ = MenuController::Instance.get();
     car_ = TheManager::vehicleController.get();
   }
-  static void Play(const std::string& steps) {
-    InputScriptLoad script = ParseInputScriptText("{\"steps\": [" + steps + "]}");
-    ASSERT_TRUE(script.script) << script.error;
-    InputScriptPlayer::Play(std::move(*script.script));
-  }
-  static bool StepUntil(const std::function<bool()>& done, int frames) {
-    for (int k = 0; k < frames; ++k) {
-      if (done()) return true;
-      Step(1);
-    }
-    return done();
-  }
-  static bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
 
   // Drives up to the time-trial starter ahead of the start, stops in it and presses start.
   void DriveInAndStart() {

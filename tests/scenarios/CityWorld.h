@@ -3,6 +3,7 @@
 // scene with car "010" bought and current, in a fresh engine with an empty store.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/CarComponents.h"
@@ -13,6 +14,8 @@
 #include "garage/GarageComponents.h"
 #include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/modules/PlatformComponents.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scenes/SceneManager.h"
@@ -57,6 +60,33 @@ class CityWorld : public GameTest {
 
   static void Step(int frames, float dt = kFrame) {
     for (int k = 0; k < frames; ++k) Runtime::Step(dt);
+  }
+
+  // Plays input-script steps (JSON objects, comma separated) from the next frame on.
+  static void Play(const std::string& steps) {
+    InputScriptLoad script = ParseInputScriptText("{\"steps\": [" + steps + "]}");
+    ASSERT_TRUE(script.script) << script.error;
+    InputScriptPlayer::Play(std::move(*script.script));
+  }
+  // Steps frames until `done` holds, at most `frames` of them.
+  static bool StepUntil(const std::function<bool()>& done, int frames) {
+    for (int k = 0; k < frames; ++k) {
+      if (done()) return true;
+      Step(1);
+    }
+    return done();
+  }
+  static bool Shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
+  template <class T>
+  static bool Shown(const Ref<T>& widget) {
+    return widget && widget->gameObject().activeInHierarchy();
+  }
+  // The record of the first starter of that kind and number in the city.
+  static Ref<EventProperties> Starter(const std::string& kind, const std::string& number) {
+    for (const auto& r :
+         GamePlayManager::Instance->eventsParent->GetComponentsInChildren<EventProperties>(true))
+      if (r->eventType == kind && r->eventNo == number) return r;
+    return {};
   }
 
   // Every error line logged so far.

@@ -1,0 +1,24 @@
+#pragma once
+// The street show's numbers that need no scene: the hit popup, the points colour and the share
+// of the target shown on a progress slider.
+#include <string>
+
+#include "core/Prelude.h"
+#include "platform/math/Color.h"
+
+namespace game {
+
+struct SmashPopupText {
+  std::string text;
+  Color color;
+};
+
+// "Smash:  +600" in green for a positive sum; "Smash:  0" or "Smash:  -300" in red otherwise.
+SmashPopupText SmashPopup(int sum);
+// The dashboard's points colour: red below 0, green otherwise.
+Color SmashPointsColor(int points);
+// points / required within 0..1; a target of 0 or less shows no progress (0, never the NaN of
+// 0 / 0).
+float ProgressShare(float points, float required);
+
+}  // namespace game

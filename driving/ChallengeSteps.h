@@ -1,0 +1,23 @@
+#pragma once
+// Small steps the challenge set-up routines share that need no controller state: the player
+// car's body and transform, the follow camera's turn, the course marker made or shown again.
+#include "core/Prelude.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace game::challenge_steps {
+
+Ref<RigidBody> CarBody();
+Ref<Transform> CarTransform();
+void TurnCameraTo(const Quaternion& rotation);
+// The marker of a course: the existing one shown again, or a new one from `path` scaled by
+// `scale`.
+Ref<GameObject> Marker(Ref<GameObject>& marker, const char* path, float scale);
+// The gate list of a course root's CheckPointKeeper; empty without one.
+std::vector<Ref<GameObject>> CourseGates(const Ref<GameObject>& course);
+// Both drift switches of the hub and the player's car at once, the wheels re-gripped for them.
+void SetDriftFriction(bool on);
+
+}  // namespace game::challenge_steps
