@@ -25,6 +25,10 @@ using platform::rooms::Value;
 
 class NetworkCarBuildTest : public CarFixture {
  protected:
+  void SetUp() override {
+    CarFixture::SetUp();
+    TheManager::onlineMode = true;  // remote cars exist only online
+  }
   Ref<TheManagerOnline> MakeCar(const std::string& id, const Vector3& at) {
     const Ref<GameObject> car = Resources::Instantiate(
         Resources::Load<GameObject>("CarPrefabs/" + id + "_Car"), at, Quaternion::identity);
