@@ -8,6 +8,7 @@
 #include "core/CarPartPaths.h"
 #include "core/LensFlaresArray.h"
 #include "core/PartKeeperSimple.h"
+#include "core/PartProperties.h"
 #include "core/SpeedometerKeeper.h"
 #include "core/StockCarProperties.h"
 #include "driving/CarCollision.h"
@@ -96,11 +97,27 @@ TEST_F(CarContentTest, WheelsVinylsAndSharedMaterials) {
     ASSERT_GE(rim->transform().childCount(), 2);
     EXPECT_EQ(rim->transform().GetChild(1)->gameObject().name(), "Caliper");
   }
-  for (const char* size : {"010", "020", "030", "040", "050", "060", "070"})
+  // The garage's rim menu sells a rim by the id and price of its part data, and shows a size by
+  // the tyre's.
+  for (const char* id : kCarIDs) {
+    const auto stock =
+        Resources::Load<StockCarProperties>("CarPrefabs/" + std::string(id) + "_Car");
+    const auto rim = Resources::Load<PartProperties>(CarPartPaths::Rim(stock->stockRimID));
+    ASSERT_TRUE(rim) << id;
+    EXPECT_EQ(rim->partNo, stock->stockRimID);
+    EXPECT_GT(rim->price, 0);
+  }
+  for (const char* size : {"010", "020", "030", "040", "050", "060", "070"}) {
     EXPECT_TRUE(Resources::Load<GameObject>(CarPartPaths::Tire("Standard", size))) << size;
+    const auto tire = Resources::Load<PartProperties>(CarPartPaths::Tire("Standard", size));
+    EXPECT_TRUE(tire && tire->partNo == size) << size;
+  }
   EXPECT_TRUE(Resources::Load<Texture>("Vinyls/Plain/000"));
-  for (const char* kind : {"Plain", "Colorful", "Camouflage"})
-    EXPECT_GE(Resources::LoadAll<Texture>(std::string("Vinyls/") + kind).size(), 2u) << kind;
+  for (const char* kind : {"Plain", "Colorful", "Camouflage"}) {
+    const auto vinyls = Resources::LoadAll<Texture>(std::string("Vinyls/") + kind);
+    ASSERT_GE(vinyls.size(), 2u) << kind;
+    EXPECT_EQ(vinyls[0]->name(), "000") << kind << ": the list starts with the plain car";
+  }
   for (const char* name : {"carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler",
                            "caliper", "carpaint_windows", "carpaint_windows_sideback", "rim",
                            "tire_side", "disk", "diskDiffuse", "WheelsLOD", "carled"})

@@ -11,6 +11,8 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "customisation/TuningColorSetter.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Material.h"
 #include "platform/render/Projector.h"
@@ -345,17 +347,27 @@ class GarageCustomisationRestartTest : public GarageCustomisationTest {
   std::filesystem::path dataDir_;
 };
 
+// Played as an input script, as `citydrive --script` plays one: a click every tenth of a second.
 TEST_F(GarageCustomisationRestartTest, APaintPaidForThroughTheWidgetsIsOnTheCarAfterAKill) {
   ASSERT_TRUE(Prefs::Open(dataDir_).ok());
   MainGarageManager& mg = Open();
   Saved::Set(keys::Cash, 7000);
+  std::string steps;
   for (const char* widget :
        {"MainMenu/MainButtons/CarsMenu/CustomizationButtons/CustomizeButton",
         "MainMenu/VisualParent/VisualButtonsPivot/PaintButton",
         "MainMenu/VisualParent/PaintButtonsParent/PaintButtonsPivot/FullPaint",
         "ColorSetter/Square", "CustomizationPanel/NormalCustomization/InstallButton",
         "BuyConfirmation/Pivot/YesButton", "BackButton", "BackButton"})
-    ASSERT_TRUE(Click(std::string(kScreen) + widget)) << widget;
+    steps += std::string(steps.empty() ? "" : ", ") + R"({"after": 0.1, "click": ")" + kScreen +
+             widget + R"("})";
+  InputScriptLoad script = ParseInputScriptText("{\"steps\": [" + steps + "]}");
+  ASSERT_TRUE(script.script) << script.error;
+  InputScriptPlayer::Play(std::move(*script.script));
+  for (int frame = 0; frame < 120 && !InputScriptPlayer::finished(); ++frame) Runtime::Step(kFrame);
+  EXPECT_TRUE(InputScriptPlayer::finished());
+  EXPECT_EQ(InputScriptPlayer::failures(), 0);
+  Runtime::Step(kFrame);
   EXPECT_EQ(mg.currentMenu, "Garage");
   const Color painted = Saved::Get(keys::car::CurrentBodyColor.For("010"));
   EXPECT_NE(painted, Color(0.8f, 0.1f, 0.1f, 1)) << "not the stock colour any more";

@@ -31,4 +31,35 @@ TEST_F(GarageGameStartTest, FirstStartShowsCarTenOwnedAmongEveryCarOfTheGame) {
   EXPECT_EQ(Saved::Get(keys::CurrentCarID), "010");
 }
 
+// The shipped rims and vinyls are for sale on car "010": its own rim first, at its price, and the
+// first vinyl of a family the car does not wear.
+TEST_F(GarageGameStartTest, TheShippedRimsAndVinylsOpenOnTheFirstCar) {
+  MainGarageManager& mg = Open();
+  const std::string visual = "UI Root/ScreenRatioPivot/MainMenu/VisualParent/";
+  ASSERT_TRUE(WidgetPress::Send(std::string(kCars) + "CustomizationButtons/CustomizeButton",
+                                WidgetAction::Click));
+  ASSERT_TRUE(WidgetPress::Send(visual + "VisualButtonsPivot/RimsButton", WidgetAction::Click));
+  Runtime::Step(kFrame);
+  EXPECT_EQ(mg.currentShowingArray.size(),
+            static_cast<std::size_t>(Resources::CountTemplates("Wheels/Rims")));
+  EXPECT_EQ(mg.currentArrayNumber, 0) << "rim 010";
+  EXPECT_EQ(mg.currentCustomizationPrice, 1500);
+  EXPECT_FALSE(mg.selectorUpArrow->isEnabled());
+  EXPECT_TRUE(mg.selectorDownArrow->isEnabled());
+  EXPECT_EQ(mg.selectorDots.size(), mg.currentShowingArray.size());
+
+  ASSERT_TRUE(WidgetPress::Send("UI Root/ScreenRatioPivot/BackButton", WidgetAction::Click));
+  ASSERT_TRUE(WidgetPress::Send(visual + "VisualButtonsPivot/VinylsButton", WidgetAction::Click));
+  ASSERT_TRUE(WidgetPress::Send(visual + "VinylButtonsParent/VinylButtonsPivot/CamouflageVinyls",
+                                WidgetAction::Click));
+  Runtime::Step(kFrame);
+  EXPECT_EQ(mg.currentCustomizationName, "CAMOUFLAGE VINYLS");
+  EXPECT_EQ(mg.currentArrayNumber, 0);
+  EXPECT_GE(mg.currentShowingTextures.size(), 3u);
+  ASSERT_TRUE(
+      WidgetPress::Send("UI Root/ScreenRatioPivot/SelectorDots/DownArrow", WidgetAction::Click));
+  EXPECT_EQ(mg.currentArrayNumber, 1);
+  EXPECT_TRUE(mg.colorSetterParent->activeSelf());
+}
+
 }  // namespace game::tests

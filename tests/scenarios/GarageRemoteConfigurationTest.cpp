@@ -82,8 +82,9 @@ TEST_F(GarageRemoteConfigurationTest, TheCrossPromotionPanelOpensAndItsCloseButt
   close->GetComponent<Button>()->OnClick();
   EXPECT_FALSE(panel->activeSelf());
 
-  // The garage's own showing comes once ever.
-  JsonController::Instance->ShowCrossPromoOnGarage();
+  // The garage's own showing, at the customise menu, comes once ever.
+  ASSERT_TRUE(Click(std::string(kCars) + "CustomizationButtons/CustomizeButton"));
+  EXPECT_EQ(MainGarageManager::Instance->currentMenu, "Visual");
   EXPECT_TRUE(panel->activeSelf());
   JsonController::Instance->HideCrossPromox();
   JsonController::Instance->ShowCrossPromoOnGarage();

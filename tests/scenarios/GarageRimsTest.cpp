@@ -225,3 +225,38 @@ TEST_F(GarageRimsTest, AConfirmedRimAndSizeAreChargedStoredAndMounted) {
 }
 
 }  // namespace game::tests
+
+namespace game::tests {
+
+// Nothing in the garage opens them yet; the loaders and the step work on their own.
+TEST_F(GarageRimsTest, BodyPartsAreCopiedOntoThePartsMountOncePerCall) {
+  for (const char* n : {"001", "002"})
+    assets_.Resource(
+        std::string("CarParts/010/Spoilers/") + n,
+        R"({"kind": "template", "root": {"name": "Spoiler", "transform": {"position": [0, 1, -2]}}})");
+  MainGarageManager& mg = Open();
+  mg.InstantiateSpoilers();
+  mg.InstantiateSpoilers();
+  mg.InstantiateHoods();  // this car has none
+  Runtime::Step(kFrame);
+  ASSERT_EQ(mg.spoilers.size(), 2u);
+  EXPECT_TRUE(mg.hoods.empty());
+  const Transform& mount = mg.partsPivot->transform();
+  int copies = 0;
+  for (int k = 0; k < mount.childCount(); ++k)
+    copies += mount.GetChild(k)->gameObject().name().starts_with("Spoiler");
+  EXPECT_EQ(copies, 2) << "the first call's copies are gone";
+  for (const Ref<GameObject>& spoiler : mg.spoilers) {
+    ASSERT_TRUE(spoiler);
+    EXPECT_EQ(spoiler->transform().parent().get(), &mount);
+    EXPECT_EQ(spoiler->transform().localPosition(), Vector3::zero);
+  }
+  mg.currentShowingArray = mg.spoilers;
+  mg.currentArrayNumber = 1;
+  mg.currentDirection = 1;
+  mg.UpdateShowingPart();
+  EXPECT_FALSE(mg.spoilers[0]->activeSelf());
+  EXPECT_TRUE(mg.spoilers[1]->activeSelf());
+}
+
+}  // namespace game::tests
