@@ -70,6 +70,15 @@ void AddDistanceCulling(GameObject& object, int distance, bool visibleBeyond) {
 
 }  // namespace
 
+void TheManagerOnline::Fields(FieldVisitor& v) {
+  Field(v, "widthFactorForWideBodies", widthFactorForWideBodies);
+  Field(v, "currentWideBodyWidth", currentWideBodyWidth);
+  Field(v, "driftExtremeMode", driftExtremeMode);
+  Field(v, "brakeLightsOnDefaultEmmision", brakeLightsOnDefaultEmmision);
+  Field(v, "softnessMultiplier", softnessMultiplier);
+  Field(v, "_carLedMat", _carLedMat);
+}
+
 void TheManagerOnline::CacheCar() {
   _networkView = GetComponent<platform::rooms::NetworkView>();
   vehicleController = GetComponent<VehicleController>();

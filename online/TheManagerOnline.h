@@ -22,6 +22,9 @@ class TheManagerOnline : public Behaviour, public CarPropertyFields, public Netw
   bool completeSent = false;  // "RPCComplate" was sent for this car
   bool built = false;         // the first table has been turned into this car's look
 
+  // The values a car template sets (wide body, brake-light level, gloss factor, LED material).
+  void Fields(FieldVisitor& v) override;
+
   // Announces to the other clients that this car finished ("RPCComplate", buffered).
   void SendComplete();
 

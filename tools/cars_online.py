@@ -8,10 +8,10 @@ def online_components(g):
 
 
 def write_online_wheels(g):
-    # A flat disc facing along the axle (the local x axis), drawn with the low-detail wheel material;
-    # the online builder gives each copy its rim's texture.
+    # A flat plane facing up, drawn with the low-detail wheel material; the online builder turns
+    # each copy 90 degrees about z to face along the axle and gives it its rim's texture.
     g.write("Wheels/RimLodPlane", g.template(g.obj("RimLodPlane", children=[
-        g.mesh_object("Plane", "Quad", "CarMaterials/WheelsLOD", rot=(0, 90, 0), scale=(0.92, 0.92, 1))])))
+        g.mesh_object("Plane", "Quad", "CarMaterials/WheelsLOD", rot=(90, 0, 0), scale=(0.92, 0.92, 1))])))
     for rid, spokes in g.RIMS.items():
         shade = 0.45 + spokes * 0.03
         g.write("Wheels/RimsTextureLod/" + rid, {"kind": "Texture2D", "width": 4, "height": 4,

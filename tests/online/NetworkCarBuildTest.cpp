@@ -2,6 +2,8 @@
 // its own materials, with a peer's bad entries mended rather than stopping the build.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/CarKeeper.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
@@ -90,6 +92,8 @@ TEST_F(NetworkCarBuildTest, ARemoteCarIsBuiltFromItsTableWithBadEntriesMended) {
   EXPECT_EQ(stock.rimsFirst[2], car->rims[2]);
   ASSERT_TRUE(stock.LodRims[3]);
   EXPECT_TRUE(stock.LodRims[3]->GetComponent<LodObject>()->SetVisibleAfterDistance);
+  // The flat rim faces along the axle.
+  EXPECT_NEAR(std::abs(stock.LodRims[0]->transform().GetChild(0)->forward().x), 1, 1e-4);
   EXPECT_EQ(car->rims[0]->GetComponent<LodObject>()->distance, 50);
   EXPECT_EQ(car->tires[0]->GetComponent<LodObject>()->distance, 100);
 
@@ -120,6 +124,22 @@ TEST_F(NetworkCarBuildTest, ARemoteCarIsBuiltFromItsTableWithBadEntriesMended) {
   // The fitted rims are painted too.
   EXPECT_GE(car->_rimMats.size(), 4u);
   EXPECT_EQ(Resources::Load<Material>("CarMaterials/carled")->color(), (Color{0, 1, 0, 1}));
+}
+
+TEST_F(NetworkCarBuildTest, ATableOfWrongTypesStillBuildsTheStockLook) {
+  const Ref<TheManagerOnline> car = MakeCar("050", {0, 0, 0});
+  const Color templateBody = Resources::Load<Material>("CarMaterials/carpaint_main")->color();
+  Table table = CarPropertyTable::Write(PeerCar());
+  for (std::size_t i = 0; i < table.size(); ++i) table.ValueAt(i) = Value(Vector3{1, 2, 3});
+  platform::Log::Clear();
+  car->SetCarProperties(table);
+  EXPECT_EQ(platform::Log::Count("Car property"), int(CarPropertyTable::kEntries) - 1);
+  EXPECT_TRUE(platform::Log::Contains("*** SetPartColors"));
+  const StockCarProperties& stock = *car->GetComponent<StockCarProperties>();
+  ASSERT_TRUE(car->rims[0]);
+  EXPECT_NE(car->rims[0]->name().find(stock.stockRimID), std::string::npos);
+  EXPECT_EQ(MainColorOf(car->_carMainMaterials), templateBody);
+  EXPECT_FALSE(car->GetComponent<CarKeeper>()->ledProjector);
 }
 
 TEST_F(NetworkCarBuildTest, EachCarKeepsItsOwnPaintAndBrakeLights) {
