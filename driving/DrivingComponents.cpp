@@ -14,6 +14,7 @@
 #include "driving/TriggerData.h"
 #include "online/OnlineCarComponents.h"
 #include "online/OnlineCarManager.h"
+#include "online/OnlineComponents.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace game {
@@ -72,6 +73,7 @@ void RegisterDrivingComponents() {
   REGISTER_COMPONENT(FenceMeshMerge);
   REGISTER_COMPONENT(InspectorSearchTest);
   RegisterChallengeComponents();
+  RegisterOnlineComponents();
 }
 
 }  // namespace game

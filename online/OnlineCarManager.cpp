@@ -35,27 +35,23 @@ bool OnlineCarManager::AmIBot(const std::string& userID) const {
 }
 
 void OnlineCarManager::GasInput(float input, bool pressed) {
-  if (!mySerializer) return;
-  mySerializer->throttle = input;
-  mySerializer->throttlePressed = pressed;
+  if (mySerializer) mySerializer->GasInput(input, pressed);
 }
 
 void OnlineCarManager::SteerInput(float steerInput) {
-  if (mySerializer) mySerializer->steering = steerInput;
+  if (mySerializer) mySerializer->SteerInput(steerInput);
 }
 
 void OnlineCarManager::BrakeInput(bool pressing) {
-  if (mySerializer) mySerializer->brake = pressing;
+  if (mySerializer) mySerializer->BrakeInput(pressing);
 }
 
 void OnlineCarManager::HandBrakeInput(bool pressing) {
-  if (mySerializer) mySerializer->handbrake = pressing;
+  if (mySerializer) mySerializer->HandBrakeInput(pressing);
 }
 
 void OnlineCarManager::NOSInput(bool pressing, float extraNos) {
-  if (!mySerializer) return;
-  mySerializer->nitro = pressing;
-  mySerializer->extraNitro = extraNos;
+  if (mySerializer) mySerializer->NOSInput(pressing, extraNos);
 }
 
 void OnlineCarManager::RigidIskinematicFinal() {

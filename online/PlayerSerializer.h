@@ -1,22 +1,78 @@
 #pragma once
-// Every car's online state record: the inputs and pose its owner streams to the other clients.
-// Only the input values so far; the online subsystem completes the stream.
+// Every car's online state record and stream. The car's owner (the player for a human car, the
+// master for a computer car) fills the inputs and sends them with the car's pose and velocity
+// through the room's per-object stream; on the other clients the same component takes each record
+// in, moves the car smoothly towards the received pose and feeds the inputs to the car's vehicle
+// controller. A record from a peer is outside input: one that is not exactly the car layout with
+// finite, plausible values is refused whole, with one log line. Offline the component removes
+// itself and the car's network view.
 #include "core/Prelude.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/rooms/Value.h"
 #include "platform/scene/Component.h"
 
+namespace platform {
+class RigidBody;
+class VehicleController;
+namespace rooms {
+class NetworkView;
+}
+}  // namespace platform
+
 namespace game {
+
+class TheManagerOnline;
 
 class PlayerSerializer : public Behaviour {
   COMPONENT(PlayerSerializer)
 
  public:
-  float throttle = 0;
-  bool throttlePressed = false;
-  float steering = 0;
-  bool brake = false;
-  bool handbrake = false;
-  bool nitro = false;
-  float extraNitro = 0;
+  // A remote car this far (or farther) from the received position jumps to it.
+  static constexpr float kSnapDistance = 15;
+  // The blend towards the received pose per second of physics time.
+  static constexpr float kSmoothing = 5;
+
+  Vector3 correctPlayerPos;
+  Quaternion correctPlayerRot;
+  Vector3 currentVelocity;
+  float updateTime = 0;  // game time of the last record taken
+
+  float _gasInput = 0;  // 0..1
+  bool _gasPressed = false;
+  bool _brakePressing = false;
+  bool _handBrakePressing = false;
+  bool _NOSPressing = false;
+  float _extraNos = 0;    // the local boost upgrade; never sent
+  float _steerInput = 0;  // -1..1
+
+  Ref<rooms::NetworkView> _networkView;
+  Ref<TheManagerOnline> theManagerOnline;
+  Ref<RigidBody> _rigidbody;
+
+  void GasInput(float input, bool pressed);
+  void BrakeInput(bool brakePressing);
+  void HandBrakeInput(bool pressing);
+  void NOSInput(bool pressing, float extraNos);
+  void SteerInput(float steerInput);
+
+  // The record this car sends: throttle, gas, brake, handbrake, boost, steering, position,
+  // rotation and velocity.
+  rooms::Array Write() const;
+  // Takes a received record; false (and one log line) when it is refused.
+  bool Read(const rooms::Array& values);
+  // One physics step of a car another client owns: towards the received pose, with its inputs.
+  void RemoteStep(float step);
+
+  bool ownedHere() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
+  void ApplyInputs(VehicleController& car);
 };
 
 }  // namespace game

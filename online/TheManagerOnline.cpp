@@ -1,10 +1,18 @@
 #include "online/TheManagerOnline.h"
 
+#include "platform/rooms/NetworkView.h"
+
 namespace game {
 
 void TheManagerOnline::Awake() { CacheCar(); }
 
-// The room service carries the call to the other clients once it is connected here.
-void TheManagerOnline::SendComplete() { completeSent = true; }
+void TheManagerOnline::SendComplete() {
+  completeSent = true;
+  if (_networkView) _networkView->Call("RPCComplate", rooms::CallTarget::BufferedOthers);
+}
+
+void TheManagerOnline::StopAI() {
+  if (_networkView) _networkView->Call("RPCStopAI", rooms::CallTarget::BufferedOthers);
+}
 
 }  // namespace game

@@ -27,6 +27,9 @@ class TheManagerOnline : public Behaviour, public CarPropertyFields, public Netw
 
   // Announces to the other clients that this car finished ("RPCComplate", buffered).
   void SendComplete();
+  // Tells the other clients this computer car was stopped after its finish ("RPCStopAI",
+  // buffered); they have no handler for it.
+  void StopAI();
 
   // The property table.
   // The local player's table, from the stored record of the current car.

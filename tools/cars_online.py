@@ -4,7 +4,7 @@ template, the flat rim the online cars show from a distance and its texture for 
 
 def online_components(g):
     """Components every car template carries for online play."""
-    return [g.comp("NetworkView"), g.comp("TheManagerOnline")]
+    return [g.comp("NetworkView"), g.comp("PlayerSerializer"), g.comp("TheManagerOnline")]
 
 
 def write_online_wheels(g):

@@ -24,6 +24,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from gen_garage import FADE_IN, POP_IN, Node, button, slide_in  # noqa: E402  (shared helpers)
 import city_parkour  # noqa: E402  (parkour courses, street-show arenas, boost widgets)
+import city_bots  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -758,6 +759,7 @@ def build():
     build_airport(roots, refs)
     build_connections(roots, refs)
     build_events(roots, refs)
+    city_bots.add(roots, Node, spline, ring)
 
     start = Node("CarStartPositionMain", position=[32.5, 0.3, -60])
     online = Node("CarStartPositionOnline", position=[32.5, 0.3, -100])
@@ -883,7 +885,7 @@ def write(path, doc):
 
 def main():
     write(os.path.join(ROOT, "assets", "scenes", "Freeroam.json"), build())
-    for path, doc in resources().items():
+    for path, doc in {**resources(), **city_bots.resources()}.items():
         write(os.path.join(RES, path + ".json"), doc)
 
 

@@ -1,0 +1,89 @@
+// The computer drivers' small rules: which free-roam path a bot takes, how far it aims beside its
+// cart, which way it steers, and the nicknames it draws from.
+#include <gtest/gtest.h>
+
+#include "online/AIController.h"
+#include "online/AIManager.h"
+#include "online/NamesToList.h"
+#include "platform/app/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "tests/support/GameTest.h"
+
+namespace game::tests {
+namespace {
+
+class BotDriverTest : public GameTest {
+ protected:
+  static Ref<SplinePath> PathAt(Vector3 at) {
+    const Ref<GameObject> o = GameObject::Create("Path");
+    o->transform().set_position(at);
+    return o->AddComponent<SplinePath>();
+  }
+};
+
+TEST_F(BotDriverTest, AFreeRoamBotTakesTheNearestPathWithinReach) {
+  const Ref<GameObject> car = GameObject::Create("Bot");
+  EXPECT_FALSE(AIManager::SelectPath(car->transform())) << "a city without paths gives none";
+
+  const Ref<SplinePath> far = PathAt({0, 0, 2500}), near = PathAt({0, 0, 300}),
+                        tie = PathAt({0, 0, -300}), nearest = PathAt({100, 0, 0});
+  struct Case {
+    Vector3 car;
+    std::vector<Ref<SplinePath>> paths;
+    Ref<SplinePath> chosen;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {far, near, nearest}, nearest},
+      {{0, 0, 0}, {near, tie}, near},  // a tie keeps the first
+      {{0, 0, 0}, {far}, far},         // none within 2000: the first of the list
+      {{0, 0, 5000}, {near, far}, near},
+  };
+  for (const Case& c : cases) {
+    AIManager::_paths = c.paths;
+    car->transform().set_position(c.car);
+    EXPECT_EQ(AIManager::SelectPath(car->transform()).get(), c.chosen.get());
+  }
+}
+
+TEST_F(BotDriverTest, TheAimOffsetShrinksWithSkill) {
+  const Ref<AIController> bot = GameObject::Create("Bot")->AddComponent<AIController>();
+  for (const float level : {70.0f, 99.0f}) {
+    bot->AI_LEVEL = level;
+    float widest = 0;
+    for (int k = 0; k < 400; ++k) {
+      bot->RandomRanger();
+      widest = std::max(widest, std::fabs(bot->temp_Range));
+    }
+    EXPECT_LE(widest, 100 / level);
+    EXPECT_GT(widest, 0.9f * 100 / level);
+    EXPECT_TRUE(bot->started);
+  }
+}
+
+TEST_F(BotDriverTest, ABotSteersRightForATargetOnItsRightAndFullyFromOneRadian) {
+  const Vector3 forward{0, 0, 1};
+  EXPECT_FLOAT_EQ(AIController::SteerTowards(forward, {1, 0, 0}), 1);
+  EXPECT_FLOAT_EQ(AIController::SteerTowards(forward, {-1, 0, 0}), -1);
+  EXPECT_FLOAT_EQ(AIController::SteerTowards(forward, forward), 0);
+  const Vector3 slightlyRight = Quaternion::Euler(0, 30, 0) * forward;
+  EXPECT_NEAR(AIController::SteerTowards(forward, slightlyRight), 30 * 3.14159265f / 180, 1e-4);
+}
+
+TEST_F(BotDriverTest, NicknamesComeInOrderAndBadEntriesAreSkipped) {
+  EXPECT_EQ(NamesToList::Parse(R"({"name": ["Ace", "Blaze", 7, "Comet"]})"),
+            (std::vector<std::string>{"Ace", "Blaze", "Comet"}));
+  EXPECT_TRUE(NamesToList::Parse(R"({"names": ["Ace"]})").empty());
+  Log::Clear();
+  EXPECT_TRUE(NamesToList::Parse("{not json").empty());
+  EXPECT_TRUE(Log::Contains("names.json"));
+}
+
+TEST_F(BotDriverTest, TheShippedNamesLoadWithTheList) {
+  const Ref<NamesToList> names = GameObject::Create("Names")->AddComponent<NamesToList>();
+  EXPECT_EQ(NamesToList::Instance.get(), names.get());
+  EXPECT_GE(names->nameList.size(), 3u);
+}
+
+}  // namespace
+}  // namespace game::tests
