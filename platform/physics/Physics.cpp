@@ -1,9 +1,12 @@
 #include "platform/physics/Physics.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -85,25 +88,40 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
     return m_closestHitFraction;
   }
 
-  std::vector<RaycastHit> hits;
+  // The hits found, nearest only unless all were asked for.
+  void TakeHits(std::vector<RaycastHit>& out) const {
+    out.clear();
+    const float length = float((to_ - from_).length());
+    for (const Found& f : found_)
+      out.push_back(MakeHit(*f.collider, FromBt(from_.lerp(to_, f.fraction)), FromBt(f.normal),
+                            float(f.fraction) * length));
+  }
 
  private:
+  // A hit is only noted while the query runs; the RaycastHit is made once it is known to stay.
+  struct Found {
+    const ColliderEntry* collider;
+    btScalar fraction;
+    btVector3 normal;
+  };
+
   void Record(const btCollisionObject* o, int child, btScalar fraction, const btVector3& normal) {
     ColliderEntry* c = filter_.Accept(world_, o, child);
     if (!c || (!all_ && fraction > m_closestHitFraction)) return;
-    const float length = float((to_ - from_).length());
-    RaycastHit hit =
-        MakeHit(*c, FromBt(from_.lerp(to_, fraction)), FromBt(normal), float(fraction) * length);
     m_collisionObject = o;
     if (all_) {
-      hits.push_back(hit);
+      found_.push_back({c, fraction, normal});
       return;
     }
-    hits.assign(1, hit);
+    found_.assign(1, {c, fraction, normal});
     m_closestHitFraction = fraction;
   }
 
   bool CastOnBoxes(const btCollisionObject* o) {
+    if (o->getUserIndex() == kStaticGroupObject) {
+      CastOnGroup(o, static_cast<const StaticGroup*>(o->getUserPointer())->compound);
+      return true;
+    }
     const btCollisionShape* shape = o->getCollisionShape();
     const btTransform& frame = o->getWorldTransform();
     if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
@@ -118,6 +136,65 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
       CastOnBox(o, frame * compound.getChildTransform(i),
                 static_cast<const btBoxShape&>(*compound.getChildShape(i)), i);
     return true;
+  }
+
+  // A static group: only the children whose boxes the ray crosses (the compound's own tree, near
+  // side first, nothing past the nearest hit so far), boxes by the slab test, other shapes by
+  // Bullet. The group's compound sits at the world origin.
+  void CastOnGroup(const btCollisionObject* o, const btCompoundShape& compound) {
+    const btDbvt* tree = compound.getDynamicAabbTree();
+    if (!tree || !tree->m_root) return;
+    const btVector3 d = to_ - from_;  // box crossings come out as fractions of the ray
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int k = 0; k < 3; ++k) {
+      inverse[k] = d[k] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[k];
+      signs[k] = inverse[k] < 0;
+    }
+    thread_local std::vector<const btDbvtNode*> stack;
+    stack.assign(1, tree->m_root);
+    while (!stack.empty()) {
+      const btDbvtNode* node = stack.back();
+      stack.pop_back();
+      const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+      btScalar enter = 0;
+      if (!btRayAabb2(from_, inverse, signs, bounds, enter, 0,
+                      all_ ? btScalar(1) : m_closestHitFraction))
+        continue;
+      if (node->isleaf()) {
+        const int i = node->dataAsInt;
+        CastOnChild(o, compound.getChildTransform(i), compound.getChildShape(i), i);
+        continue;
+      }
+      const bool firstNearer =
+          (node->childs[0]->volume.Center() - node->childs[1]->volume.Center()).dot(d) < 0;
+      stack.push_back(node->childs[firstNearer ? 1 : 0]);
+      stack.push_back(node->childs[firstNearer ? 0 : 1]);
+    }
+  }
+
+  void CastOnChild(const btCollisionObject* o, const btTransform& frame,
+                   const btCollisionShape* shape, int child) {
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      CastOnBox(o, frame, static_cast<const btBoxShape&>(*shape), child);
+      return;
+    }
+    struct One final : btCollisionWorld::RayResultCallback {
+      RayCollector* ray;
+      int child;
+      btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool inWorld) override {
+        ray->Record(r.m_collisionObject, child, r.m_hitFraction,
+                    WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, inWorld));
+        return m_closestHitFraction = ray->all_ ? btScalar(1) : ray->m_closestHitFraction;
+      }
+    } one;
+    one.ray = this;
+    one.child = child;
+    one.m_flags = m_flags;
+    one.m_closestHitFraction = all_ ? btScalar(1) : m_closestHitFraction;
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                    btTransform(btQuaternion::getIdentity(), to_),
+                                    const_cast<btCollisionObject*>(o), shape, frame, one);
   }
 
   // The slab test in the box's frame; a ray that starts inside does not hit.
@@ -153,6 +230,7 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   QueryFilter filter_;
   bool all_;
   btVector3 from_, to_;
+  std::vector<Found> found_;
 };
 
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
@@ -195,7 +273,7 @@ bool CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   RayCollector collector(*world, filter, all, from, to);
   world->bt().rayTest(from, to, collector);
-  out = std::move(collector.hits);
+  collector.TakeHits(out);
   return !out.empty();
 }
 

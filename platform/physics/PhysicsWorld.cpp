@@ -54,6 +54,18 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
   return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
 }
 
+// Static props share compounds; a ground or road this long keeps its own object, since it meets
+// every car and every wheel's ray anyway and would only deepen the props' tree.
+constexpr btScalar kLongestGroupedSide = 50;
+
+bool Groupable(const ShapeData& shape, const btTransform& frame) {
+  if (!shape.shape->isConvex()) return false;
+  btVector3 min, max;
+  shape.shape->getAabb(frame, min, max);
+  const btVector3 size = max - min;
+  return size[size.maxAxis()] <= kLongestGroupedSide;
+}
+
 btTransform Translation(const Vector3& v) {
   return btTransform(btQuaternion::getIdentity(), ToBt(v));
 }
@@ -152,6 +164,8 @@ PhysicsWorld::~PhysicsWorld() {
     DropJoint(*j);
     if (j->raw && j->joint) JointEntry::Link(*j->raw, nullptr);
   }
+  for (auto& g : groups_)
+    if (g->inWorld) world_->removeCollisionObject(&g->object);
   for (auto& c : colliders_) {
     if (!c) continue;
     if (c->object) world_->removeCollisionObject(c->object.get());
@@ -178,6 +192,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool destroying) {
   if (!entry) return;
   ColliderEntry::Link(collider, nullptr);
   Unhost(*entry);
+  if (entry->polled) std::erase(polled_, entry);
   contacts_.EndPairsOf(collider, destroying);
   colliders_[entry->slot].reset();  // a scene's worth of removals costs one pass, not one each
   ++removedColliders_;
@@ -202,10 +217,11 @@ void PhysicsWorld::Host(ColliderEntry& entry) {
   entry.shape = c.BuildShape(scale, error);
   if (!entry.shape) {
     entry.errorReported = false;
+    Poll(entry);
     return;  // reported by the next step unless the data is fixed first
   }
   entry.volume = c.Volume(scale);
-  entry.settled = false;
+  Poll(entry);
   BodyEntry* host = nullptr;
   for (GameObject* o = &c.gameObject(); o && !host; o = o->parent())
     if (Ref<RigidBody> rb = o->GetComponent<RigidBody>(); rb && rb->entry()) host = rb->entry();
@@ -215,6 +231,8 @@ void PhysicsWorld::Host(ColliderEntry& entry) {
         PoseOf(host->raw->transform()).inverse() * ShapeFrameOf(c, *entry.shape);
   if (host && !entry.trigger)
     AddChild(*host, entry);
+  else if (!host && !entry.trigger && Groupable(*entry.shape, ShapeFrameOf(c, *entry.shape)))
+    AddToGroup(entry);
   else
     AddStandalone(entry);
 }
@@ -226,6 +244,8 @@ void PhysicsWorld::Unhost(ColliderEntry& entry) {
     if (entry.host) std::erase(entry.host->triggers, &entry);
   } else if (entry.host) {
     RemoveChild(*entry.host, entry);
+  } else if (entry.group) {
+    RemoveFromGroup(entry);
   }
   entry.host = nullptr;
   entry.shape.reset();
@@ -284,6 +304,101 @@ void PhysicsWorld::AddStandalone(ColliderEntry& entry) {
   entry.object = std::move(object);
 }
 
+bool GroupShape::Hold(const btVector3& min, const btVector3& max) {
+  const btVector3 oldMin = m_localAabbMin, oldMax = m_localAabbMax;
+  m_localAabbMin.setMin(min);
+  m_localAabbMax.setMax(max);
+  return !(m_localAabbMin == oldMin) || !(m_localAabbMax == oldMax);
+}
+
+void PhysicsWorld::AddToGroup(ColliderEntry& entry) {
+  Collider& c = *entry.raw;
+  const float friction = c.friction(), restitution = c.bounciness();
+  StaticGroup* group = nullptr;
+  for (auto& g : groups_)
+    if (g->layer == entry.layer && g->friction == friction && g->restitution == restitution)
+      group = g.get();
+  if (!group) {
+    groups_.push_back(std::make_unique<StaticGroup>());
+    group = groups_.back().get();
+    group->layer = entry.layer;
+    group->friction = friction;
+    group->restitution = restitution;
+    btCollisionObject& o = group->object;
+    o.setCollisionShape(&group->compound);
+    o.setUserPointer(group);
+    o.setUserIndex(kStaticGroupObject);
+    o.setUserIndex2(entry.layer);
+    o.setFriction(friction);
+    o.setRestitution(restitution);
+    o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    o.setActivationState(ISLAND_SLEEPING);
+  }
+  entry.group = group;
+  entry.childIndex = int(group->children.size());
+  group->children.push_back(&entry);
+  const btTransform frame = ShapeFrameOf(c, *entry.shape);
+  btVector3 min, max;
+  entry.shape->shape->getAabb(frame, min, max);
+  const bool grew = group->compound.Hold(min, max);
+  group->compound.addChildShape(frame, entry.shape->shape.get());
+  ++group->added;
+  c.transform().Watch();  // its moves (and its parents') come back through VisitMoved
+  if (!group->inWorld) {
+    group->compound.recalculateLocalAabb();  // bounds left from earlier children go
+    world_->addCollisionObject(&group->object, kStaticGroup,
+                               btBroadphaseProxy::AllFilter ^ kStaticGroup);
+    group->inWorld = true;
+  } else if (grew) {
+    world_->updateSingleAabb(&group->object);
+  }
+}
+
+void PhysicsWorld::RemoveFromGroup(ColliderEntry& entry) {
+  StaticGroup& group = *entry.group;
+  // Bullet moves the last child into the freed slot; mirror that. The bounds stay as wide as
+  // they were: the compound's own tree is exact, the bounds only let the broadphase in.
+  const int i = entry.childIndex;
+  const int last = int(group.children.size()) - 1;
+  group.compound.removeChildShapeByIndex(i);
+  if (i != last) {
+    group.children[i] = group.children[last];
+    group.children[i]->childIndex = i;
+  }
+  group.children.pop_back();
+  entry.childIndex = -1;
+  entry.group = nullptr;
+  if (group.children.empty() && group.inWorld) {
+    world_->removeCollisionObject(&group.object);
+    group.inWorld = false;
+  }
+}
+
+void PhysicsWorld::PlaceInGroup(ColliderEntry& entry, const btTransform& frame) {
+  StaticGroup& group = *entry.group;
+  group.compound.updateChildTransform(entry.childIndex, frame, false);
+  btVector3 min, max;
+  entry.shape->shape->getAabb(frame, min, max);
+  if (group.compound.Hold(min, max)) world_->updateSingleAabb(&group.object);
+}
+
+void PhysicsWorld::RebuildGroupTrees() {
+  // Children added one by one make a lopsided tree (a scene loads thousands); rebuild it top
+  // down once enough joined, so a ray or a car meets only the props near it.
+  for (auto& g : groups_) {
+    if (g->added == 0 || g->added * 16 < int(g->children.size())) continue;
+    if (btDbvt* tree = g->compound.getDynamicAabbTree()) tree->optimizeTopDown();
+    g->added = 0;
+  }
+}
+
+void PhysicsWorld::Poll(ColliderEntry& entry) {
+  entry.settled = false;
+  if (entry.polled) return;
+  entry.polled = true;
+  polled_.push_back(&entry);
+}
+
 void PhysicsWorld::CheckCollider(ColliderEntry& entry) {
   Collider& c = *entry.raw;
   thread_local std::vector<float> key;
@@ -300,11 +415,12 @@ void PhysicsWorld::CheckCollider(ColliderEntry& entry) {
     Log::Error(std::string(c.TypeName()) + " on '" + c.gameObject().name() + "': " + error);
     entry.errorReported = true;
   }
-  entry.settled = entry.shape && entry.object && !entry.host && c.gameObject().isStatic();
+  entry.settled =
+      entry.shape && (entry.object || entry.group) && !entry.host && c.gameObject().isStatic();
 }
 
 void ColliderEntry::Unsettle(Collider& c) {
-  if (c.entry_) c.entry_->settled = false;
+  if (PhysicsWorld* world = PhysicsWorld::IfExists(); world && c.entry_) world->Poll(*c.entry_);
 }
 
 // --- bodies ---------------------------------------------------------------------------------
@@ -511,7 +627,8 @@ void PhysicsWorld::VisitMoved(Transform& moved) {
   GameObject& object = moved.gameObject();
   for (const auto& component : object.components())
     if (auto* c = dynamic_cast<Collider*>(component.get()))
-      if (ColliderEntry* entry = c->entry(); entry && entry->object && !entry->host)
+      if (ColliderEntry* entry = c->entry();
+          entry && (entry->object || entry->group) && !entry->host)
         SyncStatic(*entry);
   for (const auto& child : object.children())
     if (child->transform().watched()) VisitMoved(child->transform());
@@ -523,8 +640,18 @@ void PhysicsWorld::SyncStatic(ColliderEntry& entry) {
     Host(entry);
     return;
   }
+  const int layer = entry.raw->gameObject().layer();
+  if (entry.group) {
+    if (layer != entry.group->layer) {
+      Unhost(entry);  // into the group of its new layer
+      Host(entry);
+      return;
+    }
+    PlaceInGroup(entry, ShapeFrameOf(*entry.raw, *entry.shape));
+    return;
+  }
   btCollisionObject& o = *entry.object;
-  if (const int layer = entry.raw->gameObject().layer(); layer != entry.layer) {
+  if (layer != entry.layer) {
     entry.layer = layer;
     o.setUserIndex2(layer);
   }
@@ -630,9 +757,15 @@ void PhysicsWorld::BreakJoints(float dt) {
 void PhysicsWorld::Step(float dt) {
   if (dt <= 0) return;
   DropRemovedColliders();
-  for (std::size_t i = 0; i < colliders_.size(); ++i)
-    if (!colliders_[i]->settled) CheckCollider(*colliders_[i]);
+  // Settled colliders are not walked: only those still polled, and what moved.
+  for (std::size_t i = 0; i < polled_.size(); ++i) CheckCollider(*polled_[i]);
+  std::erase_if(polled_, [](ColliderEntry* e) {
+    if (!e->settled) return false;
+    e->polled = false;
+    return true;
+  });
   for (Transform* moved : Transform::TakeMoved()) VisitMoved(*moved);
+  RebuildGroupTrees();
   for (auto& body : bodies_) SyncBody(*body, dt);
   for (auto& body : bodies_) {
     if (body->children.empty()) continue;
@@ -660,6 +793,11 @@ ColliderEntry* PhysicsWorld::ColliderOf(const btCollisionObject* object, int chi
   if (!object) return nullptr;
   if (object->getUserIndex() == kStandaloneObject)
     return static_cast<ColliderEntry*>(object->getUserPointer());
+  if (object->getUserIndex() == kStaticGroupObject) {
+    const auto* group = static_cast<const StaticGroup*>(object->getUserPointer());
+    return childIndex >= 0 && childIndex < int(group->children.size()) ? group->children[childIndex]
+                                                                       : nullptr;
+  }
   if (object->getUserIndex() != kBodyObject) return nullptr;
   const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
   if (childIndex >= 0 && childIndex < int(body->children.size())) return body->children[childIndex];

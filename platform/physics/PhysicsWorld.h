@@ -40,8 +40,9 @@ struct ShapeData {
 };
 
 struct BodyEntry;
+struct StaticGroup;
 
-enum ObjectKind { kBodyObject = 1, kStandaloneObject = 2 };
+enum ObjectKind { kBodyObject = 1, kStandaloneObject = 2, kStaticGroupObject = 3 };
 
 struct ColliderEntry {
   Ref<Collider> collider;
@@ -50,8 +51,9 @@ struct ColliderEntry {
   std::vector<float> key;  // what the shape was built from
   bool trigger = false;
   int layer = 0;
-  BodyEntry* host = nullptr;  // compound holding it (solid) or body it follows (trigger)
-  int childIndex = -1;        // in host's compound
+  BodyEntry* host = nullptr;     // compound holding it (solid) or body it follows (trigger)
+  StaticGroup* group = nullptr;  // the shared static compound holding it (static, solid, convex)
+  int childIndex = -1;           // in host's or group's compound
   btTransform localToHostObject =
       btTransform::getIdentity();             // shape frame in the host object's frame
   std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
@@ -61,6 +63,7 @@ struct ColliderEntry {
   // A static collider on a static object stops being polled for in-place shape edits once it
   // has been through one step (Collider::Refresh asks again); moves still reach it.
   bool settled = false;
+  bool polled = false;   // in the world's list of colliders polled each step
   std::size_t slot = 0;  // in the world's collider list
   static void Link(Collider& c, ColliderEntry* e);
   static void Unsettle(Collider& c);
@@ -93,6 +96,26 @@ struct BodyEntry {
   static void Link(RigidBody& b, BodyEntry* e);
   static Vector3& PendingVelocity(RigidBody& b);
   static Vector3& PendingAngularVelocity(RigidBody& b);
+};
+
+// Static solid colliders of convex shapes (boxes, spheres, capsules) share one compound per layer
+// and material, so Bullet's per-object passes over the world see a few objects however many
+// props a scene holds. The compound sits at the world origin: its children are in world frames.
+class GroupShape final : public btCompoundShape {
+ public:
+  GroupShape() : btCompoundShape(true) {}
+  // Widens the compound's bounds to take in a child's box; true when they grew.
+  bool Hold(const btVector3& min, const btVector3& max);
+};
+
+struct StaticGroup {
+  int layer = 0;
+  float friction = 0, restitution = 0;
+  GroupShape compound;
+  btCollisionObject object;
+  std::vector<ColliderEntry*> children;  // in the compound's child order
+  bool inWorld = false;
+  int added = 0;  // children added since the compound's tree was last rebuilt
 };
 
 struct JointEntry {
@@ -144,6 +167,8 @@ class PhysicsWorld {
   BodyEntry* BodyOf(const btCollisionObject* object) const;
   int bodyCount() const { return int(bodies_.size()); }
   int colliderCount() const { return int(colliders_.size()) - removedColliders_; }
+  // The collider is checked for edits at each step until it settles again.
+  void Poll(ColliderEntry& entry);
   void ApplyGravity();
 
  private:
@@ -157,6 +182,10 @@ class PhysicsWorld {
   void AddChild(BodyEntry& body, ColliderEntry& entry);
   void RemoveChild(BodyEntry& body, ColliderEntry& entry);
   void AddStandalone(ColliderEntry& entry);
+  void AddToGroup(ColliderEntry& entry);
+  void RemoveFromGroup(ColliderEntry& entry);
+  void PlaceInGroup(ColliderEntry& entry, const btTransform& frame);
+  void RebuildGroupTrees();
   void UpdateMass(BodyEntry& body);
   void AddToWorld(BodyEntry& body);
   void SyncBody(BodyEntry& body, float dt);
@@ -177,6 +206,8 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // null slots until the next step
   int removedColliders_ = 0;
+  std::vector<ColliderEntry*> polled_;  // colliders not settled: checked for edits each step
+  std::vector<std::unique_ptr<StaticGroup>> groups_;
   std::vector<std::unique_ptr<JointEntry>> joints_;
   ContactTracker contacts_;
 };

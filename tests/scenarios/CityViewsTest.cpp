@@ -155,17 +155,17 @@ TEST_F(CityViewsTest, RestartZoneBrakesFloatsAndPutsTheCarDownThreeUp) {
 
 TEST_F(CityViewsTest, AnotherCarInARestartZoneLeavesThePlayersEngineAndCamera) {
   const Ref<GameObject> other = Resources::Instantiate(
-      Resources::Load<GameObject>("Misc/TrafficCars/Car0"), {60, 0.5f, 60}, Quaternion::identity);
+      Resources::Load<GameObject>("Misc/TrafficCars/Car0"), {87, 0.5f, 60}, Quaternion::identity);
   ASSERT_TRUE(other);
   menu_->UseInsideCamera();
   const Ref<GameObject> point = GameObject::Create("RestartHere");
-  point->transform().set_position({70, 0, 60});
+  point->transform().set_position({93, 0, 60});  // on the street between two blocks
   menu_->RestartZone(other->transform(), point->transform());
   EXPECT_TRUE(TheManager::vehicleController->engineRunning());
   EXPECT_FALSE(other->GetComponent<VehicleController>()->engineRunning());
   Step(60, 0.02f);
   EXPECT_EQ(menu_->currentCameraMode, "Inside") << "the player's view stays";
-  EXPECT_NEAR(other->transform().position().x, 70, 1e-3f);
+  EXPECT_NEAR(other->transform().position().x, 93, 1e-3f);
 }
 
 TEST_F(CityViewsTest, EachPauseReleasesThePictureOfTheOneBefore) {
