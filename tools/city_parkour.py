@@ -63,7 +63,8 @@ def parkour_course(city, i, level):
                      [4, 2, deck_to - deck_from], "FalledFromParkour")
     _interactive(city, "ReturnHint", root, [sx, 1, sz + 8], [10, 3, 6],
                  "ActivateReturnParkourAdvisor", "DisableReturnParkourAdvisor")
-    for name, pos in (("StartCrowdLeft", [sx - 8, 0, sz + 2]), ("StartCrowdRight", [sx + 8, 0, sz + 2]),
+    for name, pos in (("StartCrowdLeft", [sx - 8, 0, sz + 2]),
+                      ("StartCrowdRight", [sx + 8, 0, sz + 2]),
                       ("FinishCrowdLeft", [sx - 8, 0, z]), ("FinishCrowdRight", [sx + 8, 0, z])):
         Node(name, root, position=pos)
     root.add("CheckPointKeeper", checkpoints=gates)
@@ -108,7 +109,8 @@ def resources(city):
         for i in range(kinds["Parkour"]):
             out["Events/%d/Parkours/%d_Parkour" % (level, i)] = parkour_course(city, i, level)
         for i in range(kinds["StreetShow"]):
-            out["Events/%d/StreetShows/%d_StreetShow" % (level, i)] = street_show_arena(city, i, level)
+            arena = street_show_arena(city, i, level)
+            out["Events/%d/StreetShows/%d_StreetShow" % (level, i)] = arena
     return out
 
 
