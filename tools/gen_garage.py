@@ -438,14 +438,15 @@ def build():
     # ---- Customisation: the menu's rows, the colour picker and the price and confirm strip -------
     visual = panel("VisualParent", main_menu)
     visual_pivot = Node("VisualButtonsPivot", visual, position=[0, -420, 0])
-    visual_entries = [button(name, visual_pivot, caption, [x, 0, 0], handler=(manager, method))
-                      for name, caption, x, method in (("PaintButton", "PAINT", -600, "OpenPaint"),
-                                                       ("VinylsButton", "VINYLS", -300, "OpenVinyls"),
-                                                       ("MetalButton", "METAL", 0, "OpenMetal"),
-                                                       ("LedsButton", "LEDS", 300, "OpenLeds"),
-                                                       ("TintButton", "TINT", 600, "OpenWindowTint"),
-                                                       ("StanceButton", "STANCE", 900, "OpenTuningStance"),
-                                                       ("RimsButton", "RIMS", -900, "OpenRims"))]
+    # Seven entries across the screen's 1920 units.
+    visual_entries = [button(name, visual_pivot, caption, [-810 + 270 * k, 0, 0], handler=(manager, method))
+                      for k, (name, caption, method) in enumerate((("PaintButton", "PAINT", "OpenPaint"),
+                                                                   ("VinylsButton", "VINYLS", "OpenVinyls"),
+                                                                   ("MetalButton", "METAL", "OpenMetal"),
+                                                                   ("LedsButton", "LEDS", "OpenLeds"),
+                                                                   ("TintButton", "TINT", "OpenWindowTint"),
+                                                                   ("RimsButton", "RIMS", "OpenRims"),
+                                                                   ("StanceButton", "STANCE", "OpenTuningStance")))]
     tuning_rows = {}
     for row in ("Paint", "Vinyl", "Metal"):
         parent = Node(row + "ButtonsParent", visual, active=False)
