@@ -30,6 +30,7 @@ constexpr SettingDefault kDefaults[] = {
     {SettingKey::ClassicsGameStoreLink, "https://store.placeholder.invalid/classics-game"},
     {SettingKey::CrossPromoLink, "https://store.placeholder.invalid/cross-promotion"},
     {SettingKey::AdOutcomesFile, ""},
+    {SettingKey::GameVersion, ""},
 };
 
 constexpr std::string_view kPlaceholderPrice = "placeholder-price";

@@ -27,6 +27,8 @@ inline constexpr std::string_view PrivacyPolicyLink = "links.privacyPolicy";
 inline constexpr std::string_view MotorcycleGameStoreLink = "links.motorcycleGameStore";
 inline constexpr std::string_view ClassicsGameStoreLink = "links.classicsGameStore";
 inline constexpr std::string_view CrossPromoLink = "links.crossPromo";
+// The version the room service matches players by; empty means the application's version.
+inline constexpr std::string_view GameVersion = "game.version";
 // The local advert service's scripted outcomes; empty means none (not an outside identifier).
 inline constexpr std::string_view AdOutcomesFile = "ads.outcomesFile";
 // The platform's keys, reachable under the same name from game code.

@@ -23,6 +23,7 @@ void RegisterDrivingComponents() {
   REGISTER_COMPONENT(CarCollision);
   CarSpawnHooks::carRegistered = [](GameObject& car) {
     TheManager::carCollision = car.GetComponent<CarCollision>();
+    if (OnlineCarManager::Instance) OnlineCarManager::Instance->RegisterLocalCar(car);
   };
   REGISTER_COMPONENT(OnlineCarManager);  // the controls call it offline too
   RegisterOnlineCarComponents();

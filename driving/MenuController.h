@@ -212,7 +212,7 @@ using Int = int;
 // Operations of later work: each is a named method that logs one line until it is built.
 #define MC_PENDING_METHODS(X)                                                                      \
   /* challenges */                                                                                 \
-  X(SpeedCamera) X(JumpX) X(JumpXFailed) X(SetDriftExtremeDashboard) X(StartOnlineEvent)          \
+  X(SpeedCamera) X(JumpX) X(JumpXFailed) X(SetDriftExtremeDashboard)                              \
   X(ShiftingTextHide) X(GearUp) X(GearDown)
 // clang-format on
 
@@ -423,6 +423,15 @@ class MenuController : public Behaviour {
   Routine FreezeFrame();
   void DisableBlur();
 
+  // ---- Online events (MenuControllerOnline.cpp) ------------------------------------------------
+  // The room's event on this client, once per room start: free roam or the event's set-up.
+  void StartOnlineEvent();
+  Routine StartFreeRoamOnline();
+  // The waiting panel's cancel: reported, then online play ends.
+  void CancelMultiplayerButton();
+  // The diamonds a challenge boost costs, offline and online.
+  static int eventBoostDiamond() { return 1; }
+
   // ---- Camera views (MenuControllerCameras.cpp) -------------------------------------------------
   void UseTPSCamera();
   void UseInsideCamera();
@@ -601,6 +610,8 @@ class MenuController : public Behaviour {
   // Challenges: the run ends once (true the first time); what every end stops.
   bool EndRun(RunOutcome outcome);
   void StopRunClocks();
+  // The start steps every challenge shares, offline and online.
+  void OpenEventStart();
   void HideStartersAndHud(const Ref<GameObject>& dashboard);
   void AreaRayCast();       // the map area under the car is loaded
   void BillboardInFront();  // the advert board 12 units ahead, facing the car

@@ -66,21 +66,7 @@ void MenuController::StartEvent() {
       if (const auto face = board->GetChild(0))
         face->gameObject().set_name(std::to_string(level) + run.eventType + run.eventNo);
 
-  Enable(startEventButton, false);
-  if (TheManager::vehicleController) TheManager::vehicleController->set_enabled(true);
-  UseTPSCamera();
-  eventMenu = false;
-  eventFinished = false;
-  Show(starterWaitParent, false);
-  if (eventCo) StopCoroutine(eventCo);
-  eventCo = {};
-  if (countdownCo) StopCoroutine(countdownCo);
-  countdownCo = {};
-  SetActiveAllButtons(true);
-  if (gpm) Show(gpm->cashParent, false);
-  Show(faderpanel, true);
-  Show(faderEvent, true);
-  TheManager::AlphaTweener(faderEvent);
+  OpenEventStart();
 
   const char* title = DashboardTitle(run.eventType);
   if (title) SetText(currentDashboardTitleLabel, title);
@@ -105,6 +91,24 @@ void MenuController::StartEvent() {
   }
   Show(leaveEventButton, true);
   Saved::Add(keys::TotalLose, 1);
+}
+
+void MenuController::OpenEventStart() {
+  Enable(startEventButton, false);
+  if (TheManager::vehicleController) TheManager::vehicleController->set_enabled(true);
+  UseTPSCamera();
+  eventMenu = false;
+  eventFinished = false;
+  Show(starterWaitParent, false);
+  if (eventCo) StopCoroutine(eventCo);
+  eventCo = {};
+  if (countdownCo) StopCoroutine(countdownCo);
+  countdownCo = {};
+  SetActiveAllButtons(true);
+  if (gpm) Show(gpm->cashParent, false);
+  Show(faderpanel, true);
+  Show(faderEvent, true);
+  TheManager::AlphaTweener(faderEvent);
 }
 
 Routine MenuController::CountDownChallenge() {

@@ -12,6 +12,7 @@
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
 #include "driving/Traffic.h"
+#include "online/OnlineCarManager.h"
 #include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
 #include "platform/math/Mathf.h"
@@ -126,6 +127,7 @@ Routine MenuController::StartTimeTrial(bool online) {
     Marker(checkpointCollider, "EventsOnline/CheckpointCollider", 1.5f);
     MakeTimer(eventPropertiesOnline ? eventPropertiesOnline->time : 0);
     showLaps();
+    if (OnlineCarManager::Instance) OnlineCarManager::Instance->SpawnPlace();
     if (car) TurnCameraTo(car->rotation());
   } else {
     SetAlpha(gamePlayParent, 1);

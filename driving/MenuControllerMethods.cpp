@@ -67,6 +67,8 @@ void ShowAdEventCompletedEntry(Behaviour& b, const MessageArg& arg) {
 DEFINE_METHODS(
     MenuController, Behaviour, {"AwakeCall", Method(&MenuController::AwakeCall)},
     {"StartCall", Method(&MenuController::StartCall)},
+    {"StartOnlineEvent", Method(&MenuController::StartOnlineEvent)},
+    {"CancelMultiplayerButton", Method(&MenuController::CancelMultiplayerButton)},
     {"EnableCarSounds", Method(&MenuController::EnableCarSounds)},
     {"SetActiveAllButtons", Method(&MenuController::SetActiveAllButtons)},
     {"DisableHeadLights", Method(&MenuController::DisableHeadLights)},

@@ -10,10 +10,10 @@
 namespace game {
 
 struct Cars {
-  bool isBot = false;
-  std::string userId;
-  Ref<Transform> carTransform;
-  platform::rooms::Table userProperties;  // the car property table the car was built from
+  bool isBot = false;           // another car of the same user id was registered before it
+  std::string userId;           // owner of the car's network object; a bot carries its master's
+  Ref<Transform> carTransform;  // null once the car object is destroyed
+  platform::rooms::Table userProperties;  // the car property table it was built from
 };
 
 }  // namespace game

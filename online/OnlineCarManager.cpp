@@ -1,38 +1,176 @@
 #include "online/OnlineCarManager.h"
 
+#include "core/TheManager.h"
+#include "driving/GamePlayManager.h"
+#include "online/AIController.h"
+#include "online/OnlineSessionManager.h"
+#include "platform/app/Log.h"
+#include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/rooms/NetworkObjects.h"
+#include "platform/rooms/RoomService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace game {
 
-void OnlineCarManager::Awake() { Instance = Ref<OnlineCarManager>(this); }
+namespace RoomService = platform::rooms::RoomService;
+
+DEFINE_METHODS(OnlineCarManager, Behaviour,
+               {"RigidIskinematicoff", Method(&OnlineCarManager::RigidIskinematicoff)},
+               {"RigidIskinematicon", Method(&OnlineCarManager::RigidIskinematicon)},
+               {"RigidIskinematicFinal", Method(&OnlineCarManager::RigidIskinematicFinal)},
+               {"SpawnPlace", Method(&OnlineCarManager::SpawnPlace)},
+               {"StartGame", Method(&OnlineCarManager::StartGame)})
+
+void OnlineCarManager::Awake() {
+  Instance = Ref<OnlineCarManager>(this);
+  RoomService::Client().AddCallbacks(this);
+  listening_ = true;
+}
+
+void OnlineCarManager::Start() { StartCoroutine(UICarCounter()); }
 
 void OnlineCarManager::OnDestroy() {
   if (Instance.get() == this) Instance = nullptr;
+  if (!listening_) return;
+  if (auto* client = platform::rooms::NetworkObjects::detail::BoundClient())
+    client->RemoveCallbacks(this);
+  listening_ = false;
 }
 
-bool OnlineCarManager::AddCar(const std::string& userId, Transform& carTransform,
-                              const platform::rooms::Table& userProperties) {
-  GameObject& car = carTransform.gameObject();
-  if (_carList.size() > 3) {
-    // Switched off now and destroyed at the end of the frame: the caller may be on the car.
-    car.SetActive(false);
-    World::Destroy(&car);
-    return false;
-  }
-  const bool bot = AmIBot(userId);
-  car.set_name("Car-" + std::to_string(_carList.size()) + (bot ? "-BOT" : ""));
-  _carList.push_back({bot, userId, Ref<Transform>(carTransform), userProperties});
-  return true;
-}
+// ---- The list ---------------------------------------------------------------------------------
 
 bool OnlineCarManager::AmIBot(const std::string& userID) const {
   for (const Cars& car : _carList)
     if (car.userId == userID) return true;
   return false;
 }
+
+bool OnlineCarManager::AddCar(const std::string& userId, Transform& carTransform,
+                              const platform::rooms::Table& userProperties) {
+  GameObject& object = carTransform.gameObject();
+  for (Cars& car : _carList)
+    if (car.carTransform.get() == &carTransform) {
+      // Registered when it was made and again when its table came: one car, one record.
+      car.userProperties = userProperties;
+      return true;
+    }
+  if (int(_carList.size()) >= kMaxCars) {
+    // Switched off now and destroyed at the end of the frame: the caller may be on the car.
+    object.SetActive(false);
+    Destroy(object.self());
+    return false;
+  }
+  const bool bot = AmIBot(userId);
+  object.set_name("Car-" + std::to_string(_carList.size()) + (bot ? "-BOT" : ""));
+  _carList.push_back({bot, userId, Ref<Transform>(&carTransform), userProperties});
+  if (userId == RoomService::Client().userId() && !object.GetComponent<AIController>())
+    if (const auto record = object.GetComponent<PlayerSerializer>()) mySerializer = record;
+  return true;
+}
+
+void OnlineCarManager::RegisterLocalCar(GameObject& car) {
+  const platform::rooms::RoomClient& client = RoomService::Client();
+  if (TheManager::onlineMode && client.InRoom()) AddCar(client.userId(), car.transform(), {});
+}
+
+void OnlineCarManager::RemoveCar(const platform::rooms::RoomPlayer& player) {
+  Log::Info("RemoveAt : " + std::to_string(_carList.size()));
+  for (std::size_t i = _carList.size(); i-- > 0;)
+    if (_carList[i].userId == player.userId) {
+      Log::Info("RemoveAt : " + std::to_string(i));
+      _carList.erase(_carList.begin() + std::ptrdiff_t(i));
+    }
+}
+
+void OnlineCarManager::ResetAllCars() { _carList.clear(); }
+
+void OnlineCarManager::OnObjectCreated(const platform::rooms::NetworkObject& object) {
+  // The scene's copy exists by now: the room's scene binding heard the event first.
+  if (!object.prefab.starts_with("CarPrefabs/")) return;
+  const Ref<platform::rooms::NetworkView> view =
+      platform::rooms::NetworkObjects::Find(object.viewId);
+  const platform::rooms::RoomPlayer* owner = RoomService::Client().Player(object.owner);
+  if (!view || !owner) return;
+  AddCar(owner->userId, view->gameObject().transform(), {});
+}
+
+std::string OnlineCarManager::GetUserName(int) const {
+  for (auto car = _carList.rbegin(); car != _carList.rend(); ++car) {
+    if (!car->carTransform) continue;
+    const platform::rooms::Value* name = car->userProperties.Find("nickname");
+    const std::string* text = name ? name->AsString() : nullptr;
+    return text ? *text : std::string();
+  }
+  return "User Left";
+}
+
+// ---- The start --------------------------------------------------------------------------------
+
+template <class F>
+void OnlineCarManager::ForEachLiveCar(F&& f) {
+  for (const Cars& car : _carList) {
+    if (!car.carTransform) continue;  // left the room or destroyed
+    GameObject& object = car.carTransform->gameObject();
+    f(object.GetComponent<RigidBody>(), object.GetComponent<VehicleController>());
+  }
+}
+
+void OnlineCarManager::StartGame() {
+  const OnlineSessionManager* session = OnlineSessionManager::Instance.get();
+  if (session && session->eventTypeOnline != EventTypeOnline::FreeRoam)
+    Invoke("RigidIskinematicoff", 0.02f);
+  else
+    RigidIskinematicFinal();
+}
+
+void OnlineCarManager::RigidIskinematicoff() {
+  ForEachLiveCar([](const Ref<RigidBody>& body, const Ref<VehicleController>&) {
+    if (body) body->isKinematic = false;
+  });
+  Invoke("RigidIskinematicon", 0.12f);
+}
+
+void OnlineCarManager::RigidIskinematicon() {
+  ForEachLiveCar([](const Ref<RigidBody>& body, const Ref<VehicleController>& controller) {
+    if (body) body->isKinematic = true;
+    if (controller) controller->canControl = false;
+  });
+}
+
+void OnlineCarManager::RigidIskinematicFinal() {
+  ForEachLiveCar([](const Ref<RigidBody>& body, const Ref<VehicleController>& controller) {
+    if (body) body->isKinematic = false;
+    if (controller) controller->canControl = true;
+  });
+}
+
+void OnlineCarManager::SpawnPlace() {
+  tempListCar.clear();
+  const auto players = RoomService::Client().Players();
+  Log::Info("Countt : " + std::to_string(players.size()));
+  for (const platform::rooms::RoomPlayer* player : players) {
+    Log::Info("_carList.Count : " + std::to_string(_carList.size()));
+    for (const Cars& car : _carList) {
+      Log::Info(player->userId + " /// " + car.userId);
+      if (car.userId == player->userId) tempListCar.push_back(car);
+    }
+  }
+  const GamePlayManager* city = GamePlayManager::Instance.get();
+  const Ref<Transform> grid = city ? city->carStartPositionOnline : Ref<Transform>();
+  if (!grid) return;
+  for (int k = 0; k < int(tempListCar.size()); ++k) {
+    const Ref<Transform> slot = grid->GetChild(k);
+    const Ref<Transform>& car = tempListCar[k].carTransform;
+    if (!slot || !car) continue;
+    car->set_position(slot->position());
+    car->set_rotation(slot->rotation());
+  }
+}
+
+// ---- Input relay ------------------------------------------------------------------------------
 
 void OnlineCarManager::GasInput(float input, bool pressed) {
   if (mySerializer) mySerializer->GasInput(input, pressed);
@@ -54,13 +192,18 @@ void OnlineCarManager::NOSInput(bool pressing, float extraNos) {
   if (mySerializer) mySerializer->NOSInput(pressing, extraNos);
 }
 
-void OnlineCarManager::RigidIskinematicFinal() {
-  for (const Cars& car : _carList) {
-    if (!car.carTransform) continue;  // left the room or destroyed
-    GameObject& object = car.carTransform->gameObject();
-    if (const Ref<RigidBody> body = object.GetComponent<RigidBody>()) body->isKinematic = false;
-    if (const Ref<VehicleController> controller = object.GetComponent<VehicleController>())
-      controller->canControl = true;
+// ---- Waiting room -----------------------------------------------------------------------------
+
+Routine OnlineCarManager::UICarCounter() {
+  while (!GamePlayManager::Instance) co_await Wait(1);
+  if (!TheManager::onlineMode) co_return;  // no waiting room offline
+  const bool onlyBot = !OnlineSessionManager::Instance || OnlineSessionManager::Instance->onlyBot;
+  co_await Wait(Random::Range(0.2f, 1.0f));
+  while (UICarVal < kMaxCars) {
+    ++UICarVal;
+    if (GamePlayManager::Instance) GamePlayManager::Instance->AddCarForUIOnline(UICarVal);
+    if (UICarVal == kMaxCars) break;
+    co_await Wait(onlyBot ? Random::Range(0.2f, 1.0f) : Random::Range(2.0f, 4.0f));
   }
 }
 

@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from gen_garage import FADE_IN, POP_IN, Node, button, slide_in  # noqa: E402  (shared helpers)
 import city_parkour  # noqa: E402  (parkour courses, street-show arenas, boost widgets)
 import city_bots  # noqa: E402
+import city_online  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -813,6 +814,7 @@ def build():
         portCityConnection=p(refs["portCityConnection"]),
         freeOnlinePosList=[p(s) for s in seats],
     )
+    city_online.extend(roots, ui, manager, gameplay)
     return {"kind": "scene", "objects": [r.to_json() for r in roots]}
 
 
@@ -869,6 +871,7 @@ def resources():
                 out["Events/EventStarters/%d/%s/%d" % (level, kind, i)] = starter_template(kind, i, level)
     out.update(challenge_resources())
     out.update(city_parkour.resources(sys.modules[__name__]))
+    out.update(city_online.resources())
     for index in range(5):
         out["CashParents/%d" % index] = pickup_set("Cash", index, 12)
     for index in range(3):

@@ -44,15 +44,14 @@ TEST_F(OnlineTest, StartGameReadsTheStoredLevelOfTheKind) {
   EXPECT_EQ(session->eventLevel, 3);
   EXPECT_EQ(session->eventInherit, 2);
   EXPECT_TRUE(session->connectServer);
-  EXPECT_FLOAT_EQ(session->seatWaitSeconds, 5);
+  EXPECT_EQ(session->maxWaitTime, 5);
 }
 
 TEST_F(OnlineTest, CancelInTheCityEndsOnlinePlay) {
   TheManager::currentScene = "Gameplay";
   TheManager::onlineMode = true;
   session->StartGame(EventTypeOnline::Race);
-  session->RPCEventSelect();
-  EXPECT_TRUE(session->gameStarted);
+  session->gameStarted = true;
   cars->_carList.push_back({});
   session->CancelMultiplayer();
   EXPECT_TRUE(SceneLoaderManager::TransitPendingTo("MainGarage"));  // back to the garage

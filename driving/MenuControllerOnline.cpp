@@ -1,0 +1,88 @@
+// The start of a room's online event in the city: the whole map open, the HUD hidden until the
+// countdown or the free-roam start, then free roam or the event kind's course set-up.
+#include "challenges/ChallengeRules.h"
+#include "challenges/ChallengeWidgets.h"
+#include "challenges/EventProperties.h"
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "core/TheManager.h"
+#include "driving/GamePlayManager.h"
+#include "driving/MenuController.h"
+#include "online/OnlineSessionManager.h"
+#include "platform/app/Log.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
+#include "platform/vehicle/FollowCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "services/AnalyticsManager.h"
+
+namespace game {
+
+using namespace challenge_widgets;
+
+void MenuController::StartOnlineEvent() {
+  Show(PausePanelRetryCover, false);
+  EnableAirport();
+  EnableCity();
+  EnableOffroad();
+  EnablePort();
+  if (gpm)
+    for (const Ref<GameObject>& piece : {gpm->airportOffroadConnection, gpm->portCityConnection,
+                                         gpm->cityOffroadConnection, gpm->cityAirportConnection})
+      Show(piece, true);
+  SetAlpha(gamePlayParent, 0);
+  Log::Error("StartOnlineEvent");
+  if (AnalyticsManager::Instance && eventPropertiesOnline)
+    AnalyticsManager::Instance->EventStarted(eventPropertiesOnline->eventType,
+                                             eventPropertiesOnline->eventNo);
+  OpenEventStart();
+
+  if (TheManager::eventTypeOnline == EventTypeOnline::FreeRoam) {
+    Show(OnlineLoadingPanel, false);
+    StartCoroutine(StartFreeRoamOnline());
+  } else {
+    const std::string type = eventPropertiesOnline ? eventPropertiesOnline->eventType : "";
+    const char* title = DashboardTitle(type);
+    if (title) SetText(currentDashboardTitleLabel, title);
+    const bool known = type == "TimeTrial" || type == "Parkour" || type == "StreetShow";
+    if (known) runOutcome = RunOutcome::Running;
+    if (known && type != "Parkour" && timerObject) Destroy(timerObject);
+    if (known && type != "Parkour") timerObject = {};
+    Show(eventLoadingParent, type == "StreetShow");
+    if (type == "TimeTrial") {
+      eventCo = StartCoroutine(StartTimeTrial(true));
+    } else if (type == "Parkour") {
+      eventCo = StartCoroutine(StartParkour());
+    } else if (type == "StreetShow") {
+      eventCo = StartCoroutine(StartStreetShow());
+    } else {
+      // A kind without an online set-up starts no course; the leave button still leaves.
+      Log::Error("StartOnlineEvent: no online set-up for \"" + type + "\"");
+    }
+  }
+  Show(leaveEventButton, true);
+  Saved::Add(keys::TotalLose, 1);
+}
+
+Routine MenuController::StartFreeRoamOnline() {
+  co_await WaitRealtime(5);
+  Show(OnlineLoadingPanel, false);
+  SetAlpha(gamePlayParent, 1);
+  if (TheManager::mainGamePlayCam) TheManager::mainGamePlayCam->set_enabled(true);
+  if (TheManager::carObject) TheManager::carObject->transform().set_rotation(Quaternion::identity);
+  if (TheManager::vehicleCamera)
+    TheManager::vehicleCamera->transform().set_rotation(Quaternion::identity);
+  if (TheManager::carObject)
+    if (const auto body = TheManager::carObject->GetComponent<RigidBody>())
+      body->isKinematic = false;
+  if (TheManager::vehicleController) TheManager::vehicleController->canControl = true;
+  DisableBlur();
+}
+
+void MenuController::CancelMultiplayerButton() {
+  if (AnalyticsManager::Instance) AnalyticsManager::Instance->CancelMultiplayer("waitingPanel");
+  if (OnlineSessionManager::Instance) OnlineSessionManager::Instance->CancelMultiplayer();
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// The master's side of a room in the city: the wait for players, then the empty seats filled with
+// computer cars and the start sent to everyone.
+#include "core/CarTemplates.h"
+#include "core/TheManager.h"
+#include "driving/GamePlayManager.h"
+#include "online/OnlineCarManager.h"
+#include "online/OnlineSessionManager.h"
+#include "platform/app/Log.h"
+#include "platform/math/Random.h"
+#include "platform/rooms/NetworkObjects.h"
+#include "platform/rooms/RoomService.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace game {
+
+namespace RoomService = platform::rooms::RoomService;
+
+namespace {
+
+constexpr int kSeats = 4;
+
+// Seat i of the running kind: the event's start grid, or the free-roam seats.
+Ref<Transform> Seat(int i) {
+  const GamePlayManager* city = GamePlayManager::Instance.get();
+  if (!city) return {};
+  if (TheManager::eventTypeOnline != EventTypeOnline::FreeRoam) {
+    const Ref<Transform>& grid = city->carStartPositionOnline;
+    return grid && i < grid->childCount() ? grid->GetChild(i) : Ref<Transform>();
+  }
+  return i < int(city->freeOnlinePosList.size()) ? city->freeOnlinePosList[i] : Ref<Transform>();
+}
+
+}  // namespace
+
+std::string OnlineSessionManager::BotCarID(int carIndex) {
+  static constexpr const char* kModels[] = {"040", "050", "080", "090", "095", "100"};
+  return carIndex >= 1 && carIndex <= 6 ? kModels[carIndex - 1] : "010";
+}
+
+Ref<GameObject> OnlineSessionManager::SpawnBotCar(Transform& seat, int carIndex) {
+  TheManager::AICount += 1;
+  const Ref<GameObject> car = platform::rooms::NetworkObjects::Create(
+      CarTemplates::CarPath(BotCarID(carIndex)), seat.position(), seat.rotation());
+  if (!car) return {};
+  car->set_name("AI : " + std::to_string(TheManager::AICount));
+  // Its driver steers it; the controller's own control stays off.
+  if (const auto controller = car->GetComponent<VehicleController>())
+    controller->canControl = false;
+  if (OnlineCarManager::Instance)
+    OnlineCarManager::Instance->AddCar(RoomService::Client().userId(), car->transform(), {});
+  return car;
+}
+
+Routine OnlineSessionManager::WaitingBotCars() {
+  if (!RoomService::Client().IsMaster()) co_return;
+  if (maxWaitTime > 5) co_await WaitRealtime(float(maxWaitTime - 5));
+  // Nobody new comes in for the last seconds of the wait.
+  RoomService::Client().SetRoomOpen(false);
+  RoomService::Client().SetRoomVisible(false);
+  co_await WaitRealtime(5);
+  isTimeEnd = true;
+  if (gameStarted || !connectServer) co_return;
+  if (AllPlayersReady()) StartRoom(eventTypeOnline != EventTypeOnline::FreeRoam, true);
+}
+
+Routine OnlineSessionManager::CheckSeats(float waitTime) {
+  if (!RoomService::Client().IsMaster()) co_return;
+  co_await Wait(waitTime);
+  for (int i = RoomService::Client().PlayerCount(); i < kSeats; ++i) {
+    const int carIndex = Random::Range(0, 20);
+    if (const Ref<Transform> seat = Seat(i)) {
+      if (instantiateBot)
+        instantiateBot(*seat, carIndex);
+      else
+        SpawnBotCar(*seat, carIndex);
+    } else {
+      Log::Error("Online: no seat " + std::to_string(i) + " for a computer car");
+    }
+    co_await Wait(0.1f);
+  }
+  co_await Wait(1);
+  if (_networkView) _networkView->Call("RPCStartGame", platform::rooms::CallTarget::BufferedAll);
+}
+
+}  // namespace game

@@ -1,0 +1,210 @@
+// Online play end to end on the in-process room server: the garage's online button, the room,
+// the city, the master's computer cars, the event on every client, and the way back.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/TheManager.h"
+#include "garage/MainGarageManager.h"
+#include "online/OnlineCarManager.h"
+#include "online/OnlineSessionManager.h"
+#include "platform/app/Application.h"
+#include "platform/input/Input.h"
+#include "platform/input/WidgetPress.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/rooms/RoomService.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/vehicle/VehicleController.h"
+#include "tests/scenarios/CityWorld.h"
+
+namespace game::tests {
+namespace {
+
+using namespace platform::rooms;
+
+constexpr const char* kOnlinePanel =
+    "UI Root/ScreenRatioPivot/MainMenu/OnlineModeParent/OnlineModesPivot/";
+
+// Another player's game, as the room server sees it: a bare client that records what it hears.
+struct Peer : RoomCallbacks {
+  RoomClient client{[] { return RoomService::Local().Connect(); }};
+  std::vector<std::string> calls;
+  std::vector<std::string> objects;
+  std::set<std::string> left;
+  Peer() { client.AddCallbacks(this); }
+  void OnRpc(const RpcCall& call) override { calls.push_back(call.name); }
+  void OnObjectCreated(const NetworkObject& o) override { objects.push_back(o.prefab); }
+  void OnPlayerLeft(const RoomPlayer& p) override { left.insert(p.userId); }
+  int Calls(const std::string& name) const {
+    return int(std::count(calls.begin(), calls.end(), name));
+  }
+};
+
+class OnlineRoomScenarioTest : public CityWorld {
+ protected:
+  static constexpr float kStep = 1.0f / 30;
+
+  void SetUp() override {
+    CityWorld::SetUp();
+    Application::SetInternetReachability(Reachability::ViaLocalArea);
+  }
+  void TearDown() override {
+    Input::ReleaseKey(KeyCode::C);
+    Application::Reset();
+    CityWorld::TearDown();
+  }
+  static std::string Active() { return SceneManager::GetActiveScene().name(); }
+  static RoomClient& Game() { return RoomService::Client(); }
+
+  // The garage as the game opens it, with the online panel up.
+  MainGarageManager& OpenOnlinePanel() {
+    EXPECT_TRUE(SceneManager::LoadScene("MainGarage"));
+    Step(3, kStep);
+    EXPECT_TRUE(MainGarageManager::Instance);
+    MainGarageManager& mg = *MainGarageManager::Instance;
+    mg.DriveButton();
+    mg.OnlineModeButton();
+    Step(1, kStep);
+    return mg;
+  }
+  // Steps (servicing the peer too) until `done` or the seconds run out.
+  template <class F>
+  static bool StepUntil(F&& done, float seconds, Peer* peer = nullptr) {
+    for (float t = 0; t < seconds; t += kStep) {
+      if (done()) return true;
+      Runtime::Step(kStep);
+      if (peer) peer->client.Service();
+    }
+    return done();
+  }
+  static bool InCity() {
+    return Active() == "Freeroam" && GamePlayManager::Instance && MenuController::Instance;
+  }
+  static std::vector<std::string> CarNames() {
+    std::vector<std::string> names;
+    for (const Cars& car : OnlineCarManager::Instance->_carList)
+      names.push_back(car.carTransform ? car.carTransform->gameObject().name() : "-");
+    return names;
+  }
+};
+
+TEST_F(OnlineRoomScenarioTest, ARaceRoomOfTwoPlayersFillsUpWithComputerCarsAndStartsForBoth) {
+  OpenOnlinePanel();
+  ASSERT_TRUE(OnlineSessionManager::Instance);
+  OnlineSessionManager& session = *OnlineSessionManager::Instance;
+  session.onlyBot = false;  // rooms for up to four players
+  ASSERT_TRUE(
+      WidgetPress::Send(std::string(kOnlinePanel) + "OnlineRaceButton", WidgetAction::Click));
+  ASSERT_TRUE(StepUntil([] { return Game().InRoom(); }, 2)) << Errors();
+  EXPECT_EQ(Game().room()->maxPlayers, 4);
+  EXPECT_GE(session.maxWaitTime, 13);
+
+  Peer peer;
+  peer.client.SetAppVersion(Game().appVersion());
+  Table ready;
+  ready.Set("ready", true);
+  peer.client.SetLocalPlayerProperties(ready);
+  ASSERT_TRUE(peer.client.Connect());
+  peer.client.Service();
+  Table race;
+  race.Set("ET", std::int32_t(1));
+  race.Set("EL", std::int32_t(0));
+  ASSERT_TRUE(peer.client.JoinRandomRoom(race, 4));
+  ASSERT_TRUE(StepUntil([] { return InCity(); }, 4, &peer)) << Errors();
+  Step(2, kStep);  // past the city's first frame
+  ASSERT_TRUE(peer.client.InRoom());
+  EXPECT_EQ(Game().PlayerCount(), 2);
+  // The peer's car, as its game makes it once its city is up.
+  ASSERT_NE(peer.client.CreateObject("CarPrefabs/010_Car", {30, 0.5f, -90}, {}), 0);
+
+  // The master waits its time, closes the room and selects the race for both.
+  ASSERT_TRUE(StepUntil([&] { return peer.Calls("RPCEventSelect") == 1; }, 16, &peer)) << Errors();
+  EXPECT_FALSE(Game().room()->open);
+  EXPECT_TRUE(session.gameStarted);
+  MenuController& menu = *MenuController::Instance;
+  ASSERT_TRUE(StepUntil([&] { return menu.currentDashboardTitleLabel->text == "TIME TRIAL"; }, 0.5f,
+                        &peer));
+
+  // Two seats are left for computer cars; then the cars start on every client.
+  ASSERT_TRUE(StepUntil([&] { return peer.Calls("RPCStartGame") == 1; }, 5, &peer)) << Errors();
+  EXPECT_EQ(peer.objects.size(), 3u) << "the master's car and its two computer cars";
+  ASSERT_EQ(OnlineCarManager::Instance->GetCarCount(), 4);
+  int bots = 0;
+  for (const Cars& car : OnlineCarManager::Instance->_carList) bots += car.isBot;
+  EXPECT_EQ(bots, 2);
+  EXPECT_EQ(CarNames()[0], "Car-0");
+  EXPECT_TRUE(menu.timeTrialParent) << "the online course is up";
+  const Ref<Transform> grid = GamePlayManager::Instance->carStartPositionOnline;
+  ASSERT_TRUE(grid);
+  EXPECT_NEAR(
+      (TheManager::carObject->transform().position() - grid->GetChild(0)->position()).magnitude(),
+      0, 1.5f)
+      << "the player's car stands on the first slot";
+
+  // The countdown's end releases every car.
+  const auto held = [](const Cars& car) {
+    return car.carTransform->gameObject().GetComponent<RigidBody>()->isKinematic;
+  };
+  ASSERT_TRUE(StepUntil([] { return TheManager::vehicleController->canControl; }, 8, &peer));
+  ASSERT_TRUE(StepUntil([&] { return !held(OnlineCarManager::Instance->_carList[0]); }, 2, &peer));
+  for (const Cars& car : OnlineCarManager::Instance->_carList) EXPECT_FALSE(held(car));
+  EXPECT_EQ(peer.Calls("RPCEventSelect"), 1) << "selected once";
+
+  // Leaving the event leaves the room and brings the player back to the garage.
+  const std::string me = Game().userId();
+  menu.LeaveButton();
+  EXPECT_FALSE(TheManager::onlineMode);
+  ASSERT_TRUE(StepUntil([] { return Active() == "MainGarage"; }, 4, &peer)) << Errors();
+  EXPECT_FALSE(Game().IsConnected());
+  EXPECT_TRUE(peer.left.count(me));
+  EXPECT_TRUE(peer.client.IsMaster()) << "the peer's room goes on";
+  ASSERT_TRUE(StepUntil([] { return bool(OnlineSessionManager::Instance); }, 1));
+  EXPECT_FALSE(OnlineSessionManager::Instance->connectServer) << "a fresh session";
+}
+
+TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesControlUpright) {
+  OpenOnlinePanel();
+  ASSERT_TRUE(
+      WidgetPress::Send(std::string(kOnlinePanel) + "OnlineFreeButton", WidgetAction::Click));
+  ASSERT_TRUE(StepUntil([] { return InCity(); }, 5)) << Errors();
+  Step(2, kStep);  // past the city's first frame
+  EXPECT_TRUE(TheManager::onlineMode);
+  EXPECT_EQ(Game().room()->maxPlayers, 1);
+  MenuController& menu = *MenuController::Instance;
+  EXPECT_TRUE(menu.OnlineLoadingPanel->activeSelf());
+
+  // The seat rows fill while the master waits; the event is chosen after 5 s.
+  ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->UICarVal == 4; }, 6));
+  const auto& rows = GamePlayManager::Instance->onlineCarsImg;
+  ASSERT_EQ(rows.size(), 4u);
+  for (const OnlineCars& row : rows) {
+    EXPECT_EQ(row.carIMG->GetComponent<Sprite>()->color, Color(0, 1, 0, 1));
+    EXPECT_TRUE(row.freeOnlineAccepted->gameObject().activeSelf());
+  }
+  ASSERT_TRUE(StepUntil([] { return OnlineSessionManager::Instance->gameStarted; }, 6));
+  ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->GetCarCount() == 4; }, 3));
+  const auto& seats = GamePlayManager::Instance->freeOnlinePosList;
+  for (int k = 1; k < 4; ++k) {
+    const Cars& bot = OnlineCarManager::Instance->_carList[k];
+    EXPECT_TRUE(bot.isBot);
+    EXPECT_EQ(bot.carTransform->gameObject().name(), "Car-" + std::to_string(k) + "-BOT");
+    EXPECT_LT((bot.carTransform->position() - seats[k]->position()).magnitude(), 2.0f) << k;
+  }
+
+  ASSERT_TRUE(StepUntil([&] { return !menu.OnlineLoadingPanel->activeSelf(); }, 6));
+  EXPECT_TRUE(TheManager::vehicleController->canControl);
+  EXPECT_EQ(TheManager::carObject->transform().rotation(), Quaternion::identity);
+  EXPECT_FALSE(menu.starterWaitParent->activeSelf()) << "no countdown in free roam";
+
+  // The cancel key ends it from the city.
+  Input::PressKey(KeyCode::C);
+  Step(1, kStep);
+  Input::ReleaseKey(KeyCode::C);
+  EXPECT_FALSE(TheManager::onlineMode);
+  ASSERT_TRUE(StepUntil([] { return Active() == "MainGarage"; }, 4)) << Errors();
+  EXPECT_FALSE(Game().IsConnected());
+}
+
+}  // namespace
+}  // namespace game::tests
