@@ -8,14 +8,19 @@
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/rooms/NetworkObjects.h"
-#include "platform/rooms/RoomService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace game {
 
-namespace RoomService = platform::rooms::RoomService;
+namespace {
+// The client whose room objects are this scene's (the game's, or a test's); null before any.
+platform::rooms::RoomClient* Room() {
+  return platform::rooms::NetworkObjects::detail::BoundClient();
+}
+std::string LocalUserId() { return Room() ? Room()->userId() : std::string(); }
+}  // namespace
 
 DEFINE_METHODS(OnlineCarManager, Behaviour,
                {"RigidIskinematicoff", Method(&OnlineCarManager::RigidIskinematicoff)},
@@ -26,8 +31,10 @@ DEFINE_METHODS(OnlineCarManager, Behaviour,
 
 void OnlineCarManager::Awake() {
   Instance = Ref<OnlineCarManager>(this);
-  RoomService::Client().AddCallbacks(this);
-  listening_ = true;
+  if (platform::rooms::RoomClient* room = Room()) {
+    room->AddCallbacks(this);
+    listening_ = true;
+  }
 }
 
 void OnlineCarManager::Start() { StartCoroutine(UICarCounter()); }
@@ -66,14 +73,14 @@ bool OnlineCarManager::AddCar(const std::string& userId, Transform& carTransform
   const bool bot = AmIBot(userId);
   object.set_name("Car-" + std::to_string(_carList.size()) + (bot ? "-BOT" : ""));
   _carList.push_back({bot, userId, Ref<Transform>(&carTransform), userProperties});
-  if (userId == RoomService::Client().userId() && !object.GetComponent<AIController>())
+  if (userId == LocalUserId() && !object.GetComponent<AIController>())
     if (const auto record = object.GetComponent<PlayerSerializer>()) mySerializer = record;
   return true;
 }
 
 void OnlineCarManager::RegisterLocalCar(GameObject& car) {
-  const platform::rooms::RoomClient& client = RoomService::Client();
-  if (TheManager::onlineMode && client.InRoom()) AddCar(client.userId(), car.transform(), {});
+  const platform::rooms::RoomClient* room = Room();
+  if (TheManager::onlineMode && room && room->InRoom()) AddCar(room->userId(), car.transform(), {});
 }
 
 void OnlineCarManager::RemoveCar(const platform::rooms::RoomPlayer& player) {
@@ -92,7 +99,7 @@ void OnlineCarManager::OnObjectCreated(const platform::rooms::NetworkObject& obj
   if (!object.prefab.starts_with("CarPrefabs/")) return;
   const Ref<platform::rooms::NetworkView> view =
       platform::rooms::NetworkObjects::Find(object.viewId);
-  const platform::rooms::RoomPlayer* owner = RoomService::Client().Player(object.owner);
+  const platform::rooms::RoomPlayer* owner = Room() ? Room()->Player(object.owner) : nullptr;
   if (!view || !owner) return;
   AddCar(owner->userId, view->gameObject().transform(), {});
 }
@@ -149,7 +156,8 @@ void OnlineCarManager::RigidIskinematicFinal() {
 
 void OnlineCarManager::SpawnPlace() {
   tempListCar.clear();
-  const auto players = RoomService::Client().Players();
+  const auto players =
+      Room() ? Room()->Players() : std::vector<const platform::rooms::RoomPlayer*>{};
   Log::Info("Countt : " + std::to_string(players.size()));
   for (const platform::rooms::RoomPlayer* player : players) {
     Log::Info("_carList.Count : " + std::to_string(_carList.size()));
