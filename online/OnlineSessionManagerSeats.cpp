@@ -3,12 +3,14 @@
 #include "core/CarTemplates.h"
 #include "core/TheManager.h"
 #include "driving/GamePlayManager.h"
+#include "online/AIController.h"
 #include "online/OnlineCarManager.h"
 #include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
 #include "platform/math/Random.h"
 #include "platform/rooms/NetworkObjects.h"
 #include "platform/rooms/RoomService.h"
+#include "platform/vehicle/VehicleAI.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace game {
@@ -30,6 +32,19 @@ Ref<Transform> Seat(int i) {
   return i < int(city->freeOnlinePosList.size()) ? city->freeOnlinePosList[i] : Ref<Transform>();
 }
 
+GameEvents BotEvent(EventTypeOnline kind) {
+  switch (kind) {
+    case EventTypeOnline::Race:
+      return GameEvents::TimeTrial;
+    case EventTypeOnline::Drift:
+      return GameEvents::Drift;
+    case EventTypeOnline::DragRace:
+      return GameEvents::Drag;
+    default:
+      return GameEvents::FreeRoam;
+  }
+}
+
 }  // namespace
 
 std::string OnlineSessionManager::BotCarID(int carIndex) {
@@ -43,9 +58,15 @@ Ref<GameObject> OnlineSessionManager::SpawnBotCar(Transform& seat, int carIndex)
       CarTemplates::CarPath(BotCarID(carIndex)), seat.position(), seat.rotation());
   if (!car) return {};
   car->set_name("AI : " + std::to_string(TheManager::AICount));
-  // Its driver steers it; the controller's own control stays off.
+  // Its driver steers it, set up before it wakes; the controller's own control stays off.
+  const Ref<AIController> driver = car->AddComponent<AIController>();
+  driver->set_enabled(false);
+  if (!car->GetComponent<VehicleAI>()) car->AddComponent<VehicleAI>()->set_enabled(false);
+  driver->AI_LEVEL = float(Random::Range(70, 100));
+  driver->_GameEvents = BotEvent(TheManager::eventTypeOnline);
   if (const auto controller = car->GetComponent<VehicleController>())
     controller->canControl = false;
+  driver->set_enabled(true);
   if (OnlineCarManager::Instance)
     OnlineCarManager::Instance->AddCar(RoomService::Client().userId(), car->transform(), {});
   return car;

@@ -24,6 +24,7 @@ class OnlineCarsTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    TheManager::onlineMode = true;  // the stream record stays on its car only online
     cars = GameObject::Create("Cars")->AddComponent<OnlineCarManager>();
   }
   // A car as the room makes it: a body held still and a controller without control.
@@ -118,7 +119,7 @@ TEST_F(OnlineCarsTest, TheRelayStopsOnceTheLocalCarIsGone) {
   Add(platform::rooms::RoomService::Client().userId(), mine);
   ASSERT_TRUE(cars->mySerializer);
   cars->GasInput(0.4f, true);
-  EXPECT_FLOAT_EQ(mine->GetComponent<PlayerSerializer>()->throttle, 0.4f);
+  EXPECT_FLOAT_EQ(mine->GetComponent<PlayerSerializer>()->_gasInput, 0.4f);
   Destroy(mine);
   Runtime::RunFrames(1);
   cars->GasInput(1, true);  // nothing left to write, nothing breaks
