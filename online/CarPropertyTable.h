@@ -50,9 +50,10 @@ namespace CarPropertyTable {
 
 inline constexpr std::size_t kEntries = 44;
 
-// Bounds of what the garage can store; a peer's value outside them is brought inside.
+// Bounds of what the game can send (the garage stores camber up to 15, computer cars draw up
+// to 24); a peer's value outside them is brought inside.
 inline constexpr std::int32_t kMaxUpgradeLevel = 20;
-inline constexpr float kMaxCamber = 15;
+inline constexpr float kMaxCamber = 25;
 // The finish a purchase writes, for a peer's finish that is missing or not a number.
 inline constexpr float kDefaultSoftness = 0.97f;
 

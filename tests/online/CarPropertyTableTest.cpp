@@ -92,7 +92,7 @@ TEST_F(CarPropertyTableTest, BadEntriesFromAPeerAreMendedOneByOne) {
       {"a metallic past 1", [](Table& t) { t.Set("CurrentRimMetallic", Value(40.0f)); },
        [](const CarPropertyFields& f) { return f._currentRimMetallic == 1; }},
       {"a wild camber", [](Table& t) { t.Set("CurrentCamberValue", Value(900.0f)); },
-       [](const CarPropertyFields& f) { return f._currentCamberValue == 15; }},
+       [](const CarPropertyFields& f) { return f._currentCamberValue == 25; }},
       {"a rim id that climbs out of its folder",
        [](Table& t) { t.Set("CurrentRimID", Value("../../Misc/HeadLight")); },
        [](const CarPropertyFields& f) { return f._currentRimID.empty(); }},
