@@ -36,7 +36,7 @@ std::vector<Ref<GameObject>> PartTemplates(std::string_view folder) {
     if (t && t->GetComponent<PartProperties>())
       parts.push_back(t);
     else if (t)
-      Log::Warning("Rims: " + t->name() + " in " + std::string(folder) +
+      Log::Warning("Part list: " + t->name() + " in " + std::string(folder) +
                    " has no PartProperties; left out of the list");
   }
   return parts;
