@@ -5,6 +5,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/content/TypeNames.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 namespace {

@@ -18,9 +18,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/scene/Component.h"
-
 namespace platform {
+
+class Component;
 
 // A statement, used inside a module's registration function.
 #define REGISTER_COMPONENT(T) ::platform::ComponentRegistry::Register<T>()

@@ -1,6 +1,7 @@
 #include "platform/content/RefPath.h"
 
 #include "platform/content/TypeNames.h"
+#include "platform/scene/Component.h"
 
 namespace platform::content {
 namespace {

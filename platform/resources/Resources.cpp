@@ -10,6 +10,7 @@
 #include "platform/resources/ResourceFiles.h"
 #include "platform/resources/ResourcePath.h"
 #include "platform/resources/TextAsset.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Instantiate.h"
 
 namespace platform {

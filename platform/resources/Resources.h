@@ -16,9 +16,10 @@
 
 #include "platform/content/ContentLoader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 
 namespace platform {
+
+class Transform;
 
 class TextAsset;  // platform/resources/TextAsset.h
 class DataAsset;  // platform/resources/DataAsset.h

@@ -4,6 +4,7 @@
 
 #include "platform/resources/ResourceCache.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/World.h"
 

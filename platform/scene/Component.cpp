@@ -12,6 +12,14 @@ Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::tag() const { return owner_->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
 
+void* Component::FindOnOwner(ComponentCast cast, LookupScope scope, bool includeInactive) const {
+  return owner_->FindComponent(cast, scope, includeInactive);
+}
+std::vector<void*> Component::FindAllOnOwner(ComponentCast cast, LookupScope scope,
+                                             bool includeInactive) const {
+  return owner_->FindComponents(cast, scope, includeInactive);
+}
+
 void Behaviour::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/Routine.h"
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Methods.h"
 #include "platform/scene/Ref.h"
@@ -44,14 +45,26 @@ class Component : public Object {
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
 
+  // The owner's lookups (GameObject::GetComponent and the others).
   template <class T>
-  Ref<T> GetComponent() const;
+  Ref<T> GetComponent() const {
+    return Ref<T>(static_cast<T*>(FindOnOwner(&CastTo<T>, LookupScope::Self, false)));
+  }
   template <class T>
-  Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+    return Ref<T>(static_cast<T*>(FindOnOwner(&CastTo<T>, LookupScope::Children, includeInactive)));
+  }
   template <class T>
-  Ref<T> GetComponentInParent() const;
+  Ref<T> GetComponentInParent() const {
+    return Ref<T>(static_cast<T*>(FindOnOwner(&CastTo<T>, LookupScope::Parent, false)));
+  }
   template <class T>
-  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<Ref<T>> out;
+    for (void* c : FindAllOnOwner(&CastTo<T>, LookupScope::Children, includeInactive))
+      out.push_back(Ref<T>(static_cast<T*>(c)));
+    return out;
+  }
 
   // Lifecycle state, kept by the engine.
   bool awoken() const { return awoken_; }
@@ -66,6 +79,9 @@ class Component : public Object {
   friend class GameObject;
   friend class Lifecycle;
   friend class World;
+  void* FindOnOwner(ComponentCast cast, LookupScope scope, bool includeInactive) const;
+  std::vector<void*> FindAllOnOwner(ComponentCast cast, LookupScope scope,
+                                    bool includeInactive) const;
   GameObject* owner_ = nullptr;  // the owner owns this component, so it outlives it
   bool awoken_ = false;
   bool destroyed_ = false;

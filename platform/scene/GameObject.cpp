@@ -2,6 +2,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/scene/CallbackGuard.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -83,6 +84,62 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   Lifecycle::ComponentAdded(c);
   return c;
+}
+
+void* GameObject::FindOwn(ComponentCast cast) const {
+  for (const auto& c : components_)
+    if (void* t = cast(*c); t && !c->destroyed_) return t;
+  return nullptr;
+}
+
+void GameObject::CollectOwn(ComponentCast cast, std::vector<void*>& out) const {
+  for (const auto& c : components_)
+    if (void* t = cast(*c); t && !c->destroyed_) out.push_back(t);
+}
+
+void* GameObject::FindComponent(ComponentCast cast, LookupScope scope, bool includeInactive) const {
+  switch (scope) {
+    case LookupScope::Self:
+      return FindOwn(cast);
+    case LookupScope::Children:
+      if (!includeInactive && !activeInHierarchy_) return nullptr;
+      if (void* t = FindOwn(cast)) return t;
+      for (const auto& child : children_)
+        if (void* t = child->FindComponent(cast, scope, includeInactive)) return t;
+      return nullptr;
+    case LookupScope::Parent:
+      for (const GameObject* o = this; o; o = o->parent_)
+        if (void* t = o->FindOwn(cast)) return t;
+      return nullptr;
+  }
+  return nullptr;
+}
+
+std::vector<void*> GameObject::FindComponents(ComponentCast cast, LookupScope scope,
+                                              bool includeInactive) const {
+  std::vector<void*> out;
+  switch (scope) {
+    case LookupScope::Self:
+      CollectOwn(cast, out);
+      break;
+    case LookupScope::Children: {
+      // Depth first without recursion: the order is the hierarchy's.
+      std::vector<const GameObject*> stack{this};
+      while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (!includeInactive && !o->activeInHierarchy_) continue;
+        o->CollectOwn(cast, out);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+          stack.push_back(it->get());
+      }
+      break;
+    }
+    case LookupScope::Parent:
+      for (const GameObject* o = this; o; o = o->parent_) o->CollectOwn(cast, out);
+      break;
+  }
+  return out;
 }
 
 namespace {

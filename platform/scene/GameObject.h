@@ -1,16 +1,19 @@
 #pragma once
 // A named object in a scene: tag, layer, active flag, its Transform, components and children.
 // Objects are owned by their parent or their scene; everything else holds Ref<GameObject>.
+// The component lookups need no Component definition (platform/scene/ComponentLookup.h).
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/ComponentLookup.h"
+#include "platform/scene/MessageArg.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
 
+class Component;
 class Scene;
 class Transform;
 
@@ -62,37 +65,30 @@ class GameObject final : public Object {
 
   template <class T>
   Ref<T> GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return Ref<T>(t);
-    return {};
+    return Ref<T>(static_cast<T*>(FindComponent(&CastTo<T>, LookupScope::Self, false)));
   }
   template <class T>
   std::vector<Ref<T>> GetComponents() const {
-    std::vector<Ref<T>> out;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(Ref<T>(t));
-    return out;
+    return Refs<T>(FindComponents(&CastTo<T>, LookupScope::Self, true));
   }
   template <class T>
   Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return {};
-    if (auto r = GetComponent<T>()) return r;
-    for (const auto& child : children_)
-      if (auto r = child->GetComponentInChildren<T>(includeInactive)) return r;
-    return {};
+    return Ref<T>(
+        static_cast<T*>(FindComponent(&CastTo<T>, LookupScope::Children, includeInactive)));
   }
   template <class T>
   std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
-    std::vector<Ref<T>> out;
-    CollectInChildren<T>(out, includeInactive);
-    return out;
+    return Refs<T>(FindComponents(&CastTo<T>, LookupScope::Children, includeInactive));
   }
   template <class T>
   Ref<T> GetComponentInParent() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-      if (auto r = o->GetComponent<T>()) return r;
-    return {};
+    return Ref<T>(static_cast<T*>(FindComponent(&CastTo<T>, LookupScope::Parent, false)));
   }
+
+  // The first live component that `cast` accepts, or every one, walking `scope`.
+  void* FindComponent(ComponentCast cast, LookupScope scope, bool includeInactive) const;
+  std::vector<void*> FindComponents(ComponentCast cast, LookupScope scope,
+                                    bool includeInactive) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -124,12 +120,14 @@ class GameObject final : public Object {
   GameObject();
 
   template <class T>
-  void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(Ref<T>(t));
-    for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
+  static std::vector<Ref<T>> Refs(const std::vector<void*>& found) {
+    std::vector<Ref<T>> out;
+    out.reserve(found.size());
+    for (void* c : found) out.push_back(Ref<T>(static_cast<T*>(c)));
+    return out;
   }
+  void* FindOwn(ComponentCast cast) const;
+  void CollectOwn(ComponentCast cast, std::vector<void*>& out) const;
   void RefreshActive(bool parentActive);
   // Sets activeInHierarchy down the tree without callbacks (objects that are not live yet).
   void ComputeActiveSilently(bool parentActive);
@@ -147,22 +145,5 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
 };
-
-template <class T>
-Ref<T> Component::GetComponent() const {
-  return owner_->GetComponent<T>();
-}
-template <class T>
-Ref<T> Component::GetComponentInChildren(bool includeInactive) const {
-  return owner_->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-Ref<T> Component::GetComponentInParent() const {
-  return owner_->GetComponentInParent<T>();
-}
-template <class T>
-std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
-  return owner_->GetComponentsInChildren<T>(includeInactive);
-}
 
 }  // namespace platform

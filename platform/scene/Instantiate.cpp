@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 
 namespace platform {

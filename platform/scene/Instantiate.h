@@ -7,9 +7,11 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 
 namespace platform {
+
+class Component;
+class Transform;
 
 struct IdHash {
   std::size_t operator()(ObjectId id) const {

@@ -6,21 +6,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <variant>
 
-#include "platform/math/Color.h"
-#include "platform/math/HsbColor.h"
-#include "platform/math/Vector2.h"
-#include "platform/math/Vector3.h"
-#include "platform/scene/Ref.h"
+#include "platform/scene/MessageArg.h"
 
 namespace platform {
 
 class Behaviour;
-
-// The optional argument of a message or a handler bound in content.
-using MessageArg = std::variant<std::monostate, bool, int, float, std::string, ObjectId, Vector2,
-                                Vector3, Color, HsbColor>;
 
 class MethodTable {
  public:

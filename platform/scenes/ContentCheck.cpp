@@ -8,6 +8,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Methods.h"
+#include "platform/scene/Transform.h"
 #include "platform/scenes/BuildList.h"
 
 namespace platform {

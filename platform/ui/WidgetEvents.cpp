@@ -1,5 +1,6 @@
 #include "platform/ui/WidgetEvents.h"
 
+#include "platform/scene/Component.h"
 #include "platform/ui/WidgetListener.h"
 
 namespace platform::UI {

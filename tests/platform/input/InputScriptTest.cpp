@@ -8,6 +8,7 @@
 #include "platform/input/WidgetPress.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "tests/support/EngineTest.h"
 

@@ -3,6 +3,7 @@
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "tests/support/EngineTest.h"
 

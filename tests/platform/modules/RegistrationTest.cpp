@@ -2,6 +2,7 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/modules/PlatformComponents.h"
+#include "platform/scene/Component.h"
 #include "tests/support/EngineTest.h"
 
 using namespace platform;

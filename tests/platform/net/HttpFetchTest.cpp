@@ -8,6 +8,7 @@
 
 #include "platform/net/HttpFetch.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "tests/platform/net/TestHttpServer.h"

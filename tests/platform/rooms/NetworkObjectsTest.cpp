@@ -10,6 +10,7 @@
 #include "platform/rooms/LocalHub.h"
 #include "platform/rooms/NetworkObjects.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "tests/platform/rooms/RoomsFixture.h"
 #include "tests/support/EngineTest.h"
