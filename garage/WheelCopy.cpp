@@ -2,6 +2,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Transform.h"
 
 namespace game {
 
