@@ -14,6 +14,7 @@
 #include "driving/TriggerData.h"
 #include "online/OnlineCarComponents.h"
 #include "online/OnlineCarManager.h"
+#include "online/OnlineCarManagerMarkers.h"
 #include "online/OnlineComponents.h"
 #include "platform/content/ComponentRegistry.h"
 
@@ -26,6 +27,10 @@ void RegisterDrivingComponents() {
     if (OnlineCarManager::Instance) OnlineCarManager::Instance->RegisterLocalCar(car);
   };
   REGISTER_COMPONENT(OnlineCarManager);  // the controls call it offline too
+  REGISTER_COMPONENT(OnlineUIManager);
+  REGISTER_COMPONENT(OnlineEventManager);
+  REGISTER_COMPONENT(OnlineEntityManager);
+  REGISTER_COMPONENT(OnlineSpawnPoint);
   RegisterOnlineCarComponents();
   REGISTER_COMPONENT(GamePlayManager);
   REGISTER_COMPONENT(MenuController);

@@ -4,6 +4,7 @@
 #include "driving/GamePlayManager.h"
 #include "online/AIController.h"
 #include "online/OnlineSessionManager.h"
+#include "online/TheManagerOnline.h"
 #include "platform/app/Log.h"
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
@@ -126,6 +127,10 @@ void OnlineCarManager::ForEachLiveCar(F&& f) {
 }
 
 void OnlineCarManager::StartGame() {
+  for (std::size_t i = 0; i < _carList.size(); ++i)
+    if (const Ref<Transform>& car = _carList[i].carTransform)
+      if (const auto online = car->gameObject().GetComponent<TheManagerOnline>())
+        online->SetNickname(int(i));
   const OnlineSessionManager* session = OnlineSessionManager::Instance.get();
   if (session && session->eventTypeOnline != EventTypeOnline::FreeRoam)
     Invoke("RigidIskinematicoff", 0.02f);

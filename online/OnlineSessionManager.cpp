@@ -41,6 +41,8 @@ std::optional<int> RoomInt(const RoomClient& client, const char* key, int limit)
   return *number;
 }
 
+int InRangeOrZero(int value, int limit) { return value >= 0 && value < limit ? value : 0; }
+
 bool IsReady(const platform::rooms::RoomPlayer& player) {
   const platform::rooms::Value* ready = player.properties.Find(OnlineSessionManager::READY_KEY);
   const bool* flag = ready ? ready->AsBool() : nullptr;
@@ -104,8 +106,10 @@ void OnlineSessionManager::SetReady() {
 
 void OnlineSessionManager::StartGame(EventTypeOnline kind) {
   eventTypeOnline = kind;
-  eventLevel = Saved::Get(keys::OnlineLevel(kind));
-  eventInherit = Saved::Get(keys::OnlineLevelInherit(kind));
+  // A stored value the content has no course for would make a room no client can play (this
+  // one included): it reads as the first level or variant.
+  eventLevel = InRangeOrZero(Saved::Get(keys::OnlineLevel(kind)), kLevels);
+  eventInherit = InRangeOrZero(Saved::Get(keys::OnlineLevelInherit(kind)), kVariants);
   StartGameAfterAds();
 }
 

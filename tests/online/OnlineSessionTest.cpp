@@ -178,6 +178,62 @@ TEST_F(OnlineSessionTest, ARemoteCallAfterTheCancelStartsNothing) {
   EXPECT_FALSE(Log::Contains("RPCStartGame"));
 }
 
+TEST_F(OnlineSessionTest, TheServiceDroppingTheConnectionEndsOnlinePlayButOurOwnCloseDoesNot) {
+  struct Case {
+    DisconnectCause cause;
+    bool ends;
+  } cases[] = {{DisconnectCause::ClientRequest, false},
+               {DisconnectCause::ConnectionLost, true},
+               {DisconnectCause::ServerShutdown, true},
+               {DisconnectCause::Flood, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(DisconnectCauseName(c.cause)));
+    session->StartGame(EventTypeOnline::Race);
+    Frames(10);
+    ASSERT_TRUE(TheManager::onlineMode);
+    session->OnDisconnected(c.cause);
+    EXPECT_EQ(session->connectServer, !c.ends);
+    EXPECT_EQ(TheManager::onlineMode, !c.ends);
+    session->CancelMultiplayer();
+    SceneLoaderManager::sceneNameToLoad.clear();
+    Frames(2);
+  }
+}
+
+TEST_F(OnlineSessionTest, ARoomThatCannotBeMadeIsTriedAFewTimesThenOnlinePlayEnds) {
+  session->StartGame(EventTypeOnline::Drift);
+  Frames(10);
+  session->CancelMultiplayer();
+  Frames(2);
+  session->StartGame(EventTypeOnline::Drift);
+  for (int k = 1; k < 5; ++k) {
+    session->OnRoomCreationFailed(ErrorCode::None, "taken");
+    EXPECT_TRUE(session->connectServer) << k;
+  }
+  session->OnRoomCreationFailed(ErrorCode::None, "taken");
+  EXPECT_FALSE(session->connectServer);
+  EXPECT_EQ(Client().state(), ClientState::Disconnected);
+}
+
+TEST_F(OnlineSessionTest, AStoredLevelOrVariantWithoutACourseReadsAsTheFirst) {
+  struct Case {
+    int level, variant, roomLevel, roomVariant;
+  } cases[] = {{3, 2, 3, 2}, {4, 0, 0, 0}, {-1, 3, 0, 0}, {1, 99, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Saved::Set(keys::OnlineLevel(EventTypeOnline::Race), c.level);
+    Saved::Set(keys::OnlineLevelInherit(EventTypeOnline::Race), c.variant);
+    session->StartGame(EventTypeOnline::Race);
+    Frames(10);
+    ASSERT_TRUE(Client().InRoom()) << "its own room is one it can play";
+    EXPECT_EQ(session->eventLevel, c.roomLevel);
+    EXPECT_EQ(session->eventInherit, c.roomVariant);
+    session->CancelMultiplayer();
+    SceneLoaderManager::sceneNameToLoad.clear();
+    Frames(2);
+  }
+}
+
 TEST_F(OnlineSessionTest, RoomNamesAreTenOfTheLettersAndDigits) {
   const std::string a = OnlineSessionManager::RandomRoomName(10);
   EXPECT_EQ(a.size(), 10u);
