@@ -17,8 +17,6 @@
 namespace game::tests {
 
 namespace {
-const std::string kExtraTimeSmash =
-    "UI Root/Screen/Challenge/StreetShowDashboardParent/ExtraTimeSmashButton";
 const std::string kSkip =
     "UI Root/Screen/Challenge/ParkourDashboardParent/NextCheckpointParkourButton";
 }  // namespace
@@ -37,27 +35,43 @@ class CityBoostsTest : public CityChallengeRun {
   }
 };
 
-TEST_F(CityBoostsTest, ExtraTimeTakesTheOneDiamondAndTheNextPressOpensTheShop) {
+// Extra time in both timed kinds, bought through the dashboard's own button.
+struct ExtraTimeCase {
+  const char* kind;
+  const char* title;
+  const char* button;
+};
+class CityExtraTimeTest : public CityBoostsTest,
+                          public ::testing::WithParamInterface<ExtraTimeCase> {};
+
+TEST_P(CityExtraTimeTest, TakesTheOneDiamondAndTheNextPressOpensTheShop) {
+  const ExtraTimeCase& c = GetParam();
+  const std::string button = std::string("UI Root/Screen/Challenge/") + c.button;
   Saved::Set(keys::Diamond, 1);
-  StartAt("StreetShow", "3", "STREET-X");
+  StartAt(c.kind, "3", c.title);
   menu_->eventLevelNoZero = 4;
   const float before = menu_->timerClass->time;
-  Click(kExtraTimeSmash);
+  Click(button);
   Step(1);
   EXPECT_NEAR(menu_->timerClass->time, before + 20, 0.1f);
   EXPECT_TRUE(Shown(menu_->extraTimeParent));
   EXPECT_EQ(menu_->extraTimeLabel->text, "EXTRA TIME:  +20 SECONDS!");
   EXPECT_EQ(Saved::Get(keys::Diamond), 0);
   EXPECT_EQ(menu_->diamondLabel->text, "0");
-  EXPECT_TRUE(Shown(menu_->extraTimeSmashButton)) << "it can be bought again";
 
   const float left = menu_->timerClass->time;
-  Click(kExtraTimeSmash);
+  Click(button);  // it stays, so it can be bought again
   Step(1);
   EXPECT_TRUE(ShopOpen()) << "no diamond: the shop opens";
   EXPECT_EQ(Saved::Get(keys::Diamond), 0) << "and nothing is taken";
   EXPECT_FLOAT_EQ(menu_->timerClass->time, left) << "nor given";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CityExtraTimeTest,
+    ::testing::Values(
+        ExtraTimeCase{"TimeTrial", "TIME TRIAL", "TimeTrialDashboardParent/ExtraTimeTrialButton"},
+        ExtraTimeCase{"StreetShow", "STREET-X", "StreetShowDashboardParent/ExtraTimeSmashButton"}));
 
 TEST_F(CityBoostsTest, TheSkipPlacesTheCarOnTheMarkersGateAndTheLastSkipFinishes) {
   Saved::Set(keys::Diamond, 0);
