@@ -28,10 +28,47 @@ float Grip::Force(float u) const {
   return u >= 0 ? f : -f;
 }
 
+namespace {
+
+// Up to its peak a slip-ratio curve is v·t(2 − t) in t = |slip| / peak slip, and on each piece of
+// the line the slip is linear in F, so the force that meets the curve there is a root of a
+// quadratic: the answer at once, without a search. False when it is not on the rising part (or
+// the data is out of the formula's reach); the search then decides.
+bool RisingRoot(const SlipLine& line, const Grip& grip, float s, float f0, float& F) {
+  const WheelFrictionCurve& curve = *grip.curve;
+  const float a = grip.scale * curve.extremumValue;
+  const float c = grip.vref * std::max(curve.extremumSlip, 1e-4f);
+  if (!(a >= 0) || !(c > 0)) return false;
+  for (int i = 0; i < line.pieces; ++i) {
+    const float k = line.k[i], alpha = s * line.A[i];
+    if (!(k > 0) || !(alpha >= 0)) continue;
+    // s·F = (alpha − c·t) / k = a·t(2 − t), with t the slip over the peak slip.
+    const float b = 2 * a * k + c;
+    const float disc = b * b - 4 * a * k * alpha;
+    if (!(disc >= 0)) continue;
+    const float t = 2 * alpha / (b + std::sqrt(disc));
+    if (!(t >= 0 && t < 1)) continue;
+    const float root = s * (alpha - c * t) / k;
+    const bool onPiece =
+        line.pieces == 1 || (i == 0   ? root < line.bound[0]
+                             : i == 1 ? root >= line.bound[0] && root <= line.bound[1]
+                                      : root > line.bound[1]);
+    const bool withinReach = s > 0 ? root >= 0 && root <= f0 : root <= 0 && root >= f0;
+    if (onPiece && withinReach) {
+      F = root;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 float SolveForce(const SlipLine& line, const Grip& grip) {
   const float f0 = line.ForceAt(0);  // the force that would leave the wheel rolling
   if (!(std::fabs(f0) > 0) || !std::isfinite(f0) || grip.scale <= 0) return 0;
   const float s = f0 > 0 ? 1.0f : -1.0f;
+  if (float F; !grip.angle && RisingRoot(line, grip, s, f0, F)) return F;
   // phi > 0 at f0 and <= 0 at F = 0; its roots are the consistent forces.
   auto phi = [&](float F) { return s * (F - grip.Force(line.U(F))); };
   auto within = [&](float F) { return s > 0 ? std::clamp(F, 0.0f, f0) : std::clamp(F, f0, 0.0f); };
@@ -77,7 +114,7 @@ float SolveForce(const SlipLine& line, const Grip& grip) {
 Forces Combine(float slipRatio, float slipAngle, const Grip& longitudinal, const Grip& lateral) {
   const float nx = slipRatio / std::max(longitudinal.curve->extremumSlip, 1e-4f);
   const float ny = slipAngle / std::max(lateral.curve->extremumSlip, 1e-4f);
-  const float combined = std::hypot(nx, ny);
+  const float combined = std::sqrt(nx * nx + ny * ny);  // slips over their peaks: no overflow
   if (!(combined > 0)) return {};
   auto share = [combined](float n, const Grip& grip) {
     const WheelFrictionCurve& curve = *grip.curve;

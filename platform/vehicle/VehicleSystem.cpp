@@ -65,10 +65,16 @@ void RemoveFrom(std::vector<Ref<T>>& list, T& item) {
 // Live, active and enabled members, in the order they joined (dead ones are dropped).
 template <class T>
 const std::vector<T*>& Running(std::vector<Ref<T>>& list, std::vector<T*>& out) {
-  std::erase_if(list, [](const Ref<T>& r) { return !r; });
   out.clear();
-  for (const Ref<T>& r : list)
-    if (r->isActiveAndEnabled()) out.push_back(r.get());
+  bool dead = false;
+  for (const Ref<T>& r : list) {  // each looked up once
+    T* item = r.get();
+    if (!item)
+      dead = true;
+    else if (item->isActiveAndEnabled())
+      out.push_back(item);
+  }
+  if (dead) std::erase_if(list, [](const Ref<T>& r) { return !r; });
   return out;
 }
 
@@ -76,8 +82,9 @@ const std::vector<T*>& Running(std::vector<Ref<T>>& list, std::vector<T*>& out) 
 void GroupWheels(Lists& l) {
   for (std::size_t i = 0; i < l.groupCount; ++i) l.groups[i].wheels.clear();
   l.groupCount = 0;
+  const int bodies = Physics::BodyCount();
   for (WheelCollider* w : Running(l.wheels, l.runningWheels)) {
-    RigidBody* body = w->StepBody();
+    RigidBody* body = w->StepBody(bodies);
     if (!body) {
       w->Lift();
       continue;

@@ -8,10 +8,14 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/vehicle/InlineMath.h"
 #include "platform/vehicle/TireModel.h"
 #include "platform/vehicle/VehicleSystem.h"
 
 namespace platform {
+using vehicle_math::Rotate;
+using vehicle_math::Unit;
+using vehicle_math::WrapDegrees;
 namespace {
 
 // Below this road speed slip is measured against it, so a creeping car has finite slip.
@@ -62,8 +66,7 @@ Ref<RigidBody> WheelCollider::attachedRigidbody() const {
   return {};
 }
 
-RigidBody* WheelCollider::StepBody() {
-  const int bodies = Physics::BodyCount();
+RigidBody* WheelCollider::StepBody(int bodies) {
   if (RigidBody* body = body_.get(); body && bodies == worldBodies_ && body->inWorld())
     for (const GameObject* o = &gameObject(); o; o = o->parent())
       if (o == holder_) return body;
@@ -80,7 +83,7 @@ Vector3 WheelCollider::LocalHub(const RigidBody& body) const {
 
 Vector3 WheelCollider::PreparedHub(const Vector3& bodyPosition,
                                    const Quaternion& inverseBodyRotation) const {
-  return inverseBodyRotation * (top_ - bodyPosition);
+  return Rotate(inverseBodyRotation, top_ - bodyPosition);
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
@@ -93,6 +96,7 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
 
 void WheelCollider::Lift() {
   grounded_ = false;
+  suspensionForce_ = Vector3{};
   compression_ = 0;
   hit_ = WheelHit{};
   groundBody_ = nullptr;
@@ -102,11 +106,11 @@ void WheelCollider::Prepare() {
   // The hub at full compression and the wheel's rotation, in one walk up the hierarchy.
   const Transform& t = transform();
   Quaternion q = t.localRotation();
-  Vector3 top = t.localPosition() + q * Vector3::Scale(t.localScale(), center);
+  Vector3 top = t.localPosition() + Rotate(q, Vector3::Scale(t.localScale(), center));
   for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
     const Transform& p = o->transform();
     const Quaternion r = p.localRotation();
-    top = p.localPosition() + r * Vector3::Scale(p.localScale(), top);
+    top = p.localPosition() + Rotate(r, Vector3::Scale(p.localScale(), top));
     q = r * q;
   }
   top_ = top;
@@ -123,15 +127,22 @@ void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerM
   const float r = std::max(radius, 0.01f);
   const float travel = std::max(suspensionDistance, 0.0f);
   sprungMass_ = sprungMass;
-  // From a radius above the top, so a wheel pressed into the road still finds it.
+  // From the top down the travel and a radius, as far as the tyre reaches. Only when that finds
+  // nothing (in the air, or the top itself pressed into the road) a ray from a radius higher looks
+  // again, so a wheel pressed past its stop still finds the road.
   RaycastHit ray;
-  if (!Physics::RaycastIgnoring(&body, top + up * r, -up, ray, travel + 2 * r, layerMask)) {
+  float below = 0;  // from a radius above the top to the road
+  if (Physics::RaycastIgnoring(&body, top, -up, ray, travel + r, layerMask)) {
+    below = ray.distance + r;
+  } else if (Physics::RaycastIgnoring(&body, top + up * r, -up, ray, travel + 2 * r, layerMask)) {
+    below = ray.distance;
+  } else {
     Lift();
     hubWorld_ = top - up * travel;
     return;
   }
   grounded_ = true;
-  const float extension = ray.distance - 2 * r;  // top to hub
+  const float extension = below - 2 * r;  // top to hub
   const float beyond = std::max(0.0f, -extension);
   compression_ = std::clamp(travel - extension, 0.0f, travel);
   hubWorld_ = top - up * std::clamp(extension, 0.0f, travel);
@@ -139,6 +150,7 @@ void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerM
 
   Vector3 relative = body.GetPointVelocity(ray.point);
   if (RigidBody* ground = groundBody_.get()) relative -= ground->GetPointVelocity(ray.point);
+  contactVelocity_ = relative;  // forces only gather until Bullet's step: grip reads it as well
   const float rate = -Vector3::Dot(relative, up);  // positive while compressing
 
   const SuspensionSpring& s = suspensionSpring;
@@ -153,8 +165,25 @@ void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerM
   hit_.normal = ray.normal;
   hit_.collider = ray.collider;
   hit_.force = force * std::max(0.0f, Vector3::Dot(up, ray.normal));
-  body.AddForceAtPosition(up * force, ray.point);
-  if (RigidBody* ground = groundBody_.get()) ground->AddForceAtPosition(-up * force, ray.point);
+  suspensionForce_ = up * force;  // pushed with the grip, in one go
+}
+
+void WheelCollider::Push(RigidBody& body, const Vector3& grip, const Vector3& at) {
+  // The spring acts at the contact, the grip forceAppPointDistance above it.
+  const Vector3 spring = suspensionForce_;
+  suspensionForce_ = Vector3{};
+  RigidBody* ground = groundBody_.get();
+  if (at == hit_.point) {
+    body.AddForceAtPosition(spring + grip, at);
+    if (ground) ground->AddForceAtPosition(-(spring + grip), at);
+    return;
+  }
+  body.AddForceAtPosition(spring, hit_.point);
+  body.AddForceAtPosition(grip, at);
+  if (ground) {
+    ground->AddForceAtPosition(-spring, hit_.point);
+    ground->AddForceAtPosition(-grip, at);
+  }
 }
 
 void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
@@ -163,8 +192,9 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
   omega_ /= 1 + dt * std::max(wheelDampingRate, 0.0f) / inertia;
   tire::Spin spin{omega_, r, inertia, motorTorque, std::max(brakeTorque, 0.0f), dt};
   if (!grounded_ || loadShare <= 0) {
+    if (grounded_) Push(body, Vector3{}, hit_.point);
     omega_ = spin.After(0);
-    spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
+    spinAngle_ = WrapDegrees(spinAngle_ + omega_ * dt * Mathf::Rad2Deg);
     return;
   }
   // The wheel's heading on the road plane, and across it to the right.
@@ -174,19 +204,18 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
     const float a = steerAngle * Mathf::Deg2Rad;
     heading = forwardWorld_ * std::cos(a) + Vector3::Cross(upWorld_, forwardWorld_) * std::sin(a);
   }
-  Vector3 forward = (heading - n * Vector3::Dot(heading, n)).normalized();
+  Vector3 forward = Unit(heading - n * Vector3::Dot(heading, n));
   if (forward.sqrMagnitude() == 0)
-    forward = Vector3::Cross(Vector3::Cross(upWorld_, forwardWorld_), n).normalized();
+    forward = Unit(Vector3::Cross(Vector3::Cross(upWorld_, forwardWorld_), n));
   const Vector3 side = Vector3::Cross(n, forward);
   hit_.forwardDir = forward;
   hit_.sidewaysDir = side;
 
-  Vector3 velocity = body.GetPointVelocity(hit_.point);
-  RigidBody* ground = groundBody_.get();
-  if (ground) velocity -= ground->GetPointVelocity(hit_.point);
+  Vector3 velocity = contactVelocity_;
   if (body.isKinematic) {
+    Push(body, Vector3{}, hit_.point);
     omega_ = Vector3::Dot(velocity, forward) / r;  // carried along: it just rolls
-    spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
+    spinAngle_ = WrapDegrees(spinAngle_ + omega_ * dt * Mathf::Rad2Deg);
     return;
   }
   if (body.useGravity)
@@ -209,17 +238,14 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
   const tire::Forces grip = tire::Combine(forwardSlip, sidewaysSlip, longGrip, latGrip);
   const float fLong = grip.longitudinal, fLat = grip.lateral;
   omega_ = spin.After(fLong);
-  spinAngle_ = std::fmod(spinAngle_ + omega_ * dt * Mathf::Rad2Deg, 360.0f);
+  spinAngle_ = WrapDegrees(spinAngle_ + omega_ * dt * Mathf::Rad2Deg);
   // The slips the contact is left with once the forces have acted.
   hit_.forwardSlip = longGrip.Slip(longLine.U(fLong));
   hit_.sidewaysSlip = -latGrip.Slip(latLine.U(fLat));
   hit_.forwardForce = fLong;
   hit_.sidewaysForce = fLat;
 
-  const Vector3 force = forward * fLong + side * fLat;
-  const Vector3 at = hit_.point + upWorld_ * forceAppPointDistance;
-  body.AddForceAtPosition(force, at);
-  if (ground) ground->AddForceAtPosition(-force, at);
+  Push(body, forward * fLong + side * fLat, hit_.point + upWorld_ * forceAppPointDistance);
 }
 
 }  // namespace platform

@@ -75,8 +75,9 @@ class WheelCollider final : public Behaviour {
   // Called by the vehicle step for every wheel of one body: first the suspension of all, then
   // their grip (which shares the body's mass by load). layerMask: what the body collides with.
   // The attached body, looked up again only when the hierarchy may have changed (its holder is no
-  // longer above the wheel, it left the world, or a body joined or left the world).
-  RigidBody* StepBody();
+  // longer above the wheel, it left the world, or a body joined or left the world: worldBodies is
+  // the world's body count).
+  RigidBody* StepBody(int worldBodies);
   void Prepare();  // reads the wheel's place from its transform once for the step
   void StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt);
   void StepGrip(RigidBody& body, float loadShare, float dt);
@@ -102,6 +103,9 @@ class WheelCollider final : public Behaviour {
   const GameObject* holder_ = nullptr;  // the object that holds it
   int worldBodies_ = -1;                // the world's body count when it was found
   Vector3 hubWorld_;
+  Vector3 contactVelocity_;  // the contact's velocity over the ground's, from the suspension step
+  Vector3 suspensionForce_;  // waits for the grip step, which pushes both
+  void Push(RigidBody& body, const Vector3& grip, const Vector3& at);
   Vector3 top_, upWorld_, forwardWorld_;  // from Prepare
 };
 

@@ -83,6 +83,37 @@ TEST(TireModelTest, StrongBrakeLocksAndWeakBrakeRolls) {
   EXPECT_GT(rig.spin.omega, 0.9f * rig.speed / 0.35f);
 }
 
+// Whichever way it is found (at once below the peak, by search past it), the answer is a force the
+// curve gives for the slip it leaves: F = grip(U(F)), on every piece of the line.
+TEST(TireModelTest, TheForceFoundMeetsTheCurveForItsOwnSlip) {
+  struct Case {
+    float speed, omega, drive, brake;
+  } cases[] = {
+      {10, 10 / 0.35f, 700, 0},   // drive, gripping
+      {10, 10 / 0.35f, 0, 400},   // light brake, rolling
+      {20, 20 / 0.35f, 0, 900},   // harder brake
+      {20, 0, 0, 20000},          // locked
+      {5, 5 / 0.35f, 2500, 0},    // near the peak
+      {10, 60, 5000, 0},          // spinning
+      {-8, -8 / 0.35f, 600, 0},   // rolling backwards, driven forwards
+      {0.3f, 0.5f, 0, 3000},      // creeping on the brake
+      {15, 15 / 0.35f, -900, 0},  // engine braking
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.speed = c.speed;
+    rig.spin.omega = c.omega;
+    rig.spin.drive = c.drive;
+    rig.spin.brake = c.brake;
+    const float F = rig.Solve();
+    const Grip g{&rig.curve, rig.load, std::max(std::fabs(c.speed), 1.0f), false};
+    const SlipLine line = LongitudinalLine(rig.spin, c.speed, rig.mass);
+    EXPECT_NEAR(F, g.Force(line.U(F)), 2e-3f * rig.load)
+        << c.speed << " " << c.omega << " " << c.drive << " " << c.brake;
+    EXPECT_LE(std::fabs(F), rig.load * 1.0001f);
+  }
+}
+
 TEST(TireModelTest, AtRestNothingPushesAndACreepIsStoppedWithoutOvershoot) {
   Rig rig;
   EXPECT_EQ(rig.Solve(), 0);

@@ -147,6 +147,20 @@ TEST_F(WheelColliderTest, LapRaceCurvesPeakWhereItsThresholdsSit) {
   EXPECT_LT(Vector3::Angle(car.root->transform().up(), Vector3::up), 5);
 }
 
+// With its hub at full compression under the road (the wheel's first ray starts inside the
+// ground), the wheel still finds the road from a radius higher: the stop pushes the car back up to
+// its rest height rather than letting it sink onto its box.
+TEST_F(WheelColliderTest, AWheelPressedPastItsStopStillFindsTheRoad) {
+  const float rest = car.root->transform().position().y;
+  car.root->transform().set_position({0, -0.1f, 0});
+  Steps(1);
+  EXPECT_TRUE(AllGrounded(car));
+  for (const auto& w : car.wheels) EXPECT_NEAR(w->compression(), 0.2f, 1e-6f) << "at the stop";
+  Seconds(3);
+  EXPECT_TRUE(AllGrounded(car));
+  EXPECT_NEAR(car.root->transform().position().y, rest, 3e-3f);
+}
+
 TEST_F(WheelColliderTest, BrakedAtRestStaysStill) {
   Drive(0, 3000);
   Seconds(1);
