@@ -16,6 +16,7 @@ const char* EntryTitle(std::string_view eventType) {
   if (eventType == "StreetShow") return "STREET-X";
   if (eventType == "Parkour") return "PARKOUR";
   if (eventType == "DriftExtreme") return "DRIFT-X";
+  if (eventType == "DragRace") return "DRAG RACE";
   return nullptr;
 }
 
@@ -24,6 +25,7 @@ const char* DashboardTitle(std::string_view eventType) {
   if (eventType == "Parkour") return "PARKOUR CHALLENGE";
   if (eventType == "StreetShow") return "SMASH-X";
   if (eventType == "DriftExtreme") return "DRIFT-X";
+  if (eventType == "DragRace") return "DRAG RACE";
   return nullptr;
 }
 

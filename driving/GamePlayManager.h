@@ -45,9 +45,9 @@ class GamePlayManager : public Behaviour {
     std::string_view kind;
     int count;
   };
-  static constexpr StarterKind kStarterKinds[] = {{"TimeTrial", 7},    {"Parkour", 5},
-                                                  {"SpeedCamera", 10}, {"DriftExtreme", 4},
-                                                  {"JumpX", 7},        {"StreetShow", 5}};
+  static constexpr StarterKind kStarterKinds[] = {
+      {"TimeTrial", 7}, {"Parkour", 5},    {"SpeedCamera", 10}, {"DriftExtreme", 4},
+      {"JumpX", 7},     {"StreetShow", 5}, {"DragRace", 1}};
   // "Events/EventStarters/{level}/{kind}/{i}".
   static std::string StarterPath(int level, std::string_view kind, int i);
   // Far clip plane of a graphics level (0, 1, 2); 0 for any other level.

@@ -11,6 +11,7 @@
 //   MenuControllerPending.cpp  operations still to be built (each logs one line when called)
 // Scene-set fields are listed once per concern in the MC_*_FIELDS lists, which serve both the
 // declarations and Fields().
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -210,10 +211,7 @@ using Int = int;
   MC_CHALLENGE_FIELDS(X) MC_ADVERT_FIELDS(X)
 
 // Operations of later work: each is a named method that logs one line until it is built.
-#define MC_PENDING_METHODS(X)                                                                      \
-  /* challenges */                                                                                 \
-  X(SpeedCamera) X(JumpX) X(JumpXFailed) X(SetDriftExtremeDashboard)                              \
-  X(ShiftingTextHide) X(GearUp) X(GearDown)
+#define MC_PENDING_METHODS(X) /* none left */
 // clang-format on
 
 class MenuController : public Behaviour {
@@ -309,6 +307,8 @@ class MenuController : public Behaviour {
   Ref<SliderDecreaseValueOverTime> doubleDriftSliderDecrease;  // on doubleDriftSlider's object
   int currentLap = 0, wrongWayCount = 0;
   Ref<AudioClip> threeClip, twoClip, oneClip, goClip, speedCapturedClip;
+  std::array<Ref<Sprite>, 3> freeroamNosTanks;  // the HUD's gauges before a drag race took them
+  bool dragNosTanksKept = false;
 
   // ---- Routine handles
   // ---------------------------------------------------------------------------
@@ -538,6 +538,33 @@ class MenuController : public Behaviour {
   void DoubleDrift();
   Routine DoubleDriftPoints();
   void DisableExtraTimeParent();
+  // Drift extreme (MenuControllerDriftExtreme.cpp): the timed and the gate variant.
+  Routine StartDriftExtreme(bool online);
+  void SetDriftExtremeDashboard();
+  void CollidedCar();
+  Routine LostDrift();
+  // Speed cameras and jump ramps (MenuControllerSpeedCamera.cpp). The trigger dispatch calls
+  // SpeedCamera and JumpX, which take the car's speed; the ...At forms take it given.
+  void SpeedCamera();
+  void SpeedCameraAt(float speed);
+  void DisableCapturedSpeed();
+  void DisableTooSlow();
+  void DisableFlash();
+  void JumpX();
+  void JumpXAt(float speed);
+  Routine JumpXCo();
+  void JumpXFailed();  // the ramp jump fell short: the panel and its timer
+  Routine JumpXFailedCo();
+  // The drag race and its gear buttons (MenuControllerDrag.cpp).
+  Routine StartDragRace(bool online);
+  void GearUp();
+  void GearUpInherit();
+  void GearDown();
+  void ShiftingTextHide();
+  // A drag race runs: the room's online one, or an offline run of a drag strip.
+  bool DragRaceRunning() const;
+  // The drag HUD put away and, offline, the free-roam gauges and the player's shifting back.
+  void EndDragRace();
 
   // ---- Adverts (MenuControllerAdverts.cpp) ------------------------------------------------------
   // The roadside offer's cash by the share of challenges completed (0..1).
@@ -616,6 +643,12 @@ class MenuController : public Behaviour {
   void AreaRayCast();       // the map area under the car is loaded
   void BillboardInFront();  // the advert board 12 units ahead, facing the car
   void CarAtRest();
+  // The drift or drag run's HUD from zero, the course before it gone, no gates handed over yet.
+  void PointsRunHud(bool online, const Ref<GameObject>& dashboard, Ref<GameObject>& course);
+  // The gates of a drift or drag course on the dashboard's gate group, the marker on gate 0.
+  void DriftGateSetUp(const Ref<GameObject>& course, const char* markerPath, float scale);
+  void SetRequiredPoints(int required);
+  void PlaySpeedCapturedSound();
   void RunCountdown();
   void GoWithBoost(const Ref<Button>& boost, const Ref<Label>& price);
   void ShowTrafficCars(bool shown);

@@ -67,7 +67,7 @@ void MenuController::MoveCheckpointCollider() {
       finish();
     else
       advance(parkourCompleted);
-  } else if (type == "DriftExtreme" || (online && type == "DragRace")) {
+  } else if (type == "DriftExtreme" || type == "DragRace") {
     wrongWay = false;
     closestDistance = 1000000;
     wrongWayCount = 0;

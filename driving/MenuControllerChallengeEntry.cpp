@@ -86,6 +86,12 @@ void MenuController::StartEvent() {
     timerObject = {};
     Show(eventLoadingParent, true);
     eventCo = StartCoroutine(StartStreetShow());
+  } else if (run.eventType == "DriftExtreme") {
+    runOutcome = RunOutcome::Running;
+    eventCo = StartCoroutine(StartDriftExtreme(false));
+  } else if (run.eventType == "DragRace") {
+    runOutcome = RunOutcome::Running;
+    eventCo = StartCoroutine(StartDragRace(false));
   } else if (title) {
     Log::Info("MenuController: the " + run.eventType + " set-up is not built yet");
   }

@@ -110,6 +110,8 @@ Routine MenuController::FinishedContinueCo() {
     DestroyAndForget(timerObject);
     DestroyAndForget(driftExtremeParent);
     Show(driftExtremeDashboardParent, false);
+  } else if (type == "DragRace") {
+    EndDragRace();
   }
   Show(pauseChallangeParent, false);
   Show(pauseFreeroamParent, true);
@@ -231,6 +233,8 @@ void MenuController::CancelEvent() {
     driftEventMode = false;
     Show(wrongWayParent, false);
     Show(doubleDriftButton, false);
+  } else if (type == "DragRace") {
+    EndDragRace();
   }
   Show(leaveEventButton, false);
   Show(pauseChallangeParent, false);

@@ -105,10 +105,11 @@ void MenuController::CleanUpByKind(bool online) {
     Show(extraTimeSmashButton, false);
   } else if (type == "DriftExtreme") {
     driftEnd();
-  } else if (type == "DragRace" && online) {
+  } else if (type == "DragRace") {
     driftEnd();
     for (const auto& o : {DragNosParent, manualGearShiftingParentDrag, ShiftingBar, ShiftingParent})
       Show(o, false);
+    if (!online) EndDragRace();
   } else {
     nitroOffer = false;
   }
@@ -156,17 +157,18 @@ void MenuController::SaveEvent() {
       (TheManager::onlineMode ? "EventsOnline/EventStarters/" : "Events/EventStarters/") +
       std::to_string(level) + "/" + type + "/" + number;
   const bool next = Resources::Exists(path);
-  if (TheManager::onlineMode) {
-    // Only a starter placed under the events parent goes; the scene's own online records
-    // (_TimeTrial, _Drag, _Drift) stay.
-    if (eventPropertiesOnline && parent)
-      if (const Ref<Transform> holder = eventPropertiesOnline->transform().parent())
-        if (holder->parent() && &holder->parent()->gameObject() == parent.get())
-          Destroy(Ref<GameObject>(&holder->gameObject()));
-  } else {
-    if (runStarter)
-      if (const Ref<Transform> holder = runStarter->transform().parent())
+  // Only a starter placed under the events parent goes; a record that sits elsewhere in the
+  // scene (the online records _TimeTrial, _Drag, _Drift, a sample trigger) keeps its holder.
+  auto destroyStarter = [&parent](const Ref<EventProperties>& record) {
+    if (!record || !parent) return;
+    if (const Ref<Transform> holder = record->transform().parent())
+      if (holder->parent() && &holder->parent()->gameObject() == parent.get())
         Destroy(Ref<GameObject>(&holder->gameObject()));
+  };
+  if (TheManager::onlineMode) {
+    destroyStarter(eventPropertiesOnline);
+  } else {
+    destroyStarter(runStarter);
     sameEventList.clear();
     if (next && type != "JumpX" && parent) {
       Transform& starters = parent->transform();

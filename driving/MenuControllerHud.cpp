@@ -3,6 +3,7 @@
 // the drift-challenge wrong-way test, the rev needle, the cash-bonus panel and the advert offer.
 #include <cmath>
 
+#include "challenges/ModeRules.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
 #include "driving/MenuController.h"
@@ -27,9 +28,16 @@ void SetFill(const Ref<Sprite>& sprite, float fill) {
 }  // namespace
 
 Color MenuController::ShiftColor(float fill) const {
-  if (fill > 0.9f) return _ColorLate;
-  if (fill > 0.8f) return _ColorPerfect;
-  if (fill > 0.6f) return _ColorGood;
+  switch (RateShift(fill)) {
+    case ShiftRating::Late:
+      return _ColorLate;
+    case ShiftRating::Perfect:
+      return _ColorPerfect;
+    case ShiftRating::Good:
+      return _ColorGood;
+    case ShiftRating::Early:
+      break;
+  }
   return _ColorEarly;
 }
 

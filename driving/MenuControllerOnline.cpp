@@ -45,7 +45,8 @@ void MenuController::StartOnlineEvent() {
     const std::string type = eventPropertiesOnline ? eventPropertiesOnline->eventType : "";
     const char* title = DashboardTitle(type);
     if (title) SetText(currentDashboardTitleLabel, title);
-    const bool known = type == "TimeTrial" || type == "Parkour" || type == "StreetShow";
+    const bool known = type == "TimeTrial" || type == "Parkour" || type == "StreetShow" ||
+                       type == "DriftExtreme" || type == "DragRace";
     if (known) runOutcome = RunOutcome::Running;
     if (known && type != "Parkour" && timerObject) Destroy(timerObject);
     if (known && type != "Parkour") timerObject = {};
@@ -56,6 +57,10 @@ void MenuController::StartOnlineEvent() {
       eventCo = StartCoroutine(StartParkour());
     } else if (type == "StreetShow") {
       eventCo = StartCoroutine(StartStreetShow());
+    } else if (type == "DriftExtreme") {
+      eventCo = StartCoroutine(StartDriftExtreme(true));
+    } else if (type == "DragRace") {
+      eventCo = StartCoroutine(StartDragRace(true));
     } else {
       // A kind without an online set-up starts no course; the leave button still leaves.
       Log::Error("StartOnlineEvent: no online set-up for \"" + type + "\"");

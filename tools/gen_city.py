@@ -26,6 +26,7 @@ from gen_garage import FADE_IN, POP_IN, Node, button, slide_in  # noqa: E402  (s
 import city_parkour  # noqa: E402  (parkour courses, street-show arenas, boost widgets)
 import city_bots  # noqa: E402
 import city_online  # noqa: E402
+import city_drift  # noqa: E402  (drift, speed-camera, jump and drag content)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -619,6 +620,7 @@ TWEENS = {
 }
 TWEENS.update(adTimerEffect="p", adTimerBackground="f", adTimerPivot="s", askRewardedParent="f",
               adEventTimerParent="f", adEventTimerPivot="s")
+city_drift.extend_ui(PARENTS, TWEENS, PANEL_BUTTONS)
 
 
 def add_tweens(node, kinds):
@@ -738,6 +740,7 @@ def build_ui(roots, manager, refs):
     refs["scoresTxt"] = [Node("Score%d" % k, table, position=[200, 120 - k * 70, 0]).add(
         "Label", text="0", fontSize=28, width=200, height=48) for k in range(4)]
     refs["ui"] = made
+    city_drift.dress_ui(made)
     return made
 
 
@@ -872,6 +875,7 @@ def resources():
     out.update(challenge_resources())
     out.update(city_parkour.resources(sys.modules[__name__]))
     out.update(city_online.resources())
+    city_drift.add_resources(out, checkpoint_marker)
     for index in range(5):
         out["CashParents/%d" % index] = pickup_set("Cash", index, 12)
     for index in range(3):

@@ -22,8 +22,9 @@ TEST(ChallengeRulesTest, TitlesByKind) {
                {"StreetShow", "STREET-X", "SMASH-X"},
                {"Parkour", "PARKOUR", "PARKOUR CHALLENGE"},
                {"DriftExtreme", "DRIFT-X", "DRIFT-X"},
-               {"DragRace", nullptr, nullptr},
-               {"SpeedCamera", nullptr, nullptr}};
+               {"DragRace", "DRAG RACE", "DRAG RACE"},
+               {"SpeedCamera", nullptr, nullptr},
+               {"FreeMoney", nullptr, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     EXPECT_STREQ(EntryTitle(c.kind), c.entry);

@@ -1,0 +1,183 @@
+// The drag race: a straight course of gates run with manual gears, offline from a drag-strip
+// starter or online in a room, and the gear buttons that rate each up-shift by the engine speed.
+#include "challenges/ChallengeWidgets.h"
+#include "challenges/CheckpointCourse.h"
+#include "challenges/CrowdPlacement.h"
+#include "challenges/ModeRules.h"
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "core/TheManager.h"
+#include "driving/ChallengeSteps.h"
+#include "driving/GamePlayManager.h"
+#include "driving/MenuController.h"
+#include "online/OnlineCarManager.h"
+#include "online/OnlineSessionManager.h"
+#include "platform/app/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/World.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Tweens.h"
+#include "platform/vehicle/FollowCamera.h"
+
+namespace game {
+
+using namespace challenge_widgets;
+using namespace challenge_steps;
+
+namespace {
+void PlaceAt(const Ref<Transform>& car, const Ref<Transform>& slot) {
+  if (!car || !slot) return;
+  car->set_position(slot->position());
+  car->set_rotation(slot->rotation());
+}
+}  // namespace
+
+bool MenuController::DragRaceRunning() const {
+  if (TheManager::onlineMode)
+    return eventPropertiesOnline && eventPropertiesOnline->eventType == "DragRace";
+  return runOutcome == RunOutcome::Running && runEvent.eventType == "DragRace";
+}
+
+Routine MenuController::StartDragRace(bool online) {
+  Show(DragPausePanel, true);
+  Show(ShiftingBar, true);
+  co_await WaitRealtime(1);
+  StartCoroutine(KeepCarSamePlace());
+  Show(DragNosParent, true);
+  Show(ShiftingParent, true);
+  Show(PerformanceParent, false);
+  Show(manualGearShiftingParent, false);
+  Show(manualGearShiftingParentDrag, true);
+  Show(freeroamParent, false);
+  Show(handBrakeButton, false);
+  if (!dragNosTanksKept) {  // the free-roam gauges, given back after an offline race
+    freeroamNosTanks = {nosTankRate, nosTankRateTwo, nosTankRateThree};
+    dragNosTanksKept = true;
+  }
+  nosTankRate = nosTankDragRate;
+  nosTankRateTwo = nosTankDragRateTwo;
+  nosTankRateThree = nosTankDragRateThree;
+  for (const auto& gauge : {nosTankDragRate, nosTankDragRateTwo, nosTankDragRateThree})
+    Show(gauge, TheManager::currentNitroLevel > 0);
+  Show(nosParent, false);
+  PointsRunHud(online, {}, dragParent);
+
+  const Ref<Transform> car = CarTransform();
+  std::string path;
+  if (online) {
+    Log::Error("DragModeOnline");
+    const auto& session = OnlineSessionManager::Instance;
+    path = "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) + "/DragRace/" +
+           std::to_string(session ? session->eventInherit : 0) + "_DragRace";
+  } else {
+    path = "Events/" +
+           std::to_string(Saved::Get(keys::ChallengeLevel(runEvent.eventType, runEvent.eventNo))) +
+           "/DragRace/" + runEvent.eventNo + "_DragRace";
+  }
+  dragParent = Resources::Instantiate(Resources::Load<GameObject>(path));
+  if (!dragParent) Log::Error("drag strip missing: " + path);
+  const EventProperties* onlineRecord = eventPropertiesOnline.get();
+  SetRequiredPoints(online ? (onlineRecord ? onlineRecord->requiredPointsToComplete : 0)
+                           : runEvent.requiredPointsToComplete);
+  // The gates are what ends a drag race (no timer runs), so a strip always races its gates,
+  // whatever its record's gate flag says.
+  if (online) {
+    if (gpm && gpm->carStartPositionOnline) PlaceAt(car, gpm->carStartPositionOnline->GetChild(0));
+    DriftGateSetUp(dragParent, "EventsOnline/CheckpointCollider", 1.5f);
+  } else {
+    if (car) {
+      car->set_position(runEvent.position);
+      car->set_rotation(runEvent.rotation);
+    }
+    DriftGateSetUp(dragParent, "Events/CheckpointCollider", 1);
+    AreaRayCast();
+  }
+  Saved::Set(keys::LastDragRace, 1);
+  Saved::Set(keys::TempCurrentGearShiftingType, Saved::Get(keys::CurrentGearShiftingType));
+  ManualShiftingButton();
+  Show(manualGearShiftingParent, false);
+  if (online && OnlineCarManager::Instance) OnlineCarManager::Instance->SpawnPlace();
+  if (car) TurnCameraTo(car->rotation());
+  if (CrowdPlacement::instance && dragParent)
+    CrowdPlacement::instance->PlacePeopleStart(Ref<Transform>(&dragParent->transform()));
+  CarAtRest();
+  Show(gamePlayParent, true);
+
+  if (TheManager::vehicleController)
+    TurnCameraTo(TheManager::vehicleController->transform().rotation());
+  RunCountdown();
+  co_await Wait(3.5f);
+  if (VehicleController* vc = TheManager::vehicleController.get()) {
+    vc->handbrakeInput = 0;
+    vc->RefreshFriction();
+  }
+  if (gasButton) gasButton->Pressed();
+}
+
+void MenuController::EndDragRace() {
+  for (const auto& o :
+       {DragNosParent, manualGearShiftingParentDrag, ShiftingBar, ShiftingParent, DragPausePanel})
+    Show(o, false);
+  Show(PerformanceParent, true);
+  Show(handBrakeButton, true);
+  if (dragNosTanksKept) {
+    nosTankRate = freeroamNosTanks[0];
+    nosTankRateTwo = freeroamNosTanks[1];
+    nosTankRateThree = freeroamNosTanks[2];
+  }
+  Show(nosParent, TheManager::currentNitroLevel > 0);
+  Show(ShiftingText, false);
+  if (dragParent) Destroy(dragParent);
+  dragParent = {};
+  // The player's own shifting comes back at once, not only with the next city scene.
+  if (Saved::Get(keys::LastDragRace) == 1) {
+    const int before = Saved::Get(keys::TempCurrentGearShiftingType);
+    before != 0 ? ManualShiftingButton() : AutomaticShiftingButton();
+    Saved::Set(keys::LastDragRace, 0);
+  }
+}
+
+void MenuController::GearUp() {
+  if (!DragRaceRunning()) {
+    GearUpInherit();
+    return;
+  }
+  VehicleController* vc = vehicleController.get();
+  if (!vc) return;
+  Show(gearUpButton, vc->currentGear() != vc->totalGears() - 2);  // hides on the way into top
+  GearUpInherit();
+  const auto bar = ShiftingBar ? ShiftingBar->GetComponent<Sprite>() : Ref<Sprite>();
+  const float fill = bar ? bar->fillAmount() : 0;
+  Show(ShiftingText, true);
+  if (ShiftingText) {
+    ShiftingText->text = ShiftRatingText(RateShift(fill));
+    ShiftingText->color = ShiftColor(fill);
+    TheManager::ScaleTweener(Ref<GameObject>(&ShiftingText->gameObject()));
+  }
+  Invoke("ShiftingTextHide", 1);
+}
+
+void MenuController::GearUpInherit() {
+  VehicleController* vc = vehicleController.get();
+  if (!vc || vc->currentGear() >= vc->totalGears() - 1 || vc->changingGear()) return;
+  StartCoroutine(vc->ChangeGear(vc->direction() == -1 ? 0 : vc->currentGear() + 1));
+}
+
+void MenuController::GearDown() {
+  VehicleController* vc = vehicleController.get();
+  if (!vc) return;
+  if (vc->currentGear() >= 0) StartCoroutine(vc->ChangeGear(vc->currentGear() - 1));
+  if (DragRaceRunning()) Show(gearUpButton, true);
+}
+
+void MenuController::ShiftingTextHide() {
+  if (!ShiftingText) return;
+  if (const auto pop = ShiftingText->gameObject().GetComponent<ScaleTween>()) {
+    pop->set_tweenFactor(0);
+    pop->set_enabled(true);
+  }
+  Show(ShiftingText, false);
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+// Speed cameras and jump ramps in the city: a capture at or above the limit freezes the game
+// behind the captured panel, pays once and leaves one starter of the next level; a slower pass
+// shows both speeds; a crawl is not noticed. A ramp passed fast enough arms the next jump for
+// 1.5 s, and the jump scoring judges it.
+#include <gtest/gtest.h>
+
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
+#include "platform/runtime/Time.h"
+#include "tests/scenarios/CityChallengeRun.h"
+
+namespace game::tests {
+
+class CitySpeedCameraJumpTest : public CityChallengeRun {
+ protected:
+  // What the car's trigger dispatch hands over on entering the camera.
+  void EnterCamera(const Ref<EventProperties>& camera, float limit) {
+    ASSERT_TRUE(camera);
+    menu_->eventProperties = camera;
+    menu_->requiredSpeed = limit;
+    menu_->currentReward = camera->cashReward;
+  }
+};
+
+TEST_F(CitySpeedCameraJumpTest, TheCameraCapturesAtTheLimitAndPaysOnce) {
+  struct {
+    float speed;
+    bool captured, tooSlow;
+    const char *shownSpeed, *shownLimit;
+  } cases[] = {{29.9f, false, false, "", ""},
+               {119.9f, false, true, "119", "120"},
+               {120, true, false, "120", ""}};
+  Saved::Set(keys::Cash, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    EnterCamera(Starter("SpeedCamera", "3"), 120);
+    menu_->SpeedCameraAt(c.speed);
+    Step(1);
+    EXPECT_EQ(Shown(menu_->speedCapturedParent), c.captured);
+    EXPECT_EQ(Shown(menu_->tooSlowParent), c.tooSlow);
+    if (c.tooSlow) {
+      EXPECT_EQ(menu_->tooSlowCapturedSpeedLabel->text, c.shownSpeed);
+      EXPECT_EQ(menu_->tooSlowRequiredSpeedLabel->text, c.shownLimit);
+      EXPECT_TRUE(Shown(menu_->flash));
+      menu_->DisableTooSlow();
+    }
+    if (c.captured) {
+      EXPECT_EQ(menu_->speedCapturedSpeedLabel->text, c.shownSpeed);
+    }
+    EXPECT_EQ(Saved::Get(keys::Cash), c.captured ? 500 : 0);
+    EXPECT_EQ(Saved::Get(keys::ChallengeLevel("SpeedCamera", "3")), c.captured ? 1 : 0);
+  }
+  EXPECT_EQ(Time::timeScale(), 0) << "frozen behind the captured panel";
+  EXPECT_EQ(menu_->speedCamCapturedCashLabel->text, "500");
+  EXPECT_FALSE(Shown(menu_->gamePlayParent));
+  EXPECT_EQ(Saved::Get(keys::TotalWin), 1);
+  EXPECT_EQ(StarterCount("SpeedCamera", "3"), 1) << "one starter, of the next level";
+  const auto next = Starter("SpeedCamera", "3");
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->cashReward, 1000);
+
+  menu_->DisableCapturedSpeed();
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_FALSE(Shown(menu_->speedCapturedParent));
+  EXPECT_FALSE(Shown(menu_->flash));
+  EXPECT_TRUE(Shown(menu_->gamePlayParent));
+}
+
+TEST_F(CitySpeedCameraJumpTest, InMilesThePanelsShowTheSpeedsTimesTheMultiplier) {
+  menu_->UseMile();
+  EnterCamera(Starter("SpeedCamera", "5"), 120);  // 74.56 mph
+  menu_->SpeedCameraAt(119.9f);                   // 74.50 mph
+  EXPECT_EQ(menu_->tooSlowRequiredSpeedLabel->text, "75");
+  EXPECT_EQ(menu_->tooSlowCapturedSpeedLabel->text, "74");
+  menu_->SpeedCameraAt(125);  // 77.67 mph
+  EXPECT_EQ(menu_->speedCapturedSpeedLabel->text, "78");
+}
+
+TEST_F(CitySpeedCameraJumpTest, DrivingThroughACameraSlowlyIsNotNoticed) {
+  const auto camera = Starter("SpeedCamera", "3");
+  PutCarBefore(camera, 6);
+  Press(kGas, true);
+  ASSERT_TRUE(StepUntil([&] { return menu_->eventProperties == camera; }, 600))
+      << "the car never reached the camera";
+  EXPECT_LT(menu_->currentSpeed, 30);
+  EXPECT_FALSE(Shown(menu_->tooSlowParent));
+  EXPECT_FALSE(Shown(menu_->speedCapturedParent));
+  EXPECT_FLOAT_EQ(menu_->requiredSpeed, 80);
+}
+
+TEST_F(CitySpeedCameraJumpTest, ARampArmsTheJumpAndTheJumpScoringJudgesIt) {
+  struct {
+    float length;
+    MenuController::RunOutcome outcome;
+  } cases[] = {{10, MenuController::RunOutcome::Failed}, {15, MenuController::RunOutcome::Won}};
+  const int cash = Saved::Get(keys::Cash);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const auto ramp = Starter("JumpX", "2");
+    menu_->eventProperties = ramp;
+    menu_->requiredMeter = ramp->requiredMeter;
+    menu_->JumpXAt(25);
+    EXPECT_FALSE(menu_->jumpXActivated) << "too slow to arm";
+    menu_->JumpXAt(30);
+    EXPECT_TRUE(menu_->jumpXActivated);
+    EXPECT_TRUE(Shown(menu_->flash));
+    menu_->scoreType = "jump";
+    menu_->StartedScore();
+    EXPECT_TRUE(menu_->jumpXStarted);
+    Step(100);  // the arming ends; the jump in the air is still the ramp's
+    EXPECT_FALSE(menu_->jumpXActivated);
+    menu_->scoreToShow = c.length;
+    menu_->FinishedJumpScore();
+    EXPECT_EQ(menu_->runOutcome, c.outcome);
+    if (c.outcome == MenuController::RunOutcome::Failed) {
+      EXPECT_TRUE(Shown(menu_->jumpXFailedParent));
+      Step(60 * 4 + 2);
+      EXPECT_FALSE(Shown(menu_->jumpXFailedParent)) << "the failure panel goes after 4 s";
+      EXPECT_EQ(Saved::Get(keys::Cash), cash);
+    }
+  }
+  EXPECT_EQ(Saved::Get(keys::Cash), cash + 500);
+  EXPECT_EQ(Saved::Get(keys::ChallengeLevel("JumpX", "2")), 1);
+  EXPECT_TRUE(menu_->sameEventList.empty()) << "no next ramp is offered";
+}
+
+TEST_F(CitySpeedCameraJumpTest, AnArmingWithoutAJumpJudgesNothing) {
+  menu_->eventProperties = Starter("JumpX", "0");
+  menu_->JumpXAt(40);
+  Step(100);
+  EXPECT_FALSE(menu_->jumpXActivated);
+  EXPECT_NE(menu_->runOutcome, MenuController::RunOutcome::Running);
+  menu_->scoreType = "jump";
+  menu_->StartedScore();
+  EXPECT_FALSE(menu_->jumpXStarted) << "a later jump is an ordinary one";
+}
+
+}  // namespace game::tests
