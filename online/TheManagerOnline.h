@@ -30,6 +30,25 @@ class TheManagerOnline : public Behaviour, public CarPropertyFields, public Netw
   // Tells the other clients this computer car was stopped after its finish ("RPCStopAI",
   // buffered); they have no handler for it.
   void StopAI();
+  // The handler of "RPCComplate" on the other clients' copies: the car joins the finish list.
+  void RPCComplate();
+
+  // Small operations on this car that scene data may call (TheManagerOnlineExtras.cpp).
+  void AlphaTweener(const Ref<GameObject>& objectToTween);
+  void PositionTweener(const Ref<GameObject>& objectToTween);
+  void ScaleTweener(const Ref<GameObject>& objectToTween);
+  void RotationTweener(const Ref<GameObject>& objectToTween);
+  void ColorTweener(const Ref<GameObject>& objectToTween);
+  void RefillNOSTank();
+  void RepairCarBody();
+  void EnableCarSounds(bool enabledSources);
+  void SetControllerType(const std::string& controllerType);
+  // "FWD" below transmission level 2, "RWD" below 10, else "AWD".
+  std::string defaultDrivelineTransmission() const;
+  // This device's stored point multiplier and attraction of the car's model, and their product.
+  float currentCarPointMultiplier() const;
+  float currentCarAttraction() const;
+  float currentLevelPointMultiplier() const;
 
   // The property table.
   // The local player's table, from the stored record of the current car.
@@ -63,7 +82,10 @@ class TheManagerOnline : public Behaviour, public CarPropertyFields, public Netw
   void SetActiveLensFlares(bool active);
 
  protected:
+  // Online the car survives scene loads; the owner's human car sends its table at its start, and
+  // a car past the room's limit of four goes at once.
   void Awake() override;
+  void Start() override;
 
  private:
   // Caches the car's view and data components, and listens for "RPCProperties".

@@ -2,10 +2,16 @@
 // cart, which way it steers, and the nicknames it draws from.
 #include <gtest/gtest.h>
 
+#include "core/CarComponents.h"
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
 #include "online/AIController.h"
 #include "online/AIManager.h"
 #include "online/NamesToList.h"
+#include "online/SuperBotCar.h"
 #include "platform/app/Log.h"
+#include "platform/modules/PlatformComponents.h"
+#include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "tests/support/GameTest.h"
@@ -15,6 +21,11 @@ namespace {
 
 class BotDriverTest : public GameTest {
  protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    RegisterPlatformComponents();
+    RegisterCarComponents();  // the rim and tyre templates carry car components
+  }
   static Ref<SplinePath> PathAt(Vector3 at) {
     const Ref<GameObject> o = GameObject::Create("Path");
     o->transform().set_position(at);
@@ -83,6 +94,36 @@ TEST_F(BotDriverTest, TheShippedNamesLoadWithTheList) {
   const Ref<NamesToList> names = GameObject::Create("Names")->AddComponent<NamesToList>();
   EXPECT_EQ(NamesToList::Instance.get(), names.get());
   EXPECT_GE(names->nameList.size(), 3u);
+}
+
+TEST_F(BotDriverTest, ABotsLookIsDrawnAndItsTuningIsThePlayers) {
+  TheManager::currentCarID = "010";
+  Saved::Set(keys::car::CurrentEngineLevel.For("010"), 3);
+  GameObject::Create("Names")->AddComponent<NamesToList>();
+  const Ref<SuperBotCar> bot = GameObject::Create("Bot")->AddComponent<SuperBotCar>();
+  bot->SetColors();
+  for (int k = 0; k < 20; ++k) {
+    bot->SetRandomValues();
+    const rooms::Table& t = bot->userProperties;
+    auto text = [&](const char* key) { return *t.Find(key)->AsString(); };
+    auto number = [&](const char* key) { return *t.Find(key)->AsFloat(); };
+    EXPECT_EQ(t.size(), 44u);
+    EXPECT_NE(text("CurrentVinylColor"), text("CurrentBodyColor"));
+    EXPECT_EQ(text("CurrentWindowColor").substr(6), "0A") << "windows nearly clear";
+    EXPECT_EQ(*t.Find("CarLedEnabled")->AsInt(), 0);
+    EXPECT_EQ(*t.Find("CurrentEngineLevel")->AsInt(), 3) << "the player's tuning";
+    EXPECT_EQ(text("CurrentVinylType"), "Plain");
+    const float metallic = number("CurrentBodyMetallic");
+    EXPECT_LE(metallic, 0.6f);
+    for (const char* part : {"CurrentHoodMetallic", "CurrentRoofMetallic", "CurrentCaliperMetallic",
+                             "CurrentRimMetallic", "CurrentSpoilerMetallic"})
+      EXPECT_FLOAT_EQ(number(part), metallic);
+    EXPECT_TRUE(Resources::Exists("Wheels/Rims/" + text("CurrentRimID")));
+    EXPECT_TRUE(Resources::Exists("Wheels/Tires/Standard/" + text("CurrentTireSizeID") + "_Tire"));
+    EXPECT_TRUE(Resources::Exists("Vinyls/Plain/" + text("CurrentVinylName")));
+    const auto& names = NamesToList::Instance->nameList;
+    EXPECT_NE(std::find(names.begin(), names.end(), text("nickname")), names.end());
+  }
 }
 
 }  // namespace
