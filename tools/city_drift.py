@@ -162,4 +162,4 @@ def extend_ui(parents, tweens, panel_buttons):
 def dress_ui(made):
     """The drag race's rev bars are filled sprites the HUD fills every frame."""
     for name in ("ShiftingBar", "ShiftingBarOverlay"):
-        made[name].add("Sprite", spriteName=name, type=3, fillAmount=0, width=400, height=30)
+        made[name].add("Sprite", spriteName=name, type="Filled", fillAmount=0, width=400, height=30)

@@ -174,7 +174,7 @@ def dress_ui(city, made, manager):
         _button(made[name], manager, method)
     _button(made["returnParkourButton"], manager, "ReturnParkour", "RETURN")
     _tweens(made["returnParkourButton"], POP_IN)
-    made["returnParkourButton"].components[-1]["fields"]["style"] = 2  # ping-pong: a pulse
+    made["returnParkourButton"].components[-1]["fields"]["style"] = "PingPong"  # a pulse
     _button(made["extraTimeParent"], manager, "DisableExtraTimeParent")
     _tweens(made["extraTimePivot"], FADE_IN, slide_in([0, -40, 0], [0, 0, 0]))
     slider = made["doubleDriftSlider"]

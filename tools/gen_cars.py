@@ -301,7 +301,7 @@ def misc():
     write("Misc/NosLightEffect", template(obj("NosLightEffect", comps=particles(
         1.0, True, 0.15, 4, 0.35, (0.3, 0.5, 1, 1), 60, "Misc/NosFlameMat"))))
     write("Misc/HeadLight", template(obj("HeadLight", comps=[comp("Light", {
-        "type": 2, "color": rgba((1, 0.97, 0.88, 1)), "intensity": 2.5, "range": 45, "spotAngle": 70})])))
+        "type": "Spot", "color": rgba((1, 0.97, 0.88, 1)), "intensity": 2.5, "range": 45, "spotAngle": 70})])))
     points = [("Front", (0, 0.2, 6.5), (5, 180, 0)), ("FrontLeft", (-4, 0.6, 4), (8, 135, 0)),
               ("Side", (5, 0.4, 0), (5, -90, 0)), ("RearRight", (4, 0.8, -4.5), (10, -35, 0)),
               ("Top", (0, 6, -2), (65, 0, 0)), ("Low", (-2.5, -0.3, 3), (-5, 150, 0))]
@@ -507,7 +507,7 @@ def vehicle_controller(car):
                 "leftSide": left}
     return comp("VehicleController", {
         "engineTorque": round(car.torque / 1.4, 3), "maxSpeed": round(car.top_speed / 1.2, 3),
-        "gearShiftingDelay": car.gear_delay, "brakeTorque": 6000, "drivetrain": 2,
+        "gearShiftingDelay": car.gear_delay, "brakeTorque": 6000, "drivetrain": "AWD",
         "steerHelperStrength": car.handling, "maxEngineSoundPitch": car.pitch_low,
         "offroadAbility": car.offroad,
         "FrontLeftWheel": wheel("FL", True), "FrontRightWheel": wheel("FR", False),

@@ -77,7 +77,7 @@ def spline(name, parent, points):
     """A looped road centre line through the corner points, rounded by Catmull-Rom."""
     n = Node(name, parent)
     n.add("SplinePath", waypoints=[{"position": p} for p in points], looped=True,
-          interpolation=1, resolution=12)
+          interpolation="CatmullRom", resolution=12)
     return n
 
 
@@ -147,7 +147,7 @@ def build_city(roots, refs):
         n = Node("StreetLamp%d" % k, details, position=[x, 0, -36])
         n.add("DistanceDisableObject", distance=120)
         lamp = Node("Lamp", n, position=[0, 4, 0], tag="no")
-        lamp.add("Light", type=1, range=12, intensity=1.2)
+        lamp.add("Light", type="Point", range=12, intensity=1.2)
         n.components[0]["fields"]["objectToDisable"] = lamp.path
 
     billboards = Node("Billboards", city)
@@ -456,7 +456,7 @@ def traffic_car(index, color):
     body = Node("Body", chassis, position=[0, 0.9, 0])
     body.scale = [1.7, 1.0, 3.8]
     body.add("MeshFilter", mesh=CUBE).add("MeshRenderer", materials=[{"asset": "Misc/Traffic%d" % color}])
-    root.add("VehicleController", engineTorque=260, maxSpeed=90, brakeTorque=5000, drivetrain=0,
+    root.add("VehicleController", engineTorque=260, maxSpeed=90, brakeTorque=5000, drivetrain="FWD",
              steerHelperStrength=0.3, aiDriven=True,
              FrontLeftWheel={"collider": "WheelColliders/FL", "leftSide": True},
              FrontRightWheel={"collider": "WheelColliders/FR"},
@@ -642,7 +642,7 @@ def make_widget(alias, name, parent, manager):
             fields["onClick"] = [{"target": manager.path, "method": HANDLERS[name]}]
         n.add("Button", **fields)
     elif alias == "Spr":
-        n.add("Sprite", spriteName=name, type=3, fillAmount=1, width=200, height=20)
+        n.add("Sprite", spriteName=name, type="Filled", fillAmount=1, width=200, height=20)
     elif alias == "Sld":
         n.add("Sprite", spriteName=name, width=300, height=30, hitBox=True)
         fields = {"value": 0.5}
@@ -749,7 +749,7 @@ def build_ui(roots, manager, refs):
 def build():
     roots, refs = [], {}
     light = Node("Directional Light", rotation=[50, -30, 0])
-    light.add("Light", type=0, intensity=1.1, shadows=2).add("LensFlare", brightness=0.5)
+    light.add("Light", type="Directional", intensity=1.1, shadows="Soft").add("LensFlare", brightness=0.5)
     sky = Node("Sky").add("Sky", hour=12)
     roots += [light, sky]
     for name in ("AnalyticsManager", "Advertisements", "OnlineSessionManager", "OnlineCarManager",

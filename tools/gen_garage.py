@@ -20,7 +20,7 @@ CLIPS = {
 MAPS = [("010", "CITY", 0, "Freeroam"), ("020", "HARBOUR", 50000, "Harbour")]
 
 FADE_IN = {"type": "AlphaTween", "enabled": False,
-           "fields": {"from": 0, "to": 1, "duration": 0.3, "method": 0}}
+           "fields": {"from": 0, "to": 1, "duration": 0.3, "method": "linear"}}
 POP_IN = {"type": "ScaleTween", "enabled": False,
           "fields": {"from": [0.8, 0.8, 0.8], "to": [1, 1, 1], "duration": 0.3}}
 
@@ -122,7 +122,7 @@ def celebration(name, parent, title):
     vortex = Node("Vortex", pivot).add("Sprite", spriteName="vortex", width=900, height=900)
     vortex.add_raw(FADE_IN).add_raw(POP_IN)
     vortex.add_raw({"type": "RotationTween", "enabled": False,
-                    "fields": {"from": [0, 0, 0], "to": [0, 0, 360], "duration": 4, "style": 1}})
+                    "fields": {"from": [0, 0, 0], "to": [0, 0, 360], "duration": 4, "style": "Loop"}})
     return w, pivot, background, vortex
 
 
@@ -332,7 +332,7 @@ def build():
 
     # ---- World: light, sky, camera rig, car stand -------------------------------------------
     light = Node("Directional Light", rotation=[50, -30, 0], position=[0, 3, 0])
-    light.add("Light", type=0, intensity=1.1, shadows=2)
+    light.add("Light", type="Directional", intensity=1.1, shadows="Soft")
     sky = Node("Sky").add("Sky", hour=12)
     camera_center = Node("CameraCenter", position=[0, 1.25, 0], rotation=[0, -140, 0])
     rotate_pivot = Node("CameraRotatePivot", camera_center)  # the orbit (its b and bi set below)
@@ -419,7 +419,7 @@ def build():
     bar_nodes = []
     for k, name in enumerate(("AccelerationBar", "HandlingBar", "OffroadBar")):
         bar = Node(name, bars, position=[0, -50 * k, 0])
-        bar.add("Sprite", spriteName="bar", width=300, height=20, pivot=3)
+        bar.add("Sprite", spriteName="bar", width=300, height=20, pivot="Left")
         bar_nodes.append(bar)
 
     customization = Node("CustomizationButtons", cars_menu, position=[0, -340, 0])
@@ -566,7 +566,7 @@ def build():
     drive_left = Node("DriveModesPivotLeft", drive, position=[-400, 0, 0]).add_raw(
         slide_in([-1100, 0, 0], [-400, 0, 0]))
     event_fill = Node("EventsCompleted", drive_left).add(
-        "Sprite", spriteName="progress", width=300, height=30, type=3, fillDirection=0)
+        "Sprite", spriteName="progress", width=300, height=30, type="Filled", fillDirection="Horizontal")
     event_label = label("EventsCompletedLabel", drive_left, "%0.0", [0, -50, 0], 24)
     button("BackButton", drive, "BACK", [-800, -420, 0], handler=(manager, "OpenCars"))
 
@@ -595,7 +595,7 @@ def build():
     # The map menu: cards on a scroll list that centres a card, built from "MapObjects/".
     maps_menu = Node("MapsMenu", screen, active=False)
     map_list = Node("MapList", maps_menu).add("Panel", alpha=1, clipping=True, clipSize=[1920, 500])
-    map_list.add("ScrollList", movement=0, momentumAmount=6).add("CenterOnChild")
+    map_list.add("ScrollList", movement="Horizontal", momentumAmount=6).add("CenterOnChild")
     map_pivot = Node("MapMenuPivot", maps_menu, position=[0, 40, 0])
     maps_menu.add("MapParentSizeSetter", mgm=manager.path)
     left_map = button("LeftMapArrow", maps_menu, "<", [-820, 0, 0], 120, 120, handler=(manager, "ClickedMapArrowLeft"))
@@ -748,7 +748,7 @@ def build():
         at = [-720 + 240 * n, 0, 0]
         take = button(str(n), day_rows["Take"], f"DAY {n + 1}", at, active=False)
         take.components[-1]["fields"] = {"onClick": [
-            {"target": calendar.path, "method": "TakeReward", "argKind": 4,  # a text argument
+            {"target": calendar.path, "method": "TakeReward", "argKind": "String",
              "stringArg": str(n)}]}
         label(str(n), day_rows["Done"], "TAKEN", at, active=False)
         label(str(n), day_rows["NextDay"], "LATER", at)

@@ -273,7 +273,7 @@ def scene():
     points = stadium_points()
     ground = obj("Ground", [comp("BoxCollider", size=[3000, 1, 3000])],
                  [shape([3000, 1, 3000], "LapRace/Grass")], position=[400, -0.5, 400], static=True)
-    light = obj("Directional Light", [comp("Light", type=0, intensity=1.1)], rotation=[50, -30, 0])
+    light = obj("Directional Light", [comp("Light", type="Directional", intensity=1.1)], rotation=[50, -30, 0])
     return {"kind": "scene", "objects": [
         light, ground, circuit(points), track_surface(points), targets(),
         *[car(k) for k in range(4)], start_lights(), cameras(), hud(), race_manager()]}
