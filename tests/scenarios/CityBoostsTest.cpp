@@ -199,4 +199,23 @@ TEST_F(CityBoostsTest, ARetryAfterAFailedDriftRunCountsDownOnNormalGrip) {
   EXPECT_FALSE(car_->driftMode);
 }
 
+// The drift challenge's own button: the boost hides it for its 10 s and brings it back.
+TEST_F(CityBoostsTest, TheDriftButtonDoublesForTenSecondsInADriftRun) {
+  Saved::Set(keys::Diamond, 1);
+  StartAt("DriftExtreme", "0", "DRIFT-X");
+  EXPECT_EQ(menu_->driftMultiplier, 1);
+  ASSERT_TRUE(Shown(menu_->doubleDriftButton));
+  Click("UI Root/Screen/Challenge/DoubleDriftButton");
+  Step(1);
+  EXPECT_EQ(menu_->driftMultiplier, 2);
+  EXPECT_FALSE(Shown(menu_->doubleDriftButton)) << "it cannot overlap itself";
+  EXPECT_TRUE(Shown(menu_->doubleDriftParent));
+  EXPECT_EQ(Saved::Get(keys::Diamond), 0);
+  Step(60 * 10 + 5);
+  EXPECT_EQ(menu_->driftMultiplier, 1);
+  EXPECT_TRUE(Shown(menu_->doubleDriftButton));
+  EXPECT_FALSE(Shown(menu_->doubleDriftParent));
+  EXPECT_TRUE(Running());
+}
+
 }  // namespace game::tests
