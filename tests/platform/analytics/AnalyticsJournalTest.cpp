@@ -25,7 +25,11 @@ class AnalyticsTest : public ::testing::Test {
           ("analytics_tests-" + std::to_string(::getpid())) / info->name();
     std::filesystem::remove_all(dir);
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    std::error_code ignored;  // the per-process folder goes once its last test's folder has
+    std::filesystem::remove(dir.parent_path(), ignored);
+  }
 
   std::vector<std::string> FileLines() const {
     std::vector<std::string> lines;

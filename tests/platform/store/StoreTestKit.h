@@ -62,6 +62,8 @@ class StoreTest : public ::testing::Test {
   void TearDown() override {
     MainThread::Clear();
     std::filesystem::remove_all(dataDir);
+    std::error_code ignored;  // the per-process folder goes once its last test's folder has
+    std::filesystem::remove(dataDir.parent_path(), ignored);
   }
 
   LocalStoreSettings Settings() const {
