@@ -58,8 +58,10 @@ void MenuController::StartOnlineEvent() {
     } else if (type == "StreetShow") {
       eventCo = StartCoroutine(StartStreetShow());
     } else if (type == "DriftExtreme") {
+      Show(eventLoadingParent, !eventPropertiesOnline->driftCheckpointMode);
       eventCo = StartCoroutine(StartDriftExtreme(true));
     } else if (type == "DragRace") {
+      Show(eventLoadingParent, true);
       eventCo = StartCoroutine(StartDragRace(true));
     } else {
       // A kind without an online set-up starts no course; the leave button still leaves.

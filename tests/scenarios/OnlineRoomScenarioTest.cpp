@@ -15,6 +15,7 @@
 #include "platform/rooms/RoomService.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/scene/World.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/scenarios/CityWorld.h"
 
@@ -157,6 +158,9 @@ TEST_F(OnlineRoomScenarioTest, ARaceRoomOfTwoPlayersFillsUpWithComputerCarsAndSt
   EXPECT_FALSE(TheManager::onlineMode);
   ASSERT_TRUE(StepUntil([] { return Active() == "MainGarage"; }, 4, &peer)) << Errors();
   EXPECT_FALSE(Game().IsConnected());
+  Step(2, kStep);
+  for (const Ref<VehicleController>& car : FindObjectsOfType<VehicleController>(true))
+    EXPECT_FALSE(car->gameObject().name().starts_with("Car-")) << "a car of the room stayed";
   EXPECT_TRUE(peer.left.count(me));
   EXPECT_TRUE(peer.client.IsMaster()) << "the peer's room goes on";
   ASSERT_TRUE(StepUntil([] { return bool(OnlineSessionManager::Instance); }, 1));
