@@ -13,9 +13,9 @@
 #include "platform/input/WidgetPress.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/rooms/RoomService.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "platform/scene/World.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/scenarios/CityWorld.h"
 
@@ -208,6 +208,25 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
   EXPECT_FALSE(TheManager::onlineMode);
   ASSERT_TRUE(StepUntil([] { return Active() == "MainGarage"; }, 4)) << Errors();
   EXPECT_FALSE(Game().IsConnected());
+}
+
+TEST_F(OnlineRoomScenarioTest, TheDriftAndDragRoomsStartTheirOnlineCourses) {
+  struct Case {
+    const char* button;
+    Ref<GameObject> MenuController::*course;
+  } cases[] = {{"OnlineDriftButton", &MenuController::driftExtremeParent},
+               {"OnlineDragRaceButton", &MenuController::dragParent}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    OpenOnlinePanel();
+    ASSERT_TRUE(WidgetPress::Send(std::string(kOnlinePanel) + c.button, WidgetAction::Click));
+    ASSERT_TRUE(StepUntil([] { return InCity(); }, 5)) << Errors();
+    MenuController& menu = *MenuController::Instance;
+    ASSERT_TRUE(StepUntil([&] { return bool(menu.*c.course); }, 9)) << Errors();
+    ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->GetCarCount() == 4; }, 4));
+    menu.LeaveButton();
+    ASSERT_TRUE(StepUntil([] { return Active() == "MainGarage"; }, 4)) << Errors();
+  }
 }
 
 }  // namespace
