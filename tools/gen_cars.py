@@ -293,7 +293,6 @@ def misc():
     write("Misc/NosFlameMat", material("Particles/Additive", colors={"_TintColor": (0.3, 0.5, 1, 0.8)}))
     write("Misc/SmokeMat", material("Particles/Additive", colors={"_TintColor": (0.6, 0.6, 0.6, 0.4)}))
     write("Misc/OffroadDustMat", material("Particles/Additive", colors={"_TintColor": (0.55, 0.45, 0.3, 0.5)}))
-    write("Misc/Sounds/Offroad", {"kind": "AudioClip", "length": 3.0, "channels": 1})
 
     write("Misc/OffroadSound", template(obj("OffroadSound", comps=[comp("AudioSource", {
         "clip": asset("Misc/Sounds/Offroad"), "volume": 0.8, "loop": True, "playOnAwake": True,
@@ -581,7 +580,6 @@ def main():
     tires()
     cars_online.write_online_wheels(sys.modules[__name__])
     misc()
-    write("Misc/Sounds/Engine", {"kind": "AudioClip", "length": 2.0, "channels": 1})
     follow_camera()
     for car in CARS:
         car_template(car)
