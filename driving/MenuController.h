@@ -466,6 +466,12 @@ class MenuController : public Behaviour {
   Routine RestartZoneCar(Ref<Transform> carObject, Ref<Transform> restartTransform);
   void RestartFull();
   Routine RestartGame();
+  // The pause menu's scene exits: the same scene again, or back to the garage.
+  void RestartGameButton();
+  void BackToGarageButton();
+  void CareerLoadedContinue();
+  Routine BackToGarage();
+  Routine FadeToScene(std::string target);
   void DisableFaderPanel();
   void DestroyFader();
 

@@ -1,12 +1,14 @@
 // Putting the car back: the reset button, the restart zones' routine, the full restart and the
 // fades they leave.
 #include "core/SceneLoaderManager.h"
+#include "core/SceneOpenerButton.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
 #include "driving/MenuController.h"
 #include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/runtime/Time.h"
 #include "platform/scene/World.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -99,12 +101,39 @@ Routine MenuController::RestartZoneCar(Ref<Transform> carObject, Ref<Transform> 
 }
 
 void MenuController::RestartFull() { StartCoroutine(RestartGame()); }
+void MenuController::RestartGameButton() { StartCoroutine(RestartGame()); }
+
+void MenuController::BackToGarageButton() {
+  if (AnalyticsManager::Instance) AnalyticsManager::Instance->FreeroamExit("backToGarageButton");
+  // Online the room has to be left; ending the session takes the player to the garage itself.
+  if (TheManager::onlineMode && OnlineSessionManager::Instance) {
+    OnlineSessionManager::Instance->CancelMultiplayer();
+    return;
+  }
+  StartCoroutine(BackToGarage());
+}
+
+void MenuController::CareerLoadedContinue() {
+  Time::set_timeScale(1);
+  SceneLoaderManager::LoadThrough(std::string(SceneOpenerButton::kGarageScene));
+}
 
 Routine MenuController::RestartGame() {
+  return FadeToScene(std::string(SceneManager::GetActiveScene().name()));
+}
+
+Routine MenuController::BackToGarage() {
+  return FadeToScene(std::string(SceneOpenerButton::kGarageScene));
+}
+
+Routine MenuController::FadeToScene(std::string target) {
+  Set(faderpanel, true);
   Set(sceneLoadFade, true);
   TheManager::AlphaTweener(sceneLoadFade);
   co_await WaitRealtime(0.3f);
-  SceneLoaderManager::LoadThrough(SceneManager::GetActiveScene().name());
+  // Left from the pause menu the clock is stopped; the next scene must not start frozen.
+  Time::set_timeScale(1);
+  SceneLoaderManager::LoadThrough(std::move(target));
 }
 
 void MenuController::DisableFaderPanel() {

@@ -508,7 +508,7 @@ SLIDERS = {"audioVolumeSlider": "SetAudioVolume", "cameraViewDistanceSlider": "S
 SHOWN = {"gamePlayParent", "freeroamParent", "topBarParent", "nosParent", "nosPivot",
          "arrowsControllerParent", "cashLabel", "diamondLabel", "speedLabel", "gearLabel",
          "rpmArrowGui", "nosTankRate", "nosTankRateTwo", "nosTankRateThree",
-         "headlightsOffObject", "musicOnObject",
+         "headlightsOffObject", "musicOnObject", "pauseFreeroamParent",
          # challenge pivots and groups the code moves or tweens but never hides
          "firstTitlePivot", "eventFinishedScalePivot", "finishedCashPivot", "cashBackground"}
 PARENTS = {  # field: the field whose object holds it
@@ -559,7 +559,7 @@ for _f, _holder in {
         "currentDashboardTitleLabel": "gamePlayParent", "leaveEventButton": "gamePlayParent"}.items():
     PARENTS[_f] = _holder
 for _f in ["kmButton", "mileButton", "headLightButton", "headlightsOnObject",
-           "headlightsOffObject", "musicOnObject", "musicOffObject", "absOnObject",
+           "headlightsOffObject", "musicOnObject", "pauseFreeroamParent", "musicOffObject", "absOnObject",
            "absOffObject", "espOnObject", "espOffObject", "driftOnObject", "gripOnObject",
            "settingsEventCompleted"]:
     PARENTS[_f] = "pauseGeneralParent"
@@ -725,6 +725,8 @@ def build_ui(roots, manager, refs):
            handler=(manager, "ResetCar"))
     button("ResumeButton", made["pauseParent"], "RESUME", [0, -420, 0],
            handler=(manager, "PlayGame"))
+    for name, text, x in [("RestartGameButton", "RESTART", -300), ("BackToGarageButton", "GARAGE", 300)]:
+        button(name, made["pauseFreeroamParent"], text, [x, -420, 0], handler=(manager, name))
     for name, method in OBJECT_BUTTONS.items():
         made[name].add("Sprite", spriteName=name, width=220, height=80, hitBox=True).add(
             "Button", onClick=[{"target": manager.path, "method": method}])
