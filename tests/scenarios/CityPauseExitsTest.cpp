@@ -52,4 +52,16 @@ TEST_F(CityPauseExitsTest, EachExitFadesThenOpensItsSceneWithTheClockRunning) {
   }
 }
 
+
+TEST_F(CityPauseExitsTest, OnlineTheGarageButtonLeavesTheRoomOnTheWayOut) {
+  GoOnline();
+  EnterCity();
+  Click(kPause);
+  Click(kExits + "BackToGarageButton");
+  ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name() == "MainGarage"; }, 240))
+      << Errors();
+  EXPECT_FALSE(TheManager::onlineMode);
+  EXPECT_EQ(LogLinesWith("FreeroamExit where:backToGarageButton"), 1);
+}
+
 }  // namespace game::tests
