@@ -235,7 +235,9 @@ TEST_F(HttpTest, TransfersInFlightAreBoundedAndQueuedOnesFollow) {
   hanging[2]->Abort();
   ASSERT_TRUE(WaitFor([&] { return last->isDone(); }));
   EXPECT_TRUE(last->result().ok) << "queued in order behind the hanging ones";
-  EXPECT_EQ(server.served(), 7);
+  // The two queued hanging requests start with it on other workers: they reach the server soon
+  // after, not necessarily before it answers.
+  EXPECT_TRUE(WaitFor([&] { return server.served() == 7; })) << server.served();
   Http::Shutdown();
   for (const auto& r : hanging) EXPECT_EQ(r->result().error, "aborted");
 }
