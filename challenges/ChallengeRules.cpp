@@ -5,11 +5,17 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "platform/math/Mathf.h"
 #include "platform/text/NumberFormat.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
 
 namespace game {
+
+float ProgressShare(float points, float required) {
+  if (!(required > 0)) return 0;
+  return Mathf::Clamp01(points / required);
+}
 
 const char* EntryTitle(std::string_view eventType) {
   if (eventType == "TimeTrial") return "TIME TRIAL";

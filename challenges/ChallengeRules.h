@@ -17,6 +17,9 @@ std::string TimerText(float seconds);
 int OnlineShare(int reward, int place);
 // "<kind>Level" after a tenth win: 0 -> 1, 1 -> 2, 3 -> 0, any other value stays.
 int NextOnlineLevel(int level);
+// A dashboard slider's share of the target, 0..1; a target of 0 or less shows no progress (0,
+// never the NaN or infinity of a division by it).
+float ProgressShare(float points, float required);
 // The speed-camera limit as shown: ceil(km/h x multiplier), a space and the unit.
 std::string SpeedLabel(float requiredSpeed, float mileMultiplier, const std::string& unit);
 

@@ -1,6 +1,5 @@
 #include "challenges/ModeRules.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/Prelude.h"
@@ -8,11 +7,6 @@
 #include "platform/text/NumberFormat.h"
 
 namespace game {
-
-float DriftProgress(float points, int required) {
-  if (required <= 0) return 0;
-  return std::clamp(points / static_cast<float>(required), 0.0f, 1.0f);
-}
 
 ShiftRating RateShift(float fill) {
   // Compared as floats: a fill of exactly 0.8f is a good shift, not a perfect one.

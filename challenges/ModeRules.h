@@ -5,10 +5,6 @@
 
 namespace game {
 
-// The dashboard slider: points towards the target, 0..1. A target of 0 or less has no progress
-// to show and reads 0 (never the NaN or infinity of a division by it).
-float DriftProgress(float points, int required);
-
 // The rating of an up-shift by the shift bar's fill (engine rpm / maximum rpm).
 enum class ShiftRating { Early, Good, Perfect, Late };
 ShiftRating RateShift(float fill);

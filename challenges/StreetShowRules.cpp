@@ -1,7 +1,5 @@
 #include "challenges/StreetShowRules.h"
 
-#include "platform/math/Mathf.h"
-
 namespace game {
 
 SmashPopupText SmashPopup(int sum) {
@@ -10,10 +8,5 @@ SmashPopupText SmashPopup(int sum) {
 }
 
 Color SmashPointsColor(int points) { return points < 0 ? Color::red : Color::green; }
-
-float ProgressShare(float points, float required) {
-  if (!(required > 0)) return 0;
-  return Mathf::Clamp01(points / required);
-}
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
-// The street show's numbers that need no scene: the hit popup, the points colour and the share
-// of the target shown on a progress slider.
+// The street show's numbers that need no scene: the hit popup and the points colour.
 #include <string>
 
 #include "core/Prelude.h"
@@ -17,8 +16,5 @@ struct SmashPopupText {
 SmashPopupText SmashPopup(int sum);
 // The dashboard's points colour: red below 0, green otherwise.
 Color SmashPointsColor(int points);
-// points / required within 0..1; a target of 0 or less shows no progress (0, never the NaN of
-// 0 / 0).
-float ProgressShare(float points, float required);
 
 }  // namespace game

@@ -172,7 +172,8 @@ Routine MenuController::StartDriftExtreme(bool online) {
 
 void MenuController::SetDriftExtremeDashboard() {
   if (driftExtremeSlider)
-    driftExtremeSlider->set_value(DriftProgress(currentDriftPoints, requiredPointsToComplete));
+    driftExtremeSlider->set_value(
+        ProgressShare(currentDriftPoints, float(requiredPointsToComplete)));
   if (driftExtremeCurrentPointsLabel) {
     driftExtremeCurrentPointsLabel->text = Format(currentDriftPoints, "n0");
     driftExtremeCurrentPointsLabel->color = currentDriftPoints >= 0 ? Color::green : Color::red;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "challenges/ChallengeRules.h"
 #include "challenges/ModeRules.h"
 
 namespace game::tests {
@@ -15,7 +16,7 @@ TEST(ModeRulesTest, DriftProgressIsAShareOfTheTargetAndDefinedWithoutOne) {
   } cases[] = {{4000, 5000, 0.8f}, {5000, 5000, 1}, {6000, 5000, 1}, {-200, 5000, 0},
                {0, 0, 0},          {300, 0, 0},     {0, -10, 0}};
   for (const auto& c : cases) {
-    const float p = DriftProgress(c.points, c.required);
+    const float p = ProgressShare(c.points, float(c.required));
     EXPECT_FALSE(std::isnan(p)) << c.points << "/" << c.required;
     EXPECT_FLOAT_EQ(p, c.progress) << c.points << "/" << c.required;
   }

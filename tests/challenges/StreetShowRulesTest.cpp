@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "challenges/ChallengeRules.h"
 #include "challenges/StreetShowRules.h"
 
 namespace game::tests {
