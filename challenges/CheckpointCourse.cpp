@@ -15,9 +15,11 @@ void CheckPointKeeper::Awake() {
     Transform& path = _path->transform();
     path.set_position(transform().position());
     path.set_rotation(transform().rotation());
+    // Waypoints live in the path's own space: each is its gate's world position seen from the
+    // path, so the path runs through the gates wherever the course is placed.
     std::vector<SplineWaypoint> points;
     for (const Ref<GameObject>& gate : checkpoints)
-      if (gate) points.emplace_back(path.position() + gate->transform().position());
+      if (gate) points.emplace_back(path.InverseTransformPoint(gate->transform().position()));
     _path->set_waypoints(std::move(points));
   }
   const auto online = GetComponent<EventPropertiesOnline>();

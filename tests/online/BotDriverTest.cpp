@@ -2,9 +2,11 @@
 // cart, which way it steers, and the nicknames it draws from.
 #include <gtest/gtest.h>
 
+#include "challenges/CheckpointCourse.h"
 #include "core/CarComponents.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "core/TheManager.h"
 #include "online/AIController.h"
 #include "online/AIManager.h"
 #include "online/NamesToList.h"
@@ -55,6 +57,39 @@ TEST_F(BotDriverTest, AFreeRoamBotTakesTheNearestPathWithinReach) {
     car->transform().set_position(c.car);
     EXPECT_EQ(AIManager::SelectPath(car->transform()).get(), c.chosen.get());
   }
+}
+
+TEST_F(BotDriverTest, AnOnlineCoursePathRunsThroughItsGatesWhereverTheCourseStands) {
+  TheManager::onlineMode = true;
+  struct Case {
+    Vector3 at;
+    float yaw;
+  } cases[] = {{{0, 0, 0}, 0}, {{-153, 0.3f, -120}, 0}, {{-140, 0, -148}, 90}, {{60, 5, 30}, -35}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yaw);
+    // Built inactive and woken like a loaded template, with the path still at its authored place.
+    const Ref<GameObject> root = GameObject::Create("Course");
+    root->SetActive(false);
+    root->transform().set_position(c.at);
+    root->transform().set_rotation(Quaternion::Euler(0, c.yaw, 0));
+    const Ref<CheckPointKeeper> keeper = root->AddComponent<CheckPointKeeper>();
+    for (int k = 0; k < 3; ++k) {
+      const Ref<GameObject> gate = GameObject::Create("Gate", root->transform());
+      gate->transform().set_localPosition({0, 1, 40.0f * (k + 1)});
+      keeper->checkpoints.push_back(gate);
+    }
+    keeper->_path = GameObject::Create("Path", root->transform())->AddComponent<SplinePath>();
+    root->SetActive(true);
+
+    const SplinePath& path = *keeper->_path;
+    ASSERT_EQ(path.waypoints().size(), 3u);
+    const Vector3 first = keeper->checkpoints.front()->transform().position();
+    const Vector3 last = keeper->checkpoints.back()->transform().position();
+    EXPECT_LT((path.EvaluatePositionAtDistance(0) - first).magnitude(), 0.01f);
+    EXPECT_LT((path.EvaluatePositionAtDistance(path.pathLength()) - last).magnitude(), 0.01f);
+    EXPECT_NEAR(path.pathLength(), 80, 0.01f);
+  }
+  TheManager::onlineMode = false;
 }
 
 TEST_F(BotDriverTest, TheAimOffsetShrinksWithSkill) {
