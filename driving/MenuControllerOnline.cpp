@@ -21,6 +21,13 @@ namespace game {
 
 using namespace challenge_widgets;
 
+namespace {
+// The dashboard title of an online event: the offline titles, but the drag race is "DRAG-RACE".
+const char* OnlineDashboardTitle(std::string_view type) {
+  return type == "DragRace" ? "DRAG-RACE" : DashboardTitle(type);
+}
+}  // namespace
+
 void MenuController::StartOnlineEvent() {
   Show(PausePanelRetryCover, false);
   EnableAirport();
@@ -43,14 +50,14 @@ void MenuController::StartOnlineEvent() {
     StartCoroutine(StartFreeRoamOnline());
   } else {
     const std::string type = eventPropertiesOnline ? eventPropertiesOnline->eventType : "";
-    const char* title = DashboardTitle(type);
+    const char* title = OnlineDashboardTitle(type);
     if (title) SetText(currentDashboardTitleLabel, title);
     const bool known = type == "TimeTrial" || type == "Parkour" || type == "StreetShow" ||
                        type == "DriftExtreme" || type == "DragRace";
     if (known) runOutcome = RunOutcome::Running;
     if (known && type != "Parkour" && timerObject) Destroy(timerObject);
     if (known && type != "Parkour") timerObject = {};
-    Show(eventLoadingParent, type == "StreetShow");
+    if (known) Show(eventLoadingParent, type == "StreetShow");
     if (type == "TimeTrial") {
       eventCo = StartCoroutine(StartTimeTrial(true));
     } else if (type == "Parkour") {

@@ -172,8 +172,11 @@ void AIController::Drive() {
         break;
       }
       ai.set_enabled(true);
-      ai.limitSpeed = true;
-      ai.maximumSpeed = float(Random::Range(90, 150));
+      // A finished bot keeps the finish's limit and comes to a stop by its cart.
+      if (!complete) {
+        ai.limitSpeed = true;
+        ai.maximumSpeed = float(Random::Range(90, 150));
+      }
       Steer(EventSteering(), false);
       CartSpeedNear(kDriftCartSpeed);
       break;
@@ -182,9 +185,11 @@ void AIController::Drive() {
         Finish();
         break;
       }
-      ai.limitSpeed = false;
-      vehicleController->maxSpeed = maxSpeed;
-      ai.maximumSpeed = float(Rand_Speed);
+      if (!complete) {
+        ai.limitSpeed = false;
+        vehicleController->maxSpeed = maxSpeed;
+        ai.maximumSpeed = float(Rand_Speed);
+      }
       if (!ai.isAvoiding()) ai.set_enabled(true);
       Steer(EventSteering(), false);
       CartSpeedNear(kDragCartSpeed);

@@ -15,13 +15,18 @@ KINDS = {
     "TimeTrial": ("TimeTrials", "TimeTrial", 5, 30, 60, 1500, {}),
     "DriftExtreme": ("DriftExtremes", "DriftExtreme", 6, 25, 90, 1500,
                      {"driftCheckpointMode": True, "requiredPointsToComplete": 2000}),
-    "DragRace": ("DragRace", "DragRace", 4, 100, 40, 1500, {"requiredMeter": 400}),
+    "DragRace": ("DragRace", "DragRace", 4, 50, 40, 1500, {"requiredMeter": 200}),
 }
+CITY_SOUTH = -165  # the city ground's southern edge; its northern one is at +165
 
 
 def course_place(kind, level, variant):
-    """Each kind's courses run up their own streets, a level a little further along."""
+    """Each kind's courses run up their own streets, a level a little further along. The drag
+    strip, the longest, starts near the southern edge so that the cars can stop on the ground
+    past its finish."""
     street = {"TimeTrial": 0, "DriftExtreme": 2, "DragRace": 4}[kind] + variant % 2
+    if kind == "DragRace":
+        return [STREETS[street] - 3, 0.3, CITY_SOUTH + 20 + 4 * level + 2 * variant]
     return [STREETS[street] - 3, 0.3, -120 + 10 * level + 5 * variant]
 
 

@@ -4,10 +4,13 @@
 
 #include <set>
 
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
 #include "core/TheManager.h"
 #include "garage/MainGarageManager.h"
 #include "online/OnlineCarManager.h"
 #include "online/OnlineSessionManager.h"
+#include "online/TheManagerOnline.h"
 #include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/input/WidgetPress.h"
@@ -210,12 +213,20 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
   EXPECT_FALSE(Game().IsConnected());
 }
 
-TEST_F(OnlineRoomScenarioTest, TheDriftAndDragRoomsStartTheirOnlineCourses) {
+// Each event kind as a player meets it: the room's course and title, three computer cars that
+// drive the course (placed away from the origin, as every shipped course is) and finish, then the
+// player through the gates, paid a fourth of the reward for the fourth place, and back home.
+TEST_F(OnlineRoomScenarioTest, EachEventKindRunsToItsFinishWithTheComputerCars) {
   struct Case {
     const char* button;
+    EventTypeOnline kind;
     Ref<GameObject> MenuController::*course;
-  } cases[] = {{"OnlineDriftButton", &MenuController::driftExtremeParent},
-               {"OnlineDragRaceButton", &MenuController::dragParent}};
+    const char* title;
+  } cases[] = {
+      {"OnlineRaceButton", EventTypeOnline::Race, &MenuController::timeTrialParent, "TIME TRIAL"},
+      {"OnlineDriftButton", EventTypeOnline::Drift, &MenuController::driftExtremeParent, "DRIFT-X"},
+      {"OnlineDragRaceButton", EventTypeOnline::DragRace, &MenuController::dragParent,
+       "DRAG-RACE"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     OpenOnlinePanel();
@@ -223,8 +234,44 @@ TEST_F(OnlineRoomScenarioTest, TheDriftAndDragRoomsStartTheirOnlineCourses) {
     ASSERT_TRUE(StepUntil([] { return InCity(); }, 5)) << Errors();
     MenuController& menu = *MenuController::Instance;
     ASSERT_TRUE(StepUntil([&] { return bool(menu.*c.course); }, 9)) << Errors();
+    EXPECT_EQ(menu.currentDashboardTitleLabel->text, c.title);
     ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->GetCarCount() == 4; }, 4));
-    menu.LeaveButton();
+    ASSERT_TRUE(StepUntil([] { return TheManager::vehicleController->canControl; }, 10));
+
+    // The computer cars follow their copies of the course's path to its end.
+    std::vector<std::string>& finished = GamePlayManager::Instance->CompleteList;
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 3; }, 60))
+        << finished.size() << " computer cars finished";
+    std::set<std::string> bots;
+    for (const Cars& car : OnlineCarManager::Instance->_carList)
+      if (car.isBot)
+        bots.insert(car.carTransform->gameObject().GetComponent<TheManagerOnline>()->_userName);
+    EXPECT_EQ(std::set<std::string>(finished.begin(), finished.end()), bots);
+
+    // The player reaches every gate (with the points a drift asks for) and comes in fourth.
+    const int cash = Saved::Get(keys::Cash);
+    const int reward = menu.eventPropertiesOnline->cashReward;
+    ASSERT_GT(menu.checkpoints.size(), 1u);
+    menu.currentDriftPoints = float(menu.requiredPointsToComplete);
+    while (menu.runOutcome == MenuController::RunOutcome::Running &&
+           menu.currentCheckpointNumber < int(menu.checkpoints.size()))
+      menu.MoveCheckpointCollider();
+    ASSERT_EQ(menu.runOutcome, MenuController::RunOutcome::Won);
+    EXPECT_EQ(Saved::Get(keys::Cash) - cash, reward / 4);
+
+    // Each computer car comes to a stop past the finish, on the ground, and is frozen there.
+    const Vector3 finish = menu.checkpoints.back()->transform().position();
+    for (const Cars& car : OnlineCarManager::Instance->_carList) {
+      if (!car.isBot) continue;
+      const auto body = car.carTransform->gameObject().GetComponent<RigidBody>();
+      ASSERT_TRUE(StepUntil([&] { return body->isKinematic; }, 10));
+      const Vector3 at = car.carTransform->position();
+      EXPECT_GT(at.y, -1) << car.carTransform->gameObject().name();
+      EXPECT_LT((at - finish).magnitude(), 90) << car.carTransform->gameObject().name();
+    }
+
+    menu.FinishedContinue();
+    EXPECT_FALSE(TheManager::onlineMode);
     ASSERT_TRUE(StepUntil([] { return Active() == "MainGarage"; }, 4)) << Errors();
   }
 }
