@@ -1,7 +1,9 @@
 #pragma once
 // A material: a shader name and a bag of named properties (floats, colours, vectors, textures).
-// The main colour is "_Color" and the main texture "_MainTex". A renderer's own copy of a shared
-// material is named "<name> (Instance)" (see Renderer::material()).
+// The main colour is "_Color" and the main texture "_MainTex"; "_OverlayMainTex", tinted by
+// "_OverlayColor", is a picture over the paint (a vinyl), blended by its alpha in the mesh's UVs.
+// A renderer's own copy of a shared material is named "<name> (Instance)" (see
+// Renderer::material()).
 #include <map>
 #include <set>
 #include <string>
@@ -30,6 +32,8 @@ class Material final : public Asset {
  public:
   static constexpr std::string_view kMainColor = "_Color";
   static constexpr std::string_view kMainTexture = "_MainTex";
+  static constexpr std::string_view kOverlayTexture = "_OverlayMainTex";
+  static constexpr std::string_view kOverlayColor = "_OverlayColor";
   static constexpr std::string_view kInstanceSuffix = " (Instance)";
 
   // A "Standard" material.

@@ -82,6 +82,7 @@ class Backend final : public RenderBackend {
   void DrawFlares(const View& view);
   void DrawWorldText(const View& view);
   void DrawSprite(const Sprite& sprite, const Vector2 corners[4], Color color);
+  void BindOverlay(const Material* material);
   void Blur(const Target& source, const Target& into, float size, int iterations);
 
   // Resources.
@@ -106,6 +107,7 @@ class Backend final : public RenderBackend {
   TextCache text_;
   FrameStats stats_;
   int frame_ = 0;
+  bool overlayOn_ = false;      // the lit program's overlay switch, as last set
   bool screenCleared_ = false;  // the first camera on the screen each frame clears it
   bool lost_ = false;
   bool robust_ = false;  // the driver can report a lost context

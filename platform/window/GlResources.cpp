@@ -111,13 +111,16 @@ std::uint8_t Byte(float v) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-void Upload(GLuint id, int width, int height, const std::vector<std::uint8_t>& rgba, bool repeat) {
+void Upload(GLuint id, int width, int height, const std::vector<std::uint8_t>& rgba, bool repeat,
+            bool point = false) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                rgba.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Point: small patterns (the vinyls' 8×8 masks) keep hard edges when stretched over a car.
+  const GLint filter = point ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -138,7 +141,7 @@ void UploadTexture(const Texture2D& texture, TextureUpload& upload) {
     rgba[i * 4 + 3] = Byte(pixels[i].a);
   }
   Upload(upload.id, texture.width(), texture.height(), rgba,
-         texture.wrapMode == TextureWrapMode::Repeat);
+         texture.wrapMode == TextureWrapMode::Repeat, texture.filterMode == FilterMode::Point);
   upload.width = texture.width();
   upload.height = texture.height();
   upload.applied = texture.applyCount();

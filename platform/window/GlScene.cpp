@@ -238,6 +238,11 @@ void Backend::DrawMeshes(const View& view) {
   glUniform3f(lit_.Uniform("uFogColor"), view.horizon.r, view.horizon.g, view.horizon.b);
   glUniform2f(lit_.Uniform("uFog"), view.fogStart, view.fogEnd);
   glUniform1i(lit_.Uniform("uTexture"), 0);
+  glUniform1i(lit_.Uniform("uOverlay"), 1);
+  glUniform1i(lit_.Uniform("uOverlayOn"), 0);
+  overlayOn_ = false;
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, white_);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -264,6 +269,7 @@ void Backend::DrawMeshes(const View& view) {
     Vector2 offset = mat ? mat->mainTextureOffset() : Vector2{};
     glUniform4f(lit_.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
     glBindTexture(GL_TEXTURE_2D, TextureOf(mat ? mat->mainTexture().get() : nullptr));
+    BindOverlay(mat);
     ToGl(item.model, m);
     glUniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, m);
     Matrix4x4 normal = item.model.inverse().transpose();
@@ -285,6 +291,31 @@ void Backend::DrawMeshes(const View& view) {
   for (const Item& item : transparent) draw(item);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+// The material's overlay (a vinyl) on texture unit 1, tinted by its colour, in the mesh's own UVs
+// with the slot's scale and offset. Materials without one switch the overlay off, which costs
+// the lit program nothing per pixel.
+void Backend::BindOverlay(const Material* mat) {
+  const Texture* overlay = mat ? mat->GetTexture(Material::kOverlayTexture).get() : nullptr;
+  if (!overlay) {
+    if (overlayOn_) glUniform1i(lit_.Uniform("uOverlayOn"), 0);
+    overlayOn_ = false;
+    return;
+  }
+  const GLuint id = TextureOf(overlay);  // an upload binds to the active unit, so before the bind
+  const Color tint = mat->HasProperty(Material::kOverlayColor)
+                         ? mat->GetColor(Material::kOverlayColor)
+                         : Color::white;
+  const Vector2 scale = mat->GetTextureScale(Material::kOverlayTexture);
+  const Vector2 offset = mat->GetTextureOffset(Material::kOverlayTexture);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glActiveTexture(GL_TEXTURE0);
+  if (!overlayOn_) glUniform1i(lit_.Uniform("uOverlayOn"), 1);
+  overlayOn_ = true;
+  glUniform4f(lit_.Uniform("uOverlayColor"), tint.r, tint.g, tint.b, tint.a);
+  glUniform4f(lit_.Uniform("uOverlayUvTransform"), scale.x, scale.y, offset.x, offset.y);
 }
 
 void Backend::DrawDecals(const View& view) {

@@ -1,6 +1,6 @@
 #pragma once
-// The backend's GLSL programs: a lit surface, the sky, flat quads (widgets, particles, flares,
-// decals, text) and a one-direction blur.
+// The backend's GLSL programs: a lit surface (with an optional overlay over its paint), the sky,
+// flat quads (widgets, particles, flares, decals, text) and a one-direction blur.
 namespace platform::gl::shaders {
 
 inline constexpr const char* kLitVertex = R"(#version 330 core
@@ -11,14 +11,17 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
+uniform vec4 uOverlayUvTransform;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vOverlayUv;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vOverlayUv = aUv * uOverlayUvTransform.xy + uOverlayUvTransform.zw;
   gl_Position = uViewProj * world;
 }
 )";
@@ -27,8 +30,12 @@ inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vOverlayUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform int uOverlayOn;
+uniform sampler2D uOverlay;
+uniform vec4 uOverlayColor;
 uniform vec3 uEye;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
@@ -45,6 +52,11 @@ uniform vec2 uFog;
 out vec4 outColor;
 void main() {
   vec4 base = uColor * texture(uTexture, vUv);
+  if (uOverlayOn == 1) {
+    // A vinyl lies on the paint where its alpha says; the surface keeps its gloss and metal.
+    vec4 overlay = uOverlayColor * texture(uOverlay, vOverlayUv);
+    base.rgb = mix(base.rgb, overlay.rgb, overlay.a);
+  }
   vec3 color;
   if (uUnlit == 1) {
     color = base.rgb;

@@ -1,15 +1,17 @@
-// The garage as a player sees it in the window: the car on show in its paint at the centre, the
-// labels' text, and the showroom driven by a mouse click and by a key, through the window's
-// own event queue.
+// The garage as a player sees it in the window: the car on show in its paint at the centre, a
+// vinyl on it, the labels' text, and the showroom driven by a mouse click and by a key, through
+// the window's own event queue.
 #include <algorithm>
 #include <cmath>
 
+#include "core/TheManager.h"
 #include "garage/GarageStatus.h"
 #include "platform/app/Paths.h"
 #include "platform/app/Screen.h"
 #include "platform/math/HsbColor.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -88,6 +90,36 @@ TEST_F(GarageWindowTest, TheCarOnShowIsAtTheCentreInItsPaintAndTheLabelsShowThei
                           [](Color p) { return p.r > 0.85f && p.g > 0.85f && p.b > 0.85f; }),
             0)
       << "no letters beside the title";
+}
+
+TEST_F(GarageWindowTest, AVinylShowsOnTheCarBodyAndThePlainOneBringsThePaintBack) {
+  Frames(90);
+  const int w = Screen::Width(), h = Screen::Height();
+  auto centre = [&] { return Pixels(w / 2 - 100, h / 2 - 100, 200, 200); };
+  auto differing = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+    long n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      n += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 0.1f;
+    return n;
+  };
+  // As the vinyl menus set it: body, hood and roof, under the picker's colour.
+  auto setVinyl = [](const char* path) {
+    const Ref<Texture> vinyl = Resources::Load<Texture>(path);
+    ASSERT_TRUE(vinyl) << path;
+    for (const Ref<Material>& m :
+         {game::TheManager::carMainMaterial, game::TheManager::hoodMat, game::TheManager::roofMat})
+      if (m) m->SetTexture(Material::kOverlayTexture, vinyl);
+  };
+  ASSERT_TRUE(game::TheManager::carMainMaterial);
+  const std::vector<Color> painted = centre();
+  ASSERT_EQ(differing(painted, centre()), 0) << "the car on show stands still";
+
+  setVinyl("Vinyls/Camouflage/001");
+  Frames(2);
+  EXPECT_GT(differing(painted, centre()), long(painted.size() / 10)) << "the vinyl is on screen";
+  setVinyl("Vinyls/Plain/000");
+  Frames(2);
+  EXPECT_EQ(differing(painted, centre()), 0) << "the plain vinyl shows the paint alone";
 }
 
 TEST_F(GarageWindowTest, AClickOnTheRightArrowThroughTheEventQueueChangesTheCarOnShow) {

@@ -1,5 +1,6 @@
-// The picture itself: a render texture holds its camera's frame, the blur softens an edge, the
-// screen size follows the window, and F12 and screenshots read the real frame.
+// The picture itself: a material's overlay lies on its paint, a render texture holds its camera's
+// frame, the blur softens an edge, the screen size follows the window, and F12 and screenshots
+// read the real frame.
 #include <filesystem>
 #include <fstream>
 
@@ -63,6 +64,38 @@ TEST_F(RendererWindowTest, TheSkyTakesTheCameraBackgroundAndAMeshItsMaterial) {
   EXPECT_NEAR(left.b, 1.0f, 0.02f);
   EXPECT_NEAR(right.r, 0.2f, 0.03f) << "the horizon is the background colour";
   EXPECT_NEAR(right.b, 0.6f, 0.03f);
+}
+
+TEST_F(RendererWindowTest, AnOverlayLiesOnThePaintByItsAlphaAndClearingItBringsThePaintBack) {
+  WhiteLeftHalf();
+  const Color paint{0, 0, 1, 1};
+  material->set_color(paint);
+  // Opaque on the quad's left half (u < 0.5), clear on its right.
+  Texture2D vinyl(2, 1, Color::clear);
+  vinyl.SetPixel(0, 0, Color::white);
+  vinyl.filterMode = FilterMode::Point;
+  vinyl.wrapMode = TextureWrapMode::Clamp;
+  vinyl.Apply();
+  material->SetTexture(Material::kOverlayTexture, Ref<Texture>(&vinyl));
+  const int w = Screen::Width(), h = Screen::Height();
+  auto expectNear = [](Color got, Color want, const char* where) {
+    EXPECT_NEAR(got.r, want.r, 0.03f) << where;
+    EXPECT_NEAR(got.g, want.g, 0.03f) << where;
+    EXPECT_NEAR(got.b, want.b, 0.03f) << where;
+  };
+  struct {
+    Color tint, opaquePart;
+  } cases[] = {{{1, 0, 0, 1}, {1, 0, 0, 1}},            // the tint where the vinyl is opaque
+               {{1, 0, 0, 0.5f}, {0.5f, 0, 0.5f, 1}}};  // half over the paint
+  for (const auto& c : cases) {
+    material->SetColor(Material::kOverlayColor, c.tint);
+    Frames(2);
+    expectNear(Pixels(w / 8, h / 2, 1, 1)[0], c.opaquePart, "under the vinyl");
+    expectNear(Pixels(3 * w / 8, h / 2, 1, 1)[0], paint, "where the vinyl is clear");
+  }
+  material->SetTexture(Material::kOverlayTexture, {});
+  Frames(2);
+  expectNear(Pixels(w / 8, h / 2, 1, 1)[0], paint, "cleared");
 }
 
 TEST_F(RendererWindowTest, ARenderTextureHoldsItsCamerasPictureForATextureWidget) {
