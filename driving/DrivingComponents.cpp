@@ -5,6 +5,7 @@
 #include "core/CarSpawnHooks.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
+#include "driving/CarCrashReport.h"
 #include "driving/Controls.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -22,8 +23,10 @@ namespace game {
 
 void RegisterDrivingComponents() {
   REGISTER_COMPONENT(CarCollision);
+  REGISTER_COMPONENT(CarCrashReport);
   CarSpawnHooks::carRegistered = [](GameObject& car) {
     TheManager::carCollision = car.GetComponent<CarCollision>();
+    if (!car.GetComponent<CarCrashReport>()) car.AddComponent<CarCrashReport>();
     if (OnlineCarManager::Instance) OnlineCarManager::Instance->RegisterLocalCar(car);
   };
   REGISTER_COMPONENT(OnlineCarManager);  // the controls call it offline too

@@ -198,6 +198,12 @@ void MenuController::CollidedCar() {
 Routine MenuController::LostDrift() {
   collidedDrifting = true;
   scoreToShow = 0;
+  // The lost drift's cash bonus goes with it: counted on from zero it would take cash away.
+  if (cashBonusActive) {
+    cashBonusActive = false;
+    bonusCashTemp = 0;
+    Show(cashBonusParent, false);
+  }
   co_await Wait(1);
   collidedDrifting = false;
   Show(scorePopupParent, false);
