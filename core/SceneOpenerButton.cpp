@@ -12,11 +12,11 @@ DEFINE_METHODS(SceneOpenerButton, Behaviour, {"OnClick", Method(&SceneOpenerButt
                {"loadSelectedScene", Method(&SceneOpenerButton::loadSelectedScene)})
 
 void SceneOpenerButton::OnClick() {
-  Log::Error("Onclickaaassasa");
+  Log::Info("Scene button: to " + sceneName);
   const bool toGarage = sceneName == kGarageScene;
   const bool online = TheManager::onlineMode;
   if (online && toGarage) {
-    Log::Error("MainGarage-Online");
+    Log::Info("Scene button: leaving online play for the garage");
     if (SceneExitHooks::reportMultiplayerCancelled)
       SceneExitHooks::reportMultiplayerCancelled("backPanel");
     if (SceneExitHooks::cancelMultiplayer) SceneExitHooks::cancelMultiplayer();
@@ -30,9 +30,9 @@ void SceneOpenerButton::OnClick() {
   }
   if (toGarage) {
     if (SceneExitHooks::destroyOnlineObject) SceneExitHooks::destroyOnlineObject();
-    Log::Error("MainGarage-Offline");
+    Log::Info("Scene button: back to the garage");
   } else if (!online) {
-    Log::Error("offline mod");
+    Log::Info("Scene button: offline, to " + sceneName);
   }
   loadSelectedScene();
 }

@@ -17,8 +17,10 @@ std::string CityStatusLine() {
   std::string line = text;
   if (const MenuController* menu = MenuController::Instance.get()) {
     std::snprintf(text, sizeof text, " score=%.0f%s drift=%.3fkm jump=%.3fkm", menu->scoreToShow,
-                  menu->scoreToShow > 0 ? ("(" + menu->scoreType + ")").c_str() : "", menu->driftKM,
-                  menu->jumpKM);
+                  menu->scoreToShow > 0 && !menu->scoreType.empty()
+                      ? ("(" + menu->scoreType + ")").c_str()
+                      : "",
+                  menu->driftKM, menu->jumpKM);
     line += text;
     line += menu->ChallengeStatus();
   }

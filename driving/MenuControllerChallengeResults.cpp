@@ -210,7 +210,7 @@ Routine MenuController::FinishOnlineCheck(bool finished) {
     FadeIn(finalButtonsParent);
     co_return;
   }
-  Log::Error("finished : True");
+  Log::Info("Online event: finished, the results show");
   co_await RewardSummary(FinalPanelOnline);
   if (RewardedReady()) {
     ShowDoubleCashOffer();

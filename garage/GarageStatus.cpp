@@ -2,9 +2,11 @@
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "core/TheManager.h"
 #include "garage/MainGarageManager.h"
 #include "platform/scene/World.h"
 #include "platform/text/NumberFormat.h"
+#include "services/CarOffer.h"
 
 namespace game {
 
@@ -28,6 +30,10 @@ std::string GarageStatusLine() {
         garage->exitGameConfirmation, garage->WarningCloudSaving, garage->careerLoadedParent,
         garage->permissionRequiredWindowParent})
     if (window && window->activeInHierarchy()) open += (open.empty() ? "" : ",") + window->name();
+  if (const CarOffer* offers = CarOffer::Instance.get(); offers && offers->showroom)
+    open += std::string(open.empty() ? "" : ",") + "CarOffer";
+  if (TheManager::marketParent && TheManager::marketParent->activeInHierarchy())
+    open += std::string(open.empty() ? "" : ",") + "Market";
   if (!open.empty()) line += " window=" + open;
   return line;
 }

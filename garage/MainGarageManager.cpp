@@ -348,7 +348,8 @@ void MainGarageManager::ShowCarStatistics() {
 
 void MainGarageManager::Start() {
   SetActive(CloudSavingPanelForAndroid, true);
-  StartCoroutine(PlayLoop());
+  StartCoroutine(
+      PlayLoop(TheManager::marketParent && TheManager::marketParent->activeInHierarchy()));
   SetActive(renderedTextureObject, false);
   InvokeRepeating("UpdateToCloudM", 1, 5);
   if (auto profile = CloudSaving::Instance.get()) {
@@ -391,7 +392,7 @@ void MainGarageManager::OnDestroy() {
 
 // ---- Routines -----------------------------------------------------------------------------------
 
-Routine MainGarageManager::PlayLoop() {
+Routine MainGarageManager::PlayLoop(bool marketLeftOpen) {
   co_await Wait(0.1f);
   if (intro && backgroundMusicSource) {
     backgroundMusicSource->clip = intro;
@@ -403,7 +404,9 @@ Routine MainGarageManager::PlayLoop() {
     backgroundMusicSource->loop = true;
     backgroundMusicSource->Play();
   }
-  if (TheManager::marketParent && TheManager::marketParent->activeInHierarchy()) CloseMarket();
+  // A bank the player opened while the intro played stays open.
+  if (marketLeftOpen && TheManager::marketParent && TheManager::marketParent->activeInHierarchy())
+    CloseMarket();
 }
 
 Routine MainGarageManager::KeepCarSamePlace() {

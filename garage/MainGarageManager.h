@@ -530,7 +530,8 @@ class MainGarageManager : public Behaviour {
   void ShowCarStatistics();
   void TryEntryInterstitial();
   void StartConsent();
-  Routine PlayLoop();
+  // The intro clip, then the loop; a bank left open from the last scene closes as the loop starts.
+  Routine PlayLoop(bool marketLeftOpen);
   Routine KeepCarSamePlace();
 
   // Showroom.

@@ -125,7 +125,7 @@ void JsonController::Start() {
 void JsonController::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 Routine JsonController::getData() {
-  Log::Info("Processing Data ");
+  Log::Info("Remote configuration: fetching");
   HttpResult answer;
   if (IsPlaceholderAddress(jsonURL))
     answer.error = "the remote configuration address is not set";
@@ -134,7 +134,7 @@ Routine JsonController::getData() {
   if (!answer.ok) {
     ApplyFailureDefaults();
     ActivateAdverts();
-    Log::Info("Something Wrong ");
+    Log::Info("Remote configuration: not fetched (" + answer.error + "), the defaults stay");
   } else {
     processJsonData(answer.body);
     ActivateAdverts();
@@ -147,9 +147,8 @@ bool JsonController::processJsonData(const std::string& url) {
   const auto config = ReadRemoteConfiguration(url, &error);
   if (!config) {
     // Treated as a failed fetch: the defaults stay and nothing is started.
-    Log::Warning("remote configuration refused: " + error);
+    Log::Warning("Remote configuration: refused (" + error + "), the defaults stay");
     ApplyFailureDefaults();
-    Log::Info("Something Wrong ");
     return false;
   }
   attributionSwitch = config->appsflyer.value_or(0);

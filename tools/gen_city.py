@@ -727,9 +727,6 @@ def build_ui(roots, manager, refs):
            handler=(manager, "PlayGame"))
     for name, text, x in [("RestartGameButton", "RESTART", -300), ("BackToGarageButton", "GARAGE", 300)]:
         button(name, made["pauseFreeroamParent"], text, [x, -420, 0], handler=(manager, name))
-    for name, method in OBJECT_BUTTONS.items():
-        made[name].add("Sprite", spriteName=name, width=220, height=80, hitBox=True).add(
-            "Button", onClick=[{"target": manager.path, "method": method}])
     for k, (panel, name, text, method) in enumerate(PANEL_BUTTONS):
         button(name, made[panel], text, [0, -120 - 100 * (k % 2), 0], handler=(manager, method))
     Node("BrakeButton", made["gamePlayParent"], position=[-700, -380, 0]).add(

@@ -235,17 +235,15 @@ def adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_
     button("AcceptButton", gdpr, "ACCEPT", [-150, -80, 0], handler=(manager, "AcceptGDPRButton"))
     button("DeclineButton", gdpr, "DECLINE", [150, -80, 0], handler=(manager, "DeclineGDPRButton"))
 
-    # Store buttons and the markers their grants show.
+    # Store buttons and the markers their grants show. A click sends "OnClick" to the button's
+    # object, which reaches these components; a handler bound to it as well would buy twice.
     for node in premium_buttons:
         node.add("GetPremiumButton")
-        on_click(node, node, "OnClick")
     remove_ads = button("RemoveAdsButton", settings, "REMOVE ADS", [300, -440, 0])
     remove_ads.add("RemoveAdsButton")
-    on_click(remove_ads, remove_ads, "OnClick")
     removed_ads = label("RemovedAds", settings, "NO ADS", [300, -440, 0], active=False)
     restore = button("RestorePurchasesButton", settings, "RESTORE", [-300, -440, 0])
     restore.add("RestorePurchasesButton")
-    on_click(restore, restore, "OnClick")
     premium_purchased, premium_purchased_pivot = window("PremiumPurchased", screen, "PREMIUM ACTIVE")
     button("OkButton", premium_purchased_pivot, "OK", [0, -120, 0], handler=(manager, "ClosePremiumPurchased"))
 
@@ -643,7 +641,7 @@ def build():
     ask_premium = panel("AskForPremium", screen)
     premium_pivot = Node("Pivot", ask_premium).add_raw(POP_IN)
     label("Offer", premium_pivot, "GO PREMIUM", [0, 60, 0], 32)
-    button("BuyButton", premium_pivot, "GO PREMIUM", [-150, -80, 0]).add("GetPremiumButton")
+    button("BuyButton", premium_pivot, "GO PREMIUM", [-150, -80, 0])  # made a store button below
     button("CloseButton", premium_pivot, "LATER", [150, -80, 0], handler=(manager, "CloseAskPremium"))
     bank_advisor = panel("BankAdvisor", screen, position=[-700, 330, 0])
     label("Hint", bank_advisor, "OPEN THE BANK", [0, 0, 0], 20)

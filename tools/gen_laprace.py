@@ -256,9 +256,24 @@ def race_manager():
     return obj("RaceManager", [comp("UiManager", **fields)])
 
 
+def pause_icon():
+    """The pause toggle's picture: a round plate with two bars, clear in the corners, so a touch
+    beside the plate misses it."""
+    side = 8
+    pixels = []
+    for y in range(side):
+        for x in range(side):
+            inside = (x + 0.5 - side / 2) ** 2 + (y + 0.5 - side / 2) ** 2 <= (side / 2) ** 2
+            bar = x in (2, 5) and 1 < y < side - 2
+            pixels.append("#FFFFFFFF" if bar else "#303030FF" if inside else "#00000000")
+    return {"kind": "Texture2D", "width": side, "height": side, "filterMode": "Point",
+            "pixels": pixels}
+
+
 def pause_menu():
     toggle = obj("PauseToggle", [
-        comp("Image", spriteName="Pause", width=90, height=90, hitBox=True),
+        comp("Image", spriteName="Pause", width=90, height=90, hitBox=True,
+             texture={"asset": "LapRace/PauseIcon"}),
         comp("Toggle", onChange=[{"target": "PauseToggle", "method": "OnMenuStatusChange"}]),
         comp("MenuPause")], position=[880, 460, 0])
     buttons = obj("Buttons", children=[
@@ -295,6 +310,7 @@ def main():
                "MiniMap": [0.5, 0.5, 0.5, 1], "RearView": [0.5, 0.5, 0.5, 1]}
     for name, colour in colours.items():
         write(os.path.join(RESOURCES, f"{name}.json"), material(colour))
+    write(os.path.join(RESOURCES, "PauseIcon.json"), pause_icon())
 
 
 if __name__ == "__main__":

@@ -32,7 +32,7 @@ def build():
     close = Node("CloseMarket", None, True, [860, 470, 0])
     close.add("Sprite", spriteName="CloseMarket", width=90, height=90, hitBox=True)
     close.add("CloseMarketButton")
-    close.add("Button", onClick=[{"target": close.path, "method": "OnClick"}])
+    close.add("Button")  # the click's "OnClick" message reaches CloseMarketButton itself
     background = Node("Background", None, False).add("Widget", width=1920, height=1080, depth=-10)
 
     wallet = Node("Wallet", shop, position=[0, 420, 0])

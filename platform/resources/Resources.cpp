@@ -109,6 +109,11 @@ std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, const Wa
 }
 
 int Resources::CountTemplates(std::string_view folder) {
+  // A count of a folder that is not there is 0, not a fault (level folders past the content).
+  std::error_code ec;
+  if (CheckResourcePath(folder, true).empty() &&
+      !fs::is_directory(resource_files::Root() / fs::path(std::string(folder)), ec))
+    return 0;
   return static_cast<int>(LoadAllObjects(folder, WantOf<GameObject>()).size());
 }
 

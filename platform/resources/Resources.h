@@ -54,7 +54,7 @@ class Resources {
       out.push_back(Ref<T>(dynamic_cast<T*>(o)));
     return out;
   }
-  // The number of templates in `folder` and below.
+  // The number of templates in `folder` and below; 0, without a warning, for a missing folder.
   static int CountTemplates(std::string_view folder);
   // True when `path` is sound and some file has it (a check before using a path from stored data).
   static bool Exists(std::string_view path);

@@ -7,6 +7,7 @@
 #include "lapRace/RaceCameras.h"
 #include "lapRace/RaceMenus.h"
 #include "lapRace/UiManager.h"
+#include "platform/app/Log.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/input/Input.h"
 #include "platform/modules/PlatformComponents.h"
@@ -66,6 +67,12 @@ TEST_F(LapRaceSceneTest, TheRaceWaitsOnTheGridWithTheLightsOffAndRed) {
   EXPECT_TRUE(EventSystem::current());
   for (size_t k = 0; k < 4; ++k)
     EXPECT_EQ(race->carControl[k], race->car[k]->GetComponent<TrackManager>());
+}
+
+TEST_F(LapRaceSceneTest, TheShippedRaceStartsWithoutAnErrorLine) {
+  Step(5);
+  for (const LogLine& line : Log::Lines())
+    EXPECT_NE(line.level, LogLevel::Error) << line.text;  // e.g. the pause picture unreadable
 }
 
 TEST_F(LapRaceSceneTest, TheGridCameraHandsOverAndTheLampsCountDownToTheRelease) {

@@ -6,7 +6,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/WidgetEvents.h"
 #include "services/AnalyticsManager.h"
 #include "services/IAPManager.h"
 #include "services/ShopManager.h"
@@ -25,11 +25,11 @@ class GarageShopTest : public GarageWorld {
     ShopManager::drawGift = nullptr;
     GarageWorld::TearDown();
   }
-  // Clicks a button of the overlay by its path below the overlay's root.
+  // Clicks a button of the overlay by its path below the overlay's root, as a touch does.
   static void Click(const std::string& path) {
     auto object = GameObject::Find(TheManager::marketParent->name() + "/" + path);
     ASSERT_TRUE(object) << path;
-    object->GetComponent<Button>()->OnClick();
+    UI::SendClick(*object);
   }
 };
 

@@ -127,7 +127,7 @@ TEST_F(JsonControllerTest, AFailedFetchKeepsTheDefaultsAndStillStartsTheAdverts)
     EXPECT_TRUE(adverts->activeSelf());
     EXPECT_FALSE(AttributionStarted());
     EXPECT_EQ(server.served(), servedBefore + 1) << "a time request was made";
-    EXPECT_TRUE(Log::Contains("Something Wrong "));
+    EXPECT_TRUE(Log::Contains("the defaults stay"));
     Discard(c);
   }
 }

@@ -163,7 +163,8 @@ TEST_F(ResourcesTest, LoadAllIsSortedByPathAndFilteredByType) {
   EXPECT_EQ(Resources::CountTemplates("Cars"), 4);
   EXPECT_EQ(Resources::CountTemplates(""), 5);
   EXPECT_EQ(Resources::CountTemplates("Cars/sub"), 1);
-  EXPECT_TRUE(Log::Lines().empty());
+  EXPECT_EQ(Resources::CountTemplates("Nowhere"), 0);
+  EXPECT_TRUE(Log::Lines().empty()) << "counting a missing folder is no fault";
   EXPECT_TRUE(Resources::LoadAll<GameObject>("Nowhere").empty());
   EXPECT_EQ(Log::Count("no folder \"Nowhere\""), 1);
 }
