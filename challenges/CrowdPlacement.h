@@ -3,6 +3,7 @@
 // the car are hidden for good; finish crowds stay.
 #include "core/Prelude.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "platform/scene/Methods.h"
 
 namespace game {
 

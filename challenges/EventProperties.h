@@ -6,6 +6,7 @@
 
 #include "core/Prelude.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 // writes the dashboard label and fails the run once when the time is gone.
 #include "core/Prelude.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace game {
 

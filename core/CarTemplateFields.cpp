@@ -5,6 +5,7 @@
 #include "core/PartKeeperSimple.h"
 #include "core/SpeedometerKeeper.h"
 #include "core/StockCarProperties.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace game {
 

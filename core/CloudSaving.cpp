@@ -9,6 +9,7 @@
 #include "core/TheManager.h"
 #include "platform/app/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Methods.h"
 
 namespace game {
 

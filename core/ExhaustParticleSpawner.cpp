@@ -2,6 +2,8 @@
 
 #include "core/TheManager.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/Methods.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/vehicle/VehicleController.h"
 

@@ -1,5 +1,6 @@
 #include "core/HandIK.h"
 
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

@@ -1,7 +1,9 @@
 #include "core/LayerEditor.h"
 #include "core/MeshShadowEditor.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Methods.h"
 
 namespace game {
 

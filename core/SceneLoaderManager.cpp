@@ -6,6 +6,7 @@
 #include "platform/app/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Methods.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace game {

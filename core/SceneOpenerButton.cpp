@@ -5,6 +5,7 @@
 #include "core/TheManager.h"
 #include "platform/app/Log.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/Methods.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 #include "core/RotateObject.h"
 #include "core/TimedDestroyer.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Quaternion.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Pointer.h"
 

@@ -5,6 +5,7 @@
 #include "core/Prelude.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/WidgetListener.h"
 

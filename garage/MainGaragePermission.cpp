@@ -2,6 +2,7 @@
 // starts again (directly, not through the transit scene) so that it probes again.
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
+#include "platform/runtime/Routine.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace game {

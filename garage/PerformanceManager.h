@@ -2,6 +2,7 @@
 // Builds the stored current car at a menu's car position when its object is created.
 #include "core/Prelude.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

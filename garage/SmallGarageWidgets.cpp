@@ -3,6 +3,8 @@
 #include "core/TheManager.h"
 #include "platform/app/Application.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/World.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 // known resource fails to load, and the window's button that asks for the permission.
 #include "core/Prelude.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace game {
 

@@ -1,7 +1,10 @@
 #include "lapRace/UiManager.h"
 
 #include "platform/app/Application.h"
+#include "platform/runtime/Routine.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/scene/Methods.h"
 #include "platform/scenes/SceneManager.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace game {
 

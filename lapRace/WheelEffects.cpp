@@ -1,5 +1,7 @@
 #include "lapRace/WheelEffects.h"
 
+#include "platform/scene/FieldVisitor.h"
+
 namespace game {
 
 void WheelEffects::EmitTyreSmoke() {

@@ -9,7 +9,9 @@
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/rooms/NetworkObjects.h"
+#include "platform/runtime/Routine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/World.h"
 #include "platform/vehicle/VehicleController.h"
 

@@ -17,6 +17,7 @@
 #include "platform/math/Random.h"
 #include "platform/rooms/NetworkObjects.h"
 #include "platform/rooms/RoomService.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/World.h"
 #include "services/AnalyticsManager.h"
 

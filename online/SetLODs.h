@@ -8,6 +8,7 @@
 #include "platform/render/LODGroup.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/World.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "core/TheManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Methods.h"
 #include "services/AnalyticsManager.h"
 #include "services/IAPManager.h"
 

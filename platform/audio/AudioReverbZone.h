@@ -1,6 +1,7 @@
 #pragma once
 // A region with reverb (tunnels, garages): full inside minDistance, fading out to maxDistance.
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/text/EnumNames.h"
 
 namespace platform {

@@ -6,6 +6,7 @@
 #include "platform/app/Log.h"
 #include "platform/content/TypeNames.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 namespace {

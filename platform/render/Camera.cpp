@@ -6,6 +6,7 @@
 #include "platform/app/Screen.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 

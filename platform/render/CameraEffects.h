@@ -1,6 +1,7 @@
 #pragma once
 // Image effects on a camera, switched on and off by the game. The null backend keeps their state.
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

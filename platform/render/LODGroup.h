@@ -5,6 +5,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

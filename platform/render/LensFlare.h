@@ -2,6 +2,7 @@
 // A glow drawn around a bright light (head and brake lights, the sun).
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -2,6 +2,7 @@
 // A light: its kind, colour, strength, reach and shadows. The null backend only keeps the values.
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/text/EnumNames.h"
 
 namespace platform {

@@ -5,6 +5,7 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

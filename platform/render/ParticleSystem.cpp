@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/runtime/Time.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {

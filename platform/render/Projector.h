@@ -2,6 +2,7 @@
 // Projects a material onto what lies in front of it (a car's shadow blob, light pools).
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/render/MeshFilter.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 

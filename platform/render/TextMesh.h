@@ -4,6 +4,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/text/EnumNames.h"
 
 namespace platform {

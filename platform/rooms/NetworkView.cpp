@@ -3,6 +3,7 @@
 #include "platform/app/Log.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/rooms/NetworkObjects.h"
+#include "platform/scene/FieldVisitor.h"
 
 namespace platform::rooms {
 

@@ -4,8 +4,9 @@
 //   StartCoroutine(Blink());
 // A wait ends on the first later frame whose clock has reached its target.
 #include <coroutine>
-#include <cstdint>
 #include <functional>
+
+#include "platform/runtime/RoutineHandle.h"
 
 namespace platform {
 
@@ -84,12 +85,5 @@ WaitAwaiter NextFrame();
 WaitAwaiter EndOfFrame();
 WaitAwaiter WaitFixedStep();  // after the next physics step
 WaitAwaiter Until(std::function<bool()> predicate);
-
-// A started routine; stop it through its owner.
-struct RoutineHandle {
-  std::uint64_t id = 0;
-  explicit operator bool() const { return id != 0; }
-  friend bool operator==(RoutineHandle, RoutineHandle) = default;
-};
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/scene/CallbackGuard.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifecycle.h"
+#include "platform/scene/Methods.h"
 
 namespace platform {
 namespace {

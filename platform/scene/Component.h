@@ -5,18 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/Routine.h"
+#include "platform/runtime/RoutineHandle.h"
 #include "platform/scene/ComponentLookup.h"
-#include "platform/scene/FieldVisitor.h"
-#include "platform/scene/Methods.h"
+#include "platform/scene/MessageArg.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
 
+// Held by reference or named in declarations only: the files that write fields, routines or
+// method tables include FieldVisitor.h, Routine.h or Methods.h themselves.
 class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+class FieldVisitor;
+class MethodTable;
+class Routine;
 
 #define COMPONENT(T)                                                \
  public:                                                            \
@@ -143,31 +147,13 @@ class Behaviour : public Component {
   unsigned wants_ = kFixed | kUpdate | kLate;
 };
 
-// Declares the method table of a behaviour class; define it with DEFINE_METHODS in the .cpp.
+// Declares the method table of a behaviour class; define it in the .cpp with DEFINE_METHODS
+// (platform/scene/Methods.h).
 #define DECLARE_METHODS()                                                               \
  public:                                                                                \
   static const ::platform::MethodTable& MethodsOfClass();                               \
   const ::platform::MethodTable* Methods() const override { return &MethodsOfClass(); } \
                                                                                         \
  private:
-
-// DEFINE_METHODS(Foo, Base, {"Go", Method(&Foo::Go)}, ...): Base is the parent behaviour class
-// whose names are inherited, or Behaviour.
-#define DEFINE_METHODS(T, BASE, ...)                                                  \
-  const ::platform::MethodTable& T::MethodsOfClass() {                                \
-    static const ::platform::MethodTable table(::platform::detail::BaseTable<BASE>(), \
-                                               {__VA_ARGS__});                        \
-    return table;                                                                     \
-  }
-
-namespace detail {
-template <class B>
-const MethodTable* BaseTable() {
-  if constexpr (requires { B::MethodsOfClass(); })
-    return &B::MethodsOfClass();
-  else
-    return nullptr;
-}
-}  // namespace detail
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/scene/CallbackGuard.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Lifecycle.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 

@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 

@@ -59,4 +59,23 @@ MethodTable::Fn Method(void (T::*fn)(A)) {
   };
 }
 
+// DEFINE_METHODS(Foo, Base, {"Go", Method(&Foo::Go)}, ...): Base is the parent behaviour class
+// whose names are inherited, or Behaviour.
+#define DEFINE_METHODS(T, BASE, ...)                                                  \
+  const ::platform::MethodTable& T::MethodsOfClass() {                                \
+    static const ::platform::MethodTable table(::platform::detail::BaseTable<BASE>(), \
+                                               {__VA_ARGS__});                        \
+    return table;                                                                     \
+  }
+
+namespace detail {
+template <class B>
+const MethodTable* BaseTable() {
+  if constexpr (requires { B::MethodsOfClass(); })
+    return &B::MethodsOfClass();
+  else
+    return nullptr;
+}
+}  // namespace detail
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/World.h"

@@ -1,6 +1,7 @@
 #include "platform/spline/SplineCart.h"
 
 #include "platform/runtime/Time.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {

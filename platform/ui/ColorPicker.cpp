@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Methods.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Widget.h"

@@ -10,6 +10,7 @@
 
 #include "platform/math/HsbColor.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/WidgetListener.h"
 

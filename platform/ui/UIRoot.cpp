@@ -1,6 +1,7 @@
 #include "platform/ui/UIRoot.h"
 
 #include "platform/app/Screen.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/InputBridge.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/WidgetCamera.h"
 
 #include "platform/app/Screen.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {

@@ -5,6 +5,7 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/scene/Asset.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/World.h"
 #include "tests/support/EngineTest.h"
 

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/app/Log.h"
+#include "platform/runtime/Routine.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/Transform.h"
 #include "tests/support/EngineTest.h"
 

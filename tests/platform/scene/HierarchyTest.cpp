@@ -2,6 +2,7 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Transform.h"

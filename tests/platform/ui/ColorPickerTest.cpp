@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/HsbColor.h"
+#include "platform/scene/Methods.h"
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/Pointer.h"
 #include "tests/platform/ui/UiFixture.h"

@@ -1,5 +1,7 @@
 #include "tests/platform/ui/UiFixture.h"
 
+#include "platform/scene/Methods.h"
+
 namespace ui_test {
 
 DEFINE_METHODS(Probe, platform::Behaviour, {"OnPress", platform::Method(&Probe::OnPress)},
