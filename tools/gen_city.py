@@ -795,6 +795,7 @@ def build():
         controllerActivatedColor=[1, 0.8, 0.1, 1], controllerDefaultColor=[0.5, 0.5, 0.5, 1],
         _ColorEarly=[1, 0.6, 0, 1], _ColorGood=[0.6, 1, 0, 1], _ColorPerfect=[0, 1, 0.3, 1],
         _ColorLate=[1, 0, 0, 1], musicClip={"asset": "Sounds/City/Loop"},
+        smallCrashClip={"asset": "Audios/SmallCrash"},
         namesTxt=[p(n) for n in refs["namesTxt"]], scoresTxt=[p(n) for n in refs["scoresTxt"]],
         _layerForAreaDetect=-1,
     )

@@ -44,7 +44,8 @@ class CityDriftCrashTest : public CityChallengeRun {
     menu_->scoreTypeLabel->text = "GOOD DRIFT!";
   }
   struct Run {
-    int reports = 0;  // how often the drift was lost
+    int reports = 0;       // how often the drift was lost
+    bool sounded = false;  // the crash clip played as the drift was lost
     float banked = 0;
   };
   // Full gas from rest; the drift opens 4 m short of where a wall `ahead` metres on stands, the
@@ -67,7 +68,10 @@ class CityDriftCrashTest : public CityChallengeRun {
         Press(kBrake, true);
       }
       Step(1);
-      if (menu_->collidedDrifting && !lost) ++run.reports;
+      if (menu_->collidedDrifting && !lost) {
+        ++run.reports;
+        run.sounded = menu_->effectAudioSource->oneShotsPlaying() > 0;
+      }
       lost = menu_->collidedDrifting;
     }
     Press(kBrake, false);
@@ -89,6 +93,7 @@ TEST_F(CityDriftCrashTest, AWallTakenHeadOnLosesTheOpenDriftOnce) {
   Wall(14, 0);
   const Run run = Drive(14);
   EXPECT_EQ(run.reports, 1) << "the bounce and the scrape belong to the one crash";
+  EXPECT_TRUE(run.sounded);
   EXPECT_EQ(menu_->scoreTypeLabel->text, "LOST!");
   EXPECT_EQ(menu_->scoreTypeLabel->color, Color::red);
   EXPECT_FLOAT_EQ(run.banked, 0) << "the lost drift scores nothing";
