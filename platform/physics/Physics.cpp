@@ -1,8 +1,6 @@
 #include "platform/physics/Physics.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -119,13 +117,13 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
 
   bool CastOnBoxes(const btCollisionObject* o) {
     if (o->getUserIndex() == kStaticGroupObject) {
-      CastOnGroup(o, static_cast<const StaticGroup*>(o->getUserPointer())->compound);
+      CastOnGroup(o, *static_cast<const StaticGroup*>(o->getUserPointer()));
       return true;
     }
     const btCollisionShape* shape = o->getCollisionShape();
     const btTransform& frame = o->getWorldTransform();
     if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      CastOnBox(o, frame, static_cast<const btBoxShape&>(*shape), -1);
+      CastOnBox(o, frame, HalfOf(*shape), -1);
       return true;
     }
     if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return false;
@@ -133,50 +131,46 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
       if (compound.getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
     for (int i = 0; i < compound.getNumChildShapes(); ++i)
-      CastOnBox(o, frame * compound.getChildTransform(i),
-                static_cast<const btBoxShape&>(*compound.getChildShape(i)), i);
+      CastOnBox(o, frame * compound.getChildTransform(i), HalfOf(*compound.getChildShape(i)), i);
     return true;
   }
 
-  // A static group: only the children whose boxes the ray crosses (the compound's own tree, near
-  // side first, nothing past the nearest hit so far), boxes by the slab test, other shapes by
-  // Bullet. The group's compound sits at the world origin.
-  void CastOnGroup(const btCollisionObject* o, const btCompoundShape& compound) {
-    const btDbvt* tree = compound.getDynamicAabbTree();
-    if (!tree || !tree->m_root) return;
+  static btVector3 HalfOf(const btCollisionShape& box) {
+    return static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin();
+  }
+
+  // A static group: only the children whose boxes the ray crosses (the group's tree, near side
+  // first, nothing past the nearest hit so far), boxes by the slab test, other shapes by Bullet.
+  // The compact copy of the tree when the group has one, else Bullet's own: the same tree either
+  // way. The group's compound sits at the world origin.
+  void CastOnGroup(const btCollisionObject* o, const StaticGroup& group) {
+    const btCompoundShape& compound = group.compound;
+    auto reach = [this] { return all_ ? btScalar(1) : m_closestHitFraction; };
     const btVector3 d = to_ - from_;  // box crossings come out as fractions of the ray
-    btVector3 inverse;
-    unsigned signs[3];
-    for (int k = 0; k < 3; ++k) {
-      inverse[k] = d[k] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / d[k];
-      signs[k] = inverse[k] < 0;
-    }
-    thread_local std::vector<const btDbvtNode*> stack;
-    stack.assign(1, tree->m_root);
-    while (!stack.empty()) {
-      const btDbvtNode* node = stack.back();
-      stack.pop_back();
-      const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
-      btScalar enter = 0;
-      if (!btRayAabb2(from_, inverse, signs, bounds, enter, 0,
-                      all_ ? btScalar(1) : m_closestHitFraction))
-        continue;
-      if (node->isleaf()) {
-        const int i = node->dataAsInt;
+    if (!group.rays.empty()) {
+      WalkRay(group.rays, from_, d, reach, [&](RayTree::Ref ref) {
+        const RayTree::Leaf& leaf = group.rays.leaf(ref);
+        if (leaf.child >= 0) {
+          CastOnBox(o, leaf.frame(), btVector3(leaf.half[0], leaf.half[1], leaf.half[2]),
+                    leaf.child);
+          return;
+        }
+        const int i = -1 - leaf.child;
         CastOnChild(o, compound.getChildTransform(i), compound.getChildShape(i), i);
-        continue;
-      }
-      const bool firstNearer =
-          (node->childs[0]->volume.Center() - node->childs[1]->volume.Center()).dot(d) < 0;
-      stack.push_back(node->childs[firstNearer ? 1 : 0]);
-      stack.push_back(node->childs[firstNearer ? 0 : 1]);
+      });
+      return;
     }
+    const btDbvt* tree = compound.getDynamicAabbTree();
+    WalkRay(DbvtView{tree ? tree->m_root : nullptr}, from_, d, reach, [&](const btDbvtNode* node) {
+      const int i = node->dataAsInt;
+      CastOnChild(o, compound.getChildTransform(i), compound.getChildShape(i), i);
+    });
   }
 
   void CastOnChild(const btCollisionObject* o, const btTransform& frame,
                    const btCollisionShape* shape, int child) {
     if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-      CastOnBox(o, frame, static_cast<const btBoxShape&>(*shape), child);
+      CastOnBox(o, frame, HalfOf(*shape), child);
       return;
     }
     struct One final : btCollisionWorld::RayResultCallback {
@@ -198,9 +192,8 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   }
 
   // The slab test in the box's frame; a ray that starts inside does not hit.
-  void CastOnBox(const btCollisionObject* o, const btTransform& frame, const btBoxShape& box,
+  void CastOnBox(const btCollisionObject* o, const btTransform& frame, const btVector3& half,
                  int child) {
-    const btVector3 half = box.getHalfExtentsWithMargin();
     const btVector3 a = frame.invXform(from_), d = frame.invXform(to_) - a;
     btScalar enter = 0, leave = all_ ? btScalar(1) : m_closestHitFraction;
     int face = -1;

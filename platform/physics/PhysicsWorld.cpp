@@ -343,6 +343,7 @@ void PhysicsWorld::AddToGroup(ColliderEntry& entry) {
   const bool grew = group->compound.Hold(min, max);
   group->compound.addChildShape(frame, entry.shape->shape.get());
   ++group->added;
+  group->Changed();
   c.transform().Watch();  // its moves (and its parents') come back through VisitMoved
   if (!group->inWorld) {
     group->compound.recalculateLocalAabb();  // bounds left from earlier children go
@@ -361,6 +362,7 @@ void PhysicsWorld::RemoveFromGroup(ColliderEntry& entry) {
   const int i = entry.childIndex;
   const int last = int(group.children.size()) - 1;
   group.compound.removeChildShapeByIndex(i);
+  group.Changed();
   if (i != last) {
     group.children[i] = group.children[last];
     group.children[i]->childIndex = i;
@@ -377,18 +379,23 @@ void PhysicsWorld::RemoveFromGroup(ColliderEntry& entry) {
 void PhysicsWorld::PlaceInGroup(ColliderEntry& entry, const btTransform& frame) {
   StaticGroup& group = *entry.group;
   group.compound.updateChildTransform(entry.childIndex, frame, false);
+  group.Changed();
   btVector3 min, max;
   entry.shape->shape->getAabb(frame, min, max);
   if (group.compound.Hold(min, max)) world_->updateSingleAabb(&group.object);
 }
 
-void PhysicsWorld::RebuildGroupTrees() {
+void PhysicsWorld::RefreshGroupTrees() {
   // Children added one by one make a lopsided tree (a scene loads thousands); rebuild it top
   // down once enough joined, so a ray or a car meets only the props near it.
+  constexpr int kQuietStepsBeforeCopy = 8;
   for (auto& g : groups_) {
-    if (g->added == 0 || g->added * 16 < int(g->children.size())) continue;
-    if (btDbvt* tree = g->compound.getDynamicAabbTree()) tree->optimizeTopDown();
-    g->added = 0;
+    if (g->added > 0 && g->added * 16 >= int(g->children.size())) {
+      if (btDbvt* tree = g->compound.getDynamicAabbTree()) tree->optimizeTopDown();
+      g->added = 0;
+      g->Changed();
+    }
+    if (g->rays.empty() && ++g->quietSteps >= kQuietStepsBeforeCopy) g->rays.Build(g->compound);
   }
 }
 
@@ -765,7 +772,7 @@ void PhysicsWorld::Step(float dt) {
     return true;
   });
   for (Transform* moved : Transform::TakeMoved()) VisitMoved(*moved);
-  RebuildGroupTrees();
+  RefreshGroupTrees();
   for (auto& body : bodies_) SyncBody(*body, dt);
   for (auto& body : bodies_) {
     if (body->children.empty()) continue;

@@ -11,6 +11,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/RayTree.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -116,6 +117,15 @@ struct StaticGroup {
   std::vector<ColliderEntry*> children;  // in the compound's child order
   bool inWorld = false;
   int added = 0;  // children added since the compound's tree was last rebuilt
+  // The compact copy of the compound's tree that ray casts walk; dropped by any change to the
+  // group and copied again once the group has gone unchanged for a few steps, so a prop moved
+  // every step costs no copies (rays walk Bullet's tree meanwhile).
+  RayTree rays;
+  int quietSteps = 0;
+  void Changed() {
+    rays.Clear();
+    quietSteps = 0;
+  }
 };
 
 struct JointEntry {
@@ -185,7 +195,7 @@ class PhysicsWorld {
   void AddToGroup(ColliderEntry& entry);
   void RemoveFromGroup(ColliderEntry& entry);
   void PlaceInGroup(ColliderEntry& entry, const btTransform& frame);
-  void RebuildGroupTrees();
+  void RefreshGroupTrees();
   void UpdateMass(BodyEntry& body);
   void AddToWorld(BodyEntry& body);
   void SyncBody(BodyEntry& body, float dt);

@@ -3,7 +3,11 @@
 // changed layer, grew or moved.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,7 +46,74 @@ std::vector<std::string> AllAlongZ() {
   return names;
 }
 
+// A 20 × 20 field of props, turned and sized at random, some of them touching.
+void Field() {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> unit(0, 1);
+  for (int i = 0; i < 400; ++i) {
+    Ref<GameObject> go = GameObject::Create("prop" + std::to_string(i));
+    go->set_isStatic(true);
+    go->transform().set_position({float(i % 20) * 1.5f, unit(random) * 2, float(i / 20) * 1.5f});
+    go->transform().set_rotation(Quaternion::Euler(0, unit(random) * 90, unit(random) * 20));
+    const float size = 0.5f + unit(random);
+    if (i % 7 == 3)
+      go->AddComponent<SphereCollider>()->radius = size / 2;
+    else if (i % 7 == 5)
+      go->AddComponent<CapsuleCollider>()->radius = size / 3;
+    else
+      go->AddComponent<BoxCollider>()->size = {size, size * 2, size / 2};
+  }
+}
+
+// Every answer of a fan of rays across the field, down to the bit.
+std::string CastFan() {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> unit(0, 1);
+  std::ostringstream out;
+  auto bits = [](const Vector3& v) {
+    std::uint32_t b[3];
+    std::memcpy(b, &v, sizeof b);
+    return std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]);
+  };
+  for (int i = 0; i < 300; ++i) {
+    const Vector3 from{unit(random) * 40 - 5, unit(random) * 3, unit(random) * 40 - 5};
+    const Vector3 dir{unit(random) * 2 - 1, unit(random) - 0.5f, unit(random) * 2 - 1};
+    RaycastHit hit;
+    if (Physics::Raycast(from, dir, hit, 25))
+      out << hit.gameObject->name() << " " << bits(hit.point) << " " << bits(hit.normal) << "\n";
+    else
+      out << "none\n";
+    for (const RaycastHit& h : Physics::RaycastAll(from, dir, 25))
+      out << " " << h.gameObject->name() << " " << bits(h.point);
+    out << "\n";
+  }
+  return out.str();
+}
+
 }  // namespace
+
+// Rays walk a compact copy of a settled group's tree: the answers are those of Bullet's own tree
+// and stay so when a prop moves and the copy waits to be made again.
+TEST_F(PhysicsTest, RaysAnswerAlikeOnASettledGroupAndOnAChangingOne) {
+  Field();
+  Steps(1);
+  const std::string fresh = CastFan();
+  Steps(20);
+  EXPECT_EQ(CastFan(), fresh);
+
+  auto seenAt = [](Vector3 at) {
+    RaycastHit hit;
+    return Physics::Raycast(at + Vector3{0, 10, 0}, Vector3::down, hit, 20) ? hit.gameObject->name()
+                                                                            : "none";
+  };
+  GameObject::Find("prop0")->transform().set_position({-3, 0, -3});
+  Steps(1);
+  EXPECT_EQ(seenAt({-3, 0, -3}), "prop0");
+  const std::string changed = CastFan();
+  Steps(20);
+  EXPECT_EQ(seenAt({-3, 0, -3}), "prop0");
+  EXPECT_EQ(CastFan(), changed);
+}
 
 TEST_F(PhysicsTest, GroupedPropsAnswerQueriesOneByOne) {
   std::vector<Ref<GameObject>> row = Row(9);

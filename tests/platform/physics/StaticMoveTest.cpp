@@ -66,7 +66,7 @@ TEST_P(StaticMoveTest, TheNextRayCastAfterAStepSeesTheMove) {
   Ref<GameObject> post = GameObject::Create("post", holder->transform());
   post->transform().set_localPosition({0, 0.5f, 0});
   post->AddComponent<BoxCollider>();
-  Steps(3);  // settled: the world has read it and has no reason to read it again
+  Steps(10);  // settled: read, and every copy the world keeps of it made
   ASSERT_TRUE(HitsAt(0));
   ASSERT_FALSE(HitsAt(10));
 
