@@ -132,7 +132,7 @@ void CarNetwork::GetMaterials() {
     for (const auto& [kind, slot] : kinds)
       if (!kind.empty() && name == kind) *slot = m;
   });
-  _carLedMat = Resources::Load<Material>("CarMaterials/carled");
+  _carLedMat = Resources::Load<Material>(kLedMaterial);
 }
 
 void CarNetwork::SetColors() {

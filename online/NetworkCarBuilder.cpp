@@ -207,7 +207,14 @@ void TheManagerOnline::InstantiateBodyParts() {
   Show(headLightsParent, false);
 
   if (_carLedEnabled == 1) {
-    if (!_carLedMat) _carLedMat = Resources::Load<Material>("CarMaterials/carled");
+    // The underglow material is one resource for every car: this car paints a copy of it, or a
+    // peer's colour would show under every car, the player's own included.
+    const Ref<Material> shared = _carLedMat ? _carLedMat : Resources::Load<Material>(kLedMaterial);
+    if (shared) {
+      ownLedMaterial_ = std::make_shared<Material>(*shared);
+      ownLedMaterial_->set_name(shared->name() + std::string(Material::kInstanceSuffix));
+      _carLedMat = Ref<Material>(ownLedMaterial_.get());
+    }
     const Ref<GameObject> shadow = carKeeper->shadowProjector;
     if (Mount::MakeLedProjector(*carKeeper, _carLedMat)) World::Destroy(shadow.get());
   }

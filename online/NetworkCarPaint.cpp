@@ -108,7 +108,7 @@ void TheManagerOnline::GetMaterials() {
     for (const auto& [kind, list] : kinds)
       if (!kind.empty() && name == kind) list->push_back(m);
   });
-  _carLedMat = Resources::Load<Material>("CarMaterials/carled");
+  if (!ownLedMaterial_) _carLedMat = Resources::Load<Material>(kLedMaterial);
 }
 
 void TheManagerOnline::SetPartColors() {

@@ -30,6 +30,9 @@ class LensFlaresArray;
 class PartKeeperSimple;
 class StockCarProperties;
 
+// The one underglow material resource of the game.
+inline constexpr const char* kLedMaterial = "CarMaterials/carled";
+
 struct NetworkCarParts {
   float widthFactorForWideBodies = 0.05f;
   float engineTorqueToSet = 0, maxSpeedToSet = 0, steerHelperToSet = 0, gearDelayToSet = 0,

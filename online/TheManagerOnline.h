@@ -5,6 +5,7 @@
 // and announces a finished car. One class in several files by concern: the table
 // (CarPropertyTable.cpp), the build (NetworkCarBuilder.cpp), performance and paint
 // (NetworkCarPaint.cpp).
+#include <memory>
 #include <string>
 
 #include "core/Prelude.h"
@@ -90,6 +91,9 @@ class TheManagerOnline : public Behaviour, public CarPropertyFields, public Netw
  private:
   // Caches the car's view and data components, and listens for "RPCProperties".
   void CacheCar();
+
+  // This car's own copy of the underglow material, so that its colour stays on this car.
+  std::shared_ptr<Material> ownLedMaterial_;
 };
 
 }  // namespace game

@@ -123,7 +123,7 @@ TEST_F(NetworkCarBuildTest, ARemoteCarIsBuiltFromItsTableWithBadEntriesMended) {
   EXPECT_EQ(MainColorOf(car->_hoodMats), sharedHood->color());
   // The fitted rims are painted too.
   EXPECT_GE(car->_rimMats.size(), 4u);
-  EXPECT_EQ(Resources::Load<Material>("CarMaterials/carled")->color(), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(led->GetComponent<Projector>()->material->color(), (Color{0, 1, 0, 1}));
 }
 
 TEST_F(NetworkCarBuildTest, ATableOfWrongTypesStillBuildsTheStockLook) {
@@ -143,18 +143,30 @@ TEST_F(NetworkCarBuildTest, ATableOfWrongTypesStillBuildsTheStockLook) {
 }
 
 TEST_F(NetworkCarBuildTest, EachCarKeepsItsOwnPaintAndBrakeLights) {
+  const Color shared = Resources::Load<Material>("CarMaterials/carled")->color();
   const Ref<TheManagerOnline> orange = MakeCar("040", {0, 0, 0});
   const Ref<TheManagerOnline> blue = MakeCar("040", {10, 0, 0});
   CarPropertyFields look = PeerCar();
   orange->SetCarProperties(CarPropertyTable::Write(look));
   look._currentBodyColor = CarPropertyTable::ColorField({0, 0, 1, 1});
-  look._carLedEnabled = 0;
+  look._currentCarLedColor = CarPropertyTable::ColorField({1, 0, 1, 1});
   blue->SetCarProperties(CarPropertyTable::Write(look));
+  look._carLedEnabled = 0;
+  const Ref<TheManagerOnline> plain = MakeCar("040", {20, 0, 0});
+  plain->SetCarProperties(CarPropertyTable::Write(look));
 
   EXPECT_EQ(MainColorOf(orange->_carMainMaterials), (Color{1, 128 / 255.0f, 0, 1}));
   EXPECT_EQ(MainColorOf(blue->_carMainMaterials), (Color{0, 0, 1, 1}));
+  // Each underglow keeps its own colour; the shared material, which the player's car shows,
+  // takes no peer's.
+  const auto underglow = [](const Ref<TheManagerOnline>& car) {
+    return car->GetComponent<CarKeeper>()->ledProjector->GetComponent<Projector>()->material;
+  };
+  EXPECT_EQ(underglow(orange)->color(), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(underglow(blue)->color(), (Color{1, 0, 1, 1}));
+  EXPECT_EQ(Resources::Load<Material>("CarMaterials/carled")->color(), shared);
   // Without underglow the shadow projector stays.
-  EXPECT_FALSE(blue->GetComponent<CarKeeper>()->ledProjector);
+  EXPECT_FALSE(plain->GetComponent<CarKeeper>()->ledProjector);
 
   ASSERT_FALSE(orange->_brakeLightmats.empty());
   orange->SetBrakeMaterial(1);
