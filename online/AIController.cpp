@@ -87,7 +87,10 @@ void AIController::FreeRoamMode() {
   const Ref<SplinePath> path = AIManager::SelectPath(transform());
   if (!path) return;
   Log::Info("FreeRoamMode _target : " + path->gameObject().name());
-  FollowCopyOf(Ref<Transform>(&path->transform()));
+  // The cart starts where the path passes nearest the car: from the path's own start, which may
+  // lie across the city, the car would head for it through the blocks and the cart would wait.
+  if (FollowCopyOf(Ref<Transform>(&path->transform())) && _dollyCart->path)
+    _dollyCart->position = _dollyCart->path->FindClosestDistance(transform().position());
 }
 
 void AIController::TimeTrialMode() {
@@ -153,7 +156,11 @@ void AIController::Drive() {
   switch (_GameEvents) {
     case GameEvents::FreeRoam:
       ai.set_enabled(true);
-      Steer(SteerTowards(transform().forward(), _tempTarget->position() - transform().position()),
+      // The cart runs ahead round the street corners: the AI driver's avoidance keeps the car off
+      // the buildings the straight line to it would cut through.
+      Steer(ai.isAvoiding() ? ai.avoidanceSteer()
+                            : SteerTowards(transform().forward(),
+                                           _tempTarget->position() - transform().position()),
             true);
       CartSpeedNear(kFreeRoamCartSpeed);
       break;

@@ -5,8 +5,10 @@ runs ahead of itself; the paths sit under AIManager's `_pathParents`), the scene
 the names resource it loads ("names", a JSON object whose "name" is an array of nicknames).
 """
 
-# Loops along the street grid, by half size of the square: the outer avenues and the inner ring.
-BOT_PATH_RINGS = [("BotPathOuter", 150), ("BotPathMiddle", 90), ("BotPathInner", 30)]
+# Loops along the street grid, by half size of the square: the inner ring, the middle one and the
+# outer avenues. The loops share their centre, so a bot takes the first: the inner ring, which the
+# room's free-roam seats stand on.
+BOT_PATH_RINGS = [("BotPathInner", 30), ("BotPathMiddle", 90), ("BotPathOuter", 150)]
 
 NAMES = ["Ace", "Blaze", "Comet", "Dash", "Echo", "Flare", "Ghost", "Havoc", "Ion", "Jinx",
          "Knox", "Lynx", "Maverick", "Nitro", "Onyx", "Piston", "Quake", "Rally", "Sparky",

@@ -67,8 +67,21 @@ def checkpoint_marker():
     return {"kind": "template", "root": root.to_json()}
 
 
+# The name over each car of a room, coloured by the car's place in the room's car list.
+NAME_LABEL = "Misc/NameLabel"
+NAME_COLOURS = [[0.2, 1, 0.2, 1], [1, 0.85, 0.1, 1], [0.2, 0.7, 1, 1], [1, 0.35, 0.35, 1]]
+
+
+def name_label():
+    """The label template a car's name is written on, 2 m over the car."""
+    root = Node("NameLabel")
+    root.add("TextMesh", text="", fontSize=48, characterSize=0.1, anchor="MiddleCenter",
+             alignment="Center")
+    return {"kind": "template", "root": root.to_json()}
+
+
 def resources():
-    out = {"EventsOnline/CheckpointCollider": checkpoint_marker()}
+    out = {"EventsOnline/CheckpointCollider": checkpoint_marker(), NAME_LABEL: name_label()}
     for kind, (folder, *_rest) in KINDS.items():
         for level in range(LEVELS):
             for variant in range(VARIANTS):
@@ -110,12 +123,15 @@ def extend(roots, ui, manager, gameplay):
         made[field] = Node(kind, records).add(
             "EventProperties", eventType=kind, eventNo="0", eventName="Online" + kind,
             online=True, **KINDS[kind][6])
-    seats = Node("FreeOnlinePositions", position=[-27, 0.3, 20])
-    free = [Node("Seat%d" % k, seats, position=[(k % 2) * 6, 0, -(k // 2) * 10])
+    # Two by two on the two lanes of the street at x = -30, facing north as the bots' inner
+    # ring runs there; the blocks beside it start 6 m from its centre line.
+    seats = Node("FreeOnlinePositions", position=[-32.5, 0.3, 20])
+    free = [Node("Seat%d" % k, seats, position=[(k % 2) * 5, 0, -(k // 2) * 10])
             for k in range(SEATS)]
     roots += [records, seats]
     rows, wait = waiting_rows(ui["OnlineLoadingPanel"], manager)
     fields = next(c for c in gameplay.components if c["type"] == "GamePlayManager")["fields"]
     fields.update({name: node.path for name, node in made.items()})
     fields.update(freeOnlinePosList=[s.path for s in free], onlineCarsImg=rows,
-                  OnlineWaitValue=wait.path)
+                  OnlineWaitValue=wait.path, namePrefab={"asset": NAME_LABEL},
+                  colorsName=NAME_COLOURS)

@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/WidgetPress.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/TextMesh.h"
 #include "platform/rooms/RoomService.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Label.h"
@@ -203,6 +204,21 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
   EXPECT_TRUE(TheManager::vehicleController->canControl);
   EXPECT_EQ(TheManager::carObject->transform().rotation(), Quaternion::identity);
   EXPECT_FALSE(menu.starterWaitParent->activeSelf()) << "no countdown in free roam";
+
+  // The computer cars drive off along the city's ring, each under its nickname.
+  std::vector<Vector3> seated;
+  for (const Cars& car : OnlineCarManager::Instance->_carList)
+    seated.push_back(car.carTransform->position());
+  StepUntil([] { return false; }, 10);
+  for (int k = 1; k < 4; ++k) {
+    const Cars& bot = OnlineCarManager::Instance->_carList[k];
+    const auto online = bot.carTransform->gameObject().GetComponent<TheManagerOnline>();
+    EXPECT_GT((bot.carTransform->position() - seated[k]).magnitude(), 20) << k;
+    ASSERT_TRUE(online->nicknameText) << k;
+    EXPECT_TRUE(online->nicknameText->gameObject().activeInHierarchy());
+    EXPECT_FALSE(online->_userName.empty());
+    EXPECT_EQ(online->nicknameText->text, online->_userName);
+  }
 
   // The cancel key ends it from the city.
   Input::PressKey(KeyCode::C);
