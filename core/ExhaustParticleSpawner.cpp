@@ -4,6 +4,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Methods.h"
+#include "platform/scene/Transform.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/vehicle/VehicleController.h"
 

@@ -3,8 +3,10 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/StockCarProperties.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Time.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace game {
 

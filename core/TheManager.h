@@ -10,10 +10,10 @@
 
 #include "core/Prelude.h"
 #include "core/TheManagerState.h"
-#include "platform/runtime/Routine.h"
 
 namespace platform {
 class BlurEffect;
+class Routine;
 }  // namespace platform
 
 namespace game {

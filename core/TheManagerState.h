@@ -4,24 +4,28 @@
 #include <string>
 #include <vector>
 
-#include "core/CarKeeper.h"
 #include "core/EventTypeOnline.h"
-#include "core/PartKeeperSimple.h"
 #include "core/Prelude.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Light.h"
-#include "platform/render/Material.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
-#include "platform/vehicle/FollowCamera.h"
-#include "platform/vehicle/VehicleController.h"
+
+// The state only holds references: the files that reach into these objects include their headers.
+namespace platform {
+class AudioSource;
+class Camera;
+class FollowCamera;
+class GameObject;
+class Light;
+class Material;
+class ParticleSystem;
+class Transform;
+class VehicleController;
+}  // namespace platform
 
 namespace game {
 
-// Filled by the driving and services layers; the state only holds references to them.
+class CarKeeper;
+class PartKeeperSimple;
+// Filled by the driving and services layers.
 class CarCollision;
 class MenuController;
 class IAPManager;

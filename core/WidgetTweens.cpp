@@ -3,6 +3,7 @@
 #include "core/TheManager.h"
 #include "platform/app/Log.h"
 #include "platform/render/CameraEffects.h"
+#include "platform/runtime/Routine.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Tweens.h"
 

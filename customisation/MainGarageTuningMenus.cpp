@@ -8,8 +8,10 @@
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
 #include "platform/render/Projector.h"
+#include "platform/runtime/Routine.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tween.h"
+#include "platform/vehicle/VehicleController.h"
 #include "services/JsonController.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "platform/app/Log.h"
 #include "platform/math/Random.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/Routine.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/tween/Tween.h"
 #include "services/AnalyticsManager.h"

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/AdvertClock.h"
+#include "core/CarKeeper.h"
 #include "core/CloudSaving.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"

@@ -1,6 +1,7 @@
 // The camera views: third person, inside and hood with their visibility table, the cinematic
 // view on the car's camera points, the main camera switched off for a shot, and the car held
 // still for a picture.
+#include "core/CarKeeper.h"
 #include "core/StockCarProperties.h"
 #include "core/TheManager.h"
 #include "driving/MenuController.h"

@@ -3,6 +3,7 @@
 // operations many parts of the scene call.
 #include <algorithm>
 
+#include "core/CarKeeper.h"
 #include "core/MeshShadowEditor.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"

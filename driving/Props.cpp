@@ -8,6 +8,7 @@
 #include "core/SceneOpenerButton.h"
 #include "core/TheManager.h"
 #include "platform/app/Log.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Camera.h"

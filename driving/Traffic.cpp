@@ -7,6 +7,7 @@
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/vehicle/VehicleController.h"
 

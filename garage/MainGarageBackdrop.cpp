@@ -4,6 +4,7 @@
 #include "garage/MainGarageManager.h"
 #include "platform/app/Screen.h"
 #include "platform/render/RuntimeAssets.h"
+#include "platform/runtime/Routine.h"
 #include "platform/ui/TextureWidget.h"
 
 namespace game {

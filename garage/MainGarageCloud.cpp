@@ -7,6 +7,7 @@
 #include "core/TheManager.h"
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
+#include "platform/runtime/Routine.h"
 #include "services/AnalyticsManager.h"
 
 namespace game {

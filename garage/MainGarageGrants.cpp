@@ -7,6 +7,7 @@
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
 #include "platform/app/Application.h"
+#include "platform/runtime/Routine.h"
 #include "platform/ui/Tweens.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"

@@ -20,6 +20,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/RuntimeAssets.h"
+#include "platform/runtime/Routine.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/text/NumberFormat.h"

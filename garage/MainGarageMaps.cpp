@@ -11,6 +11,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
+#include "platform/runtime/Routine.h"
 #include "platform/scene/World.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/CenterOnChild.h"

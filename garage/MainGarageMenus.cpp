@@ -7,6 +7,7 @@
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
 #include "platform/app/Application.h"
+#include "platform/runtime/Routine.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Tweens.h"
 

@@ -7,6 +7,7 @@
 #include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/runtime/Routine.h"
 #include "platform/scene/World.h"
 #include "services/AnalyticsManager.h"
 #include "services/ShopManager.h"

@@ -8,6 +8,7 @@
 #include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Routine.h"
 #include "platform/scene/World.h"
 #include "platform/ui/WorldPlacement.h"
 #include "services/Advertisements.h"

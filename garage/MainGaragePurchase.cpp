@@ -9,6 +9,7 @@
 #include "garage/StockCarRecord.h"
 #include "platform/app/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/Routine.h"
 #include "platform/scene/World.h"
 #include "platform/text/NumberFormat.h"
 #include "services/AnalyticsManager.h"

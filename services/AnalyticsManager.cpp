@@ -11,6 +11,7 @@
 #include "core/TheManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/runtime/Routine.h"
 #include "platform/scenes/SceneManager.h"
 #include "services/StoredDateTime.h"
 

@@ -33,7 +33,8 @@ class Ref {
     return p;
   }
   T& operator*() const { return *operator->(); }
-  explicit operator bool() const { return get() != nullptr; }
+  // Null tests need no definition of T: a header that only holds the ref can test it.
+  explicit operator bool() const { return Object::Resolve(id_) != nullptr; }
 
   ObjectId id() const { return id_; }
   // Two refs are equal when they name the same object (two dead refs to different objects differ).
@@ -41,7 +42,7 @@ class Ref {
   bool operator==(const Ref<U>& other) const {
     return id_ == other.id();
   }
-  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  bool operator==(std::nullptr_t) const { return Object::Resolve(id_) == nullptr; }
 
   // A checked downcast: null when the target is not a U.
   template <class U>

@@ -11,6 +11,7 @@
 #include "core/RearLensFlare.h"
 #include "core/StockCarProperties.h"
 #include "driving/CarCollision.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Projector.h"

@@ -12,6 +12,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/vehicle/VehicleController.h"
 #include "tests/core/CoreTest.h"
 
 namespace game::tests {

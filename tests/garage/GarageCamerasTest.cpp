@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "garage/GarageCameras.h"
+#include "platform/scene/Transform.h"
 #include "tests/garage/GarageTest.h"
 
 namespace game::tests {

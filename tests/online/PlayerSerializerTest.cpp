@@ -12,6 +12,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MathExpect.h"

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/CarKeeper.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"

@@ -1,6 +1,7 @@
 // Pause, camera views, map areas, respawn and wear in the city, on the player's real car.
 #include <gtest/gtest.h>
 
+#include "core/CarKeeper.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -9,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Time.h"
+#include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WheelCollider.h"
 #include "tests/scenarios/CityWorld.h"

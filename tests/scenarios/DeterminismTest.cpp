@@ -25,6 +25,7 @@
 #include "platform/modules/PlatformComponents.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/vehicle/CarBuilder.h"

@@ -7,6 +7,7 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/WidgetPress.h"
 #include "platform/render/RuntimeAssets.h"
+#include "platform/runtime/Routine.h"
 #include "platform/ui/Panel.h"
 #include "tests/scenarios/GarageWorld.h"
 
