@@ -603,6 +603,8 @@ PANEL_BUTTONS = [("adTimerParent", "WatchVideoButton", "WATCH", "ShowRewardedVid
 
 SPIN = {"type": "RotationTween", "enabled": False,
         "fields": {"from": [0, 0, 0], "to": [0, 0, 360], "duration": 0.5}}
+PULSE = {"type": "ColorTween", "enabled": False,
+         "fields": {"from": [1, 1, 1, 0.4], "to": [1, 0.85, 0.2, 1], "duration": 0.6}}
 # The tweens the controller restarts on its widgets (fade, pop, slide, spin).
 TWEENS = {
     "scorePopupParent": "fp", "bestScoreParent": "f", "bestScoreEffect": "fp",
@@ -612,12 +614,15 @@ TWEENS = {
     "gravityEffect": "f", "messagePivot": "s", "messageLabel": "f", "jumpXFailedParent": "f",
     "topBarParent": "f", "pauseParent": "f", "adTimerParent": "f",
     "eventTriggerParent": "f", "starterWaitParent": "fp", "starterWaitLabel": "fp",
-    "faderEvent": "f", "flashEvent": "f", "flashEventContinue": "f", "eventFinishedScalePivot": "p",
+    "faderEvent": "f", "flashEvent": "f", "flashEventContinue": "f", "sceneLoadFade": "f", "eventFinishedScalePivot": "p",
     "finishedCashPivot": "sp", "continueNoThanks": "f", "continueRacingBtnObj": "p",
     "finalButtonsParent": "f", "videoNitroCashParent": "s", "firstParent": "f",
     "doubleCashButtonParent": "fp", "doubleCashButtonOnlineParent": "fp", "doubleCashNoThanks": "f",
     "videoAdNoThanksObj": "f",
 }
+# The pickups' flashes, the locked-area notice, the finish's fade, the reward's colour pulse.
+TWEENS.update(doubleScoreEffect="f", repairedEffect="f", tireCollectedEffect="f", lockedMapParent="f",
+              finishedEventCinematicFade="f", cashBackground="c", continueEventButtonOnline="p")
 TWEENS.update(adTimerEffect="p", adTimerBackground="f", adTimerPivot="s", askRewardedParent="f",
               adEventTimerParent="f", adEventTimerPivot="s")
 city_drift.extend_ui(PARENTS, TWEENS, PANEL_BUTTONS)
@@ -626,7 +631,7 @@ city_drift.extend_ui(PARENTS, TWEENS, PANEL_BUTTONS)
 def add_tweens(node, kinds):
     for k in kinds:
         node.add_raw({"f": FADE_IN, "p": POP_IN, "s": slide_in([0, -40, 0], [0, 0, 0]),
-                      "r": SPIN}[k])
+                      "r": SPIN, "c": PULSE}[k])
 
 
 def make_widget(alias, name, parent, manager):

@@ -47,11 +47,11 @@ TEST_F(CityPauseExitsTest, EachExitFadesThenOpensItsSceneWithTheClockRunning) {
         240))
         << Errors();
     EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Errors(), "") << "the fade is a widget with its tween";
     EXPECT_EQ(LogLinesWith("FreeroamExit where:backToGarageButton"), c.freeroamExits);
     EXPECT_EQ(static_cast<bool>(MainGarageManager::Instance), std::string(c.scene) == "MainGarage");
   }
 }
-
 
 TEST_F(CityPauseExitsTest, OnlineTheGarageButtonLeavesTheRoomOnTheWayOut) {
   GoOnline();

@@ -123,6 +123,8 @@ TEST_F(CityTimeTrialTest, TheResultsCountUpAndContinueReturnsToFreeRoamWithTheNe
   EXPECT_NE(menu_->finishedCashLabel->text, "500");
   ASSERT_TRUE(StepUntil([&] { return Shown(menu_->doubleCashButtonParent); }, 60 * 5));
   EXPECT_EQ(menu_->finishedCashLabel->text, "500");
+  EXPECT_EQ(Errors().find(" has no "), std::string::npos)
+      << "every tween the finish and the results play is in the scene: " << Errors();
   EXPECT_EQ(menu_->cashLabel->text, Format(Saved::Get(keys::Cash), "n0"));
   ASSERT_TRUE(menu_->timerClass);
   EXPECT_EQ(menu_->timerClass->time, clock) << "the stopped timer cannot fail the win";

@@ -134,6 +134,16 @@ TEST_F(CityTriggersTest, DoubleScoreDoesNotLastThroughAJump) {
       << "the next frame measures the jump again";
 }
 
+TEST_F(CityTriggersTest, TheWearAndScorePickupsPlayTheirFlashes) {
+  Step(5);
+  menu_->TireTrigger(GameObject::Create("TirePickup"));
+  menu_->RepairCarTrigger(GameObject::Create("RepairPickup"));
+  menu_->DoubleScoreTrigger(GameObject::Create("DoublePickup"));
+  Step(2);
+  EXPECT_EQ(Errors(), "") << "each flash is a widget with its fade";
+  EXPECT_TRUE(Shown(menu_->repairedEffect));
+}
+
 // The platform store commits changed keys within seconds, so a kill after driving keeps them.
 TEST_F(CityTriggersTest, MoneyAndBestsCollectedWhileDrivingSurviveAKill) {
   const auto dir = std::filesystem::temp_directory_path() / "citydrive-city-kill";
