@@ -22,6 +22,8 @@ std::string CityStatusLine() {
                       : "",
                   menu->driftKM, menu->jumpKM);
     line += text;
+    if (!menu->currentCameraMode.empty()) line += " view=" + menu->currentCameraMode;
+    if (menu->paused) line += " paused";
     line += menu->ChallengeStatus();
   }
   return line;

@@ -17,6 +17,7 @@
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "garage/GarageStatus.h"
+#include "lapRace/RaceStatus.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Paths.h"
@@ -86,8 +87,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto status = [] {
-    std::printf("t=%.0f %s\n", Time::unscaledTime(),
-                (game::GarageStatusLine() + game::CityStatusLine()).c_str());
+    std::printf(
+        "t=%.0f %s\n", Time::unscaledTime(),
+        (game::GarageStatusLine() + game::CityStatusLine() + game::RaceStatusLine()).c_str());
     std::fflush(stdout);
   };
 

@@ -6,6 +6,7 @@
 #include "lapRace/LapRaceComponents.h"
 #include "lapRace/RaceCameras.h"
 #include "lapRace/RaceMenus.h"
+#include "lapRace/RaceStatus.h"
 #include "lapRace/UiManager.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioListener.h"
@@ -67,6 +68,14 @@ TEST_F(LapRaceSceneTest, TheRaceWaitsOnTheGridWithTheLightsOffAndRed) {
   EXPECT_TRUE(EventSystem::current());
   for (size_t k = 0; k < 4; ++k)
     EXPECT_EQ(race->carControl[k], race->car[k]->GetComponent<TrackManager>());
+}
+
+TEST_F(LapRaceSceneTest, TheStatusLineFollowsTheRaceFromTheGrid) {
+  EXPECT_EQ(RaceStatusLine(), " race=grid lap=0/3 place=1 speed=0mph");
+  HandOver();
+  for (int k = 0; k < 60 * 15 && !race->running; ++k) Step(1);
+  ASSERT_TRUE(race->running);
+  EXPECT_EQ(RaceStatusLine().rfind(" race=running lap=", 0), 0u) << RaceStatusLine();
 }
 
 TEST_F(LapRaceSceneTest, TheShippedRaceStartsWithoutAnErrorLine) {
