@@ -297,25 +297,27 @@ void Backend::DrawMeshes(const View& view) {
 // with the slot's scale and offset. Materials without one switch the overlay off, which costs
 // the lit program nothing per pixel.
 void Backend::BindOverlay(const Material* mat) {
-  const Texture* overlay = mat ? mat->GetTexture(Material::kOverlayTexture).get() : nullptr;
+  const TextureSlot* slot = nullptr;
+  if (mat)
+    if (auto it = mat->textures().find(Material::kOverlayTexture); it != mat->textures().end())
+      slot = &it->second;
+  const Texture* overlay = slot ? slot->texture.get() : nullptr;
   if (!overlay) {
     if (overlayOn_) glUniform1i(lit_.Uniform("uOverlayOn"), 0);
     overlayOn_ = false;
     return;
   }
   const GLuint id = TextureOf(overlay);  // an upload binds to the active unit, so before the bind
-  const Color tint = mat->HasProperty(Material::kOverlayColor)
-                         ? mat->GetColor(Material::kOverlayColor)
-                         : Color::white;
-  const Vector2 scale = mat->GetTextureScale(Material::kOverlayTexture);
-  const Vector2 offset = mat->GetTextureOffset(Material::kOverlayTexture);
+  const auto tinted = mat->colors().find(Material::kOverlayColor);
+  const Color tint = tinted != mat->colors().end() ? tinted->second : Color::white;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, id);
   glActiveTexture(GL_TEXTURE0);
   if (!overlayOn_) glUniform1i(lit_.Uniform("uOverlayOn"), 1);
   overlayOn_ = true;
   glUniform4f(lit_.Uniform("uOverlayColor"), tint.r, tint.g, tint.b, tint.a);
-  glUniform4f(lit_.Uniform("uOverlayUvTransform"), scale.x, scale.y, offset.x, offset.y);
+  glUniform4f(lit_.Uniform("uOverlayUvTransform"), slot->scale.x, slot->scale.y, slot->offset.x,
+              slot->offset.y);
 }
 
 void Backend::DrawDecals(const View& view) {
