@@ -1,10 +1,10 @@
 // Our WheelCollider against Bullet's ray-cast vehicle on the same ray path: 24 cars with the same
 // chassis box, wheel geometry, springs (the same rest height) and drive torque, the Bullet cars
 // casting their wheel rays through the platform's own ray query against the platform's ground,
-// as ours do. On a flat box and on a triangle-mesh road. Both step once per iteration in one run;
-// the counters carry both medians, their ratio (goal ≤ 1.0) and each side's wheels on the ground
-// per step. Then the whole physics step of one game car built by CreateCarForGamePlay (chassis,
-// camera mounts, joints) beside one bench car.
+// as ours do, each side's cars clear of the other's. On a flat box and on a triangle-mesh road.
+// Both step once per iteration in one run; the counters carry both medians, their ratio (goal
+// ≤ 1.0) and each side's wheels on the ground per step. Then the whole physics step of one game car
+// built by CreateCarForGamePlay (chassis, camera mounts, joints) beside one bench car.
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
@@ -53,6 +53,9 @@ const CarSpec kSpec;
 enum class Ground { Box, Road };
 
 Vector3 Slot(int i) { return {float(i % 6) * 6 - 15, 0, float(i / 6) * 12 - 20}; }
+// The Bullet cars drive between our columns: their rays go through the platform's world, where
+// our cars stand, and would otherwise test our car on the same spot, a cost ours never meets.
+constexpr float kBulletAside = 3;
 
 // A road patch under the cars and ahead of them: 2 m cells, with a camber of a few centimetres.
 struct RoadMesh {
@@ -224,7 +227,8 @@ struct BulletCars {
     tuning.m_maxSuspensionTravelCm = restLength * 100;
     world->addAction(&beginClock);
     for (int i = 0; i < kCars; ++i) {
-      const Vector3 at = Slot(i) + Vector3{0, kSpec.restHeight() + kSpec.centerOfMassHeight, 0};
+      const Vector3 at =
+          Slot(i) + Vector3{kBulletAside, kSpec.restHeight() + kSpec.centerOfMassHeight, 0};
       auto body = std::make_unique<btRigidBody>(kSpec.mass, nullptr, carShape.get(), inertia);
       body->setWorldTransform(
           btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));

@@ -62,18 +62,69 @@ bool RisingRoot(const SlipLine& line, const Grip& grip, float s, float f0, float
   return false;
 }
 
+// Up to its peak a slip-angle curve is v·t(2 − t) in t = angle / peak angle, and the angle is
+// atan(u / vref) of a slip velocity linear in F: in the angle θ the force meeting the curve is the
+// root of g(θ) = (α − vref·tan θ)/k − a·t(2 − t), which falls from α/k > 0 at θ = 0. Newton's
+// method kept inside a bracket finds it in a few steps, starting from the root of the same
+// equation with tan θ taken as θ (a quadratic, which tan θ ≥ θ puts at or past the root). False
+// when there is no root before the peak; the search then decides.
+bool RisingAngleRoot(const SlipLine& line, const Grip& grip, float s, float f0, float tolerance,
+                     float& F, float& slip) {
+  const WheelFrictionCurve& curve = *grip.curve;
+  const float a = grip.scale * curve.extremumValue;
+  const float peak = std::max(curve.extremumSlip, 1e-4f);
+  const float k = line.k[0], alpha = s * line.A[0], vref = grip.vref;
+  if (line.pieces != 1 || !(a >= 0) || !(k > 0) || !(alpha > 0) || !(vref > 0) || peak >= 1.55f)
+    return false;
+  auto g = [&](float theta, float tangent) {
+    const float t = theta / peak;
+    return (alpha - vref * tangent) / k - a * t * (2 - t);
+  };
+  float lo = 0, hi = peak;
+  const float c2 = a / (peak * peak), c1 = vref / k + 2 * a / peak, c0 = alpha / k;
+  const float disc = c1 * c1 - 4 * c2 * c0;
+  float theta = disc >= 0 ? 2 * c0 / (c1 + std::sqrt(disc)) : peak;
+  if (!(theta < peak)) {
+    if (g(peak, std::tan(peak)) > 0) return false;  // still short of the curve at its peak
+    theta = 0.5f * peak;
+  }
+  for (int i = 0; i < 12; ++i) {
+    const float tangent = std::tan(theta);
+    const float value = g(theta, tangent);
+    const float force = (alpha - vref * tangent) / k;
+    if (std::fabs(value) <= tolerance || hi - lo <= 1e-7f * peak) {
+      F = s * std::clamp(force, 0.0f, s * f0);
+      slip = s * theta;
+      return true;
+    }
+    (value > 0 ? lo : hi) = theta;
+    const float slope = -vref * (1 + tangent * tangent) / k - 2 * a / peak * (1 - theta / peak);
+    const float next = theta - value / slope;
+    theta = next > lo && next < hi ? next : 0.5f * (lo + hi);
+  }
+  F = s * std::clamp((alpha - vref * std::tan(theta)) / k, 0.0f, s * f0);
+  slip = s * theta;
+  return true;
+}
+
 }  // namespace
 
-float SolveForce(const SlipLine& line, const Grip& grip) {
+float SolveForce(const SlipLine& line, const Grip& grip) { return Solve(line, grip).force; }
+
+Solution Solve(const SlipLine& line, const Grip& grip) {
   const float f0 = line.ForceAt(0);  // the force that would leave the wheel rolling
-  if (!(std::fabs(f0) > 0) || !std::isfinite(f0) || grip.scale <= 0) return 0;
+  if (!(std::fabs(f0) > 0) || !std::isfinite(f0) || grip.scale <= 0)
+    return {0, grip.Slip(line.U(0))};
   const float s = f0 > 0 ? 1.0f : -1.0f;
-  if (float F; !grip.angle && RisingRoot(line, grip, s, f0, F)) return F;
+  const float tolerance = 1e-4f * std::max(std::fabs(f0), grip.scale);
+  if (Solution a; grip.angle && RisingAngleRoot(line, grip, s, f0, tolerance, a.force, a.slip))
+    return a;
+  auto solved = [&](float F) { return Solution{F, grip.Slip(line.U(F))}; };
+  if (float F; !grip.angle && RisingRoot(line, grip, s, f0, F)) return solved(F);
   // phi > 0 at f0 and <= 0 at F = 0; its roots are the consistent forces.
   auto phi = [&](float F) { return s * (F - grip.Force(line.U(F))); };
   auto within = [&](float F) { return s > 0 ? std::clamp(F, 0.0f, f0) : std::clamp(F, f0, 0.0f); };
   // False position with the Illinois fix: phi(near) > 0 >= phi(far), the bracket always shrinks.
-  const float tolerance = 1e-4f * std::max(std::fabs(f0), grip.scale);
   // Takes phi at both ends, so no end is evaluated twice.
   auto bisect = [&](float near, float pn, float far, float pf) {
     int kept = 0;
@@ -97,7 +148,7 @@ float SolveForce(const SlipLine& line, const Grip& grip) {
   // Up to the peak the curve rises, so the root there (if any) is the only one.
   const float atPeak = within(line.ForceAt(s * grip.VelocityAt(grip.curve->extremumSlip)));
   const float peakPhi = phi(atPeak);
-  if (peakPhi <= 0) return bisect(f0, std::fabs(f0), atPeak, peakPhi);
+  if (peakPhi <= 0) return solved(bisect(f0, std::fabs(f0), atPeak, peakPhi));
   // Past the peak grip falls off: take the first root met on the way out.
   const float atTail =
       within(line.ForceAt(s * grip.VelocityAt(std::max(grip.curve->asymptoteSlip, 0.0f))));
@@ -105,10 +156,10 @@ float SolveForce(const SlipLine& line, const Grip& grip) {
   for (int i = 1; i <= 8; ++i) {
     const float F = atPeak + (atTail - atPeak) * float(i) / 8;
     const float p = phi(F);
-    if (p <= 0) return bisect(previous, previousPhi, F, p);
+    if (p <= 0) return solved(bisect(previous, previousPhi, F, p));
     previous = F, previousPhi = p;
   }
-  return bisect(atTail, phi(atTail), 0, phi(0));
+  return solved(bisect(atTail, phi(atTail), 0, phi(0)));
 }
 
 Forces Combine(float slipRatio, float slipAngle, const Grip& longitudinal, const Grip& lateral) {
@@ -116,26 +167,27 @@ Forces Combine(float slipRatio, float slipAngle, const Grip& longitudinal, const
   const float ny = slipAngle / std::max(lateral.curve->extremumSlip, 1e-4f);
   const float combined = std::sqrt(nx * nx + ny * ny);  // slips over their peaks: no overflow
   if (!(combined > 0)) return {};
-  auto share = [combined](float n, const Grip& grip) {
-    const WheelFrictionCurve& curve = *grip.curve;
-    const float f = std::fabs(n) / combined *
-                    curve.Evaluate(combined * std::max(curve.extremumSlip, 1e-4f)) * grip.scale;
+  const float inverse = 1 / combined;
+  auto share = [&](float n, const Grip& grip) {
+    const float f = std::fabs(n) * inverse * grip.curve->EvaluateInPeaks(combined) * grip.scale;
     return n < 0 ? -f : f;
   };
   return {share(nx, longitudinal), share(ny, lateral)};
 }
 
 float Spin::After(float F) const {
-  const float x = omega + dt / inertia * (drive - F * radius);
-  const float hold = dt * std::max(brake, 0.0f) / inertia;
+  const float perInertia = dt / inertia;
+  const float x = omega + perInertia * (drive - F * radius);
+  const float hold = perInertia * std::max(brake, 0.0f);
   return x > hold ? x - hold : x < -hold ? x + hold : 0;
 }
 
 SlipLine LongitudinalLine(const Spin& w, float roadSpeed, float mass) {
   // Spin before the brake: c0 - c1·F. The brake holds it at 0 while |c0 - c1·F| <= hold.
-  const float c0 = w.omega + w.dt * w.drive / w.inertia;
-  const float c1 = w.dt * w.radius / w.inertia;
-  const float hold = w.dt * std::max(w.brake, 0.0f) / w.inertia;
+  const float perInertia = w.dt / w.inertia;
+  const float c0 = w.omega + perInertia * w.drive;
+  const float c1 = perInertia * w.radius;
+  const float hold = perInertia * std::max(w.brake, 0.0f);
   const float body = w.dt / mass;
   SlipLine line;
   line.pieces = 3;

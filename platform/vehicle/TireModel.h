@@ -30,6 +30,11 @@ struct Grip {
 };
 
 float SolveForce(const SlipLine& line, const Grip& grip);
+// The same force with the slip the contact is left with under it.
+struct Solution {
+  float force = 0, slip = 0;
+};
+Solution Solve(const SlipLine& line, const Grip& grip);
 
 // The friction ellipse. Each slip is taken over its curve's peak slip; the two make one combined
 // slip, at which each direction's curve is read and given that direction's share. So the forces

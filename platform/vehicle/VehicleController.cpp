@@ -199,7 +199,7 @@ VehicleEffects::State VehicleController::EffectsState() const {
           .rpm = engineRPM_,
           .minRpm = minEngineRPM,
           .maxRpm = maxEngineRPM,
-          .pedal = direction_ > 0 ? in_.throttle : in_.brake,
+          .pedal = DrivePedal(),
           .engineRunning = engineRunning_,
           .offroad = offroad_,
           .boosting = boosting_};

@@ -171,6 +171,10 @@ class VehicleController final : public Behaviour {
   // VehicleFriction.cpp
   const Baseline& BaselineOf(int corner);
   VehicleEffects::State EffectsState() const;
+  // The pedal that drives and the one that stops: they swap in reverse. Without control the
+  // brakes hold the car whichever way it was going (the held brake must not drive it backwards).
+  float DrivePedal() const;
+  float StopPedal() const;
 
   VehicleControls in_;  // this step's controls, clamped
   float speed_ = 0, engineRPM_ = 0, steerAngle_ = 0, turbo_ = 0;

@@ -45,11 +45,17 @@ void VehicleController::Steer(float dt) {
     if (WheelCollider* c = w->collider.get()) c->steerAngle = steerAngle_;
 }
 
+float VehicleController::DrivePedal() const {
+  return !canControl ? 0 : direction_ > 0 ? in_.throttle : in_.brake;
+}
+
+float VehicleController::StopPedal() const {
+  return !canControl ? 1 : direction_ > 0 ? in_.brake : in_.throttle;
+}
+
 void VehicleController::DriveWheels(float dt, float forwardSpeed) {
-  // In reverse the pedals swap: the brake drives backwards, the throttle stops.
-  float drive = direction_ > 0 ? in_.throttle : in_.brake;
-  const float stop = direction_ > 0 ? in_.brake : in_.throttle;
-  if (!engineRunning_) drive = 0;
+  const float drive = engineRunning_ ? DrivePedal() : 0;
+  const float stop = StopPedal();
 
   std::array<VehicleWheel*, 4> corners = wheels();
   float wheelSpeed = 0;

@@ -18,6 +18,10 @@ namespace {
 struct Group {
   RigidBody* body;
   std::vector<WheelCollider*> wheels;
+  // The weight shares of the hubs they were worked out for: while the wheels stay where they are
+  // on the body (every step, mostly) they are reused.
+  std::vector<Vector3> hubs;
+  std::vector<float> shares;
 };
 
 struct Lists {
@@ -31,7 +35,6 @@ struct Lists {
   std::vector<Group> groups;
   std::size_t groupCount = 0;
   std::vector<Vector3> hubs;
-  std::vector<float> shares;
 };
 
 Lists& L() {
@@ -78,18 +81,21 @@ const std::vector<T*>& Running(std::vector<Ref<T>>& list, std::vector<T*>& out) 
   return out;
 }
 
-// The running wheels by the body they push, in the order the wheels joined.
+// The running wheels by the body they push, in the order the wheels joined, each wheel's place
+// read for the step on the way.
 void GroupWheels(Lists& l) {
   for (std::size_t i = 0; i < l.groupCount; ++i) l.groups[i].wheels.clear();
   l.groupCount = 0;
   const int bodies = Physics::BodyCount();
   for (WheelCollider* w : Running(l.wheels, l.runningWheels)) {
-    RigidBody* body = w->StepBody(bodies);
+    RigidBody* body = w->Prepare(bodies);
     if (!body) {
       w->Lift();
       continue;
     }
-    std::size_t g = 0;
+    // A car's wheels join one after another: its group is mostly the last one.
+    std::size_t g =
+        l.groupCount > 0 && l.groups[l.groupCount - 1].body == body ? l.groupCount - 1 : 0;
     while (g < l.groupCount && l.groups[g].body != body) ++g;
     if (g == l.groupCount) {
       if (l.groupCount == l.groups.size()) l.groups.push_back({});
@@ -99,34 +105,41 @@ void GroupWheels(Lists& l) {
   }
 }
 
+const std::vector<float>& SharesOf(Group& g, std::vector<Vector3>& hubs, const Vector3& com) {
+  hubs.clear();
+  for (WheelCollider* w : g.wheels) hubs.push_back(w->bodyHub() - com);
+  if (hubs != g.hubs) {
+    g.hubs = hubs;
+    VehicleSystem::WeightShares(g.hubs, g.shares);
+  }
+  return g.shares;
+}
+
 void StepWheels(float dt) {
   Lists& l = L();
   GroupWheels(l);
+  const Vector3 gravity = Physics::gravity();
+  const WheelStep step{dt, gravity, gravity.magnitude()};
   int masks[32];
   unsigned known = 0;  // which layers' masks are worked out this step
   for (std::size_t gi = 0; gi < l.groupCount; ++gi) {
     Group& g = l.groups[gi];
     RigidBody& body = *g.body;
-    l.hubs.clear();
-    const Vector3 com = body.localCenterOfMass(), at = body.position();
-    const Quaternion inverse = Quaternion::Inverse(body.rotation());
-    for (WheelCollider* w : g.wheels) {
-      w->Prepare();
-      l.hubs.push_back(w->PreparedHub(at, inverse) - com);
-    }
-    VehicleSystem::WeightShares(l.hubs, l.shares);
+    const std::vector<float>& shares = SharesOf(g, l.hubs, body.localCenterOfMass());
     const int layer = body.gameObject().layer() & 31;
     if (!(known & (1u << layer))) {
       masks[layer] = VehicleSystem::CollisionMask(layer);
       known |= 1u << layer;
     }
+    WheelBody wheelBody(body);
     float totalLoad = 0;
     for (std::size_t i = 0; i < g.wheels.size(); ++i) {
-      g.wheels[i]->StepSuspension(body, body.mass * l.shares[i], masks[layer], dt);
+      g.wheels[i]->StepSuspension(wheelBody, body.mass * shares[i], masks[layer], step);
       totalLoad += g.wheels[i]->load();
     }
     for (WheelCollider* w : g.wheels)
-      w->StepGrip(body, totalLoad > 0 ? w->load() / totalLoad : 0, dt);
+      w->StepGrip(wheelBody, totalLoad > 0 ? w->load() / totalLoad : 0, step);
+    wheelBody.Apply();
   }
 }
 

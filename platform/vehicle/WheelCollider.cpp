@@ -28,6 +28,28 @@ constexpr float kRadiansToRpm = 60.0f / (2 * Mathf::PI);
 
 }  // namespace
 
+WheelBody::WheelBody(RigidBody& b)
+    : body(b),
+      centerOfMass(b.worldCenterOfMass()),
+      velocity(b.velocity()),
+      angularVelocity(b.angularVelocity()) {
+  if (const int k = b.constraints; k & FreezePosition)
+    linearFactor = {k & FreezePositionX ? 0.0f : 1.0f, k & FreezePositionY ? 0.0f : 1.0f,
+                    k & FreezePositionZ ? 0.0f : 1.0f};
+}
+
+void WheelBody::Add(const Vector3& f, const Vector3& at) {
+  force += f;
+  torque += Vector3::Cross(at - centerOfMass, Vector3::Scale(f, linearFactor));
+  pushed = true;
+}
+
+void WheelBody::Apply() const {
+  if (!pushed) return;
+  body.AddForce(force);
+  body.AddTorque(torque);
+}
+
 void WheelCollider::Fields(FieldVisitor& v) {
   Field(v, "radius", radius);
   Field(v, "mass", mass);
@@ -66,24 +88,19 @@ Ref<RigidBody> WheelCollider::attachedRigidbody() const {
   return {};
 }
 
-RigidBody* WheelCollider::StepBody(int bodies) {
-  if (RigidBody* body = body_.get(); body && bodies == worldBodies_ && body->inWorld())
-    for (const GameObject* o = &gameObject(); o; o = o->parent())
-      if (o == holder_) return body;
+RigidBody* WheelCollider::Prepare(int bodies) {
+  RigidBody* body = body_.get();
+  if (body && bodies == worldBodies_ && body->inWorld() && ReadPlace()) return body;
   body_ = attachedRigidbody();
   holder_ = body_ ? &body_->gameObject() : nullptr;
   worldBodies_ = bodies;
+  if (body_) ReadPlace();
   return body_.get();
 }
 
 Vector3 WheelCollider::LocalHub(const RigidBody& body) const {
   return Quaternion::Inverse(body.rotation()) *
          (transform().TransformPoint(center) - body.position());
-}
-
-Vector3 WheelCollider::PreparedHub(const Vector3& bodyPosition,
-                                   const Quaternion& inverseBodyRotation) const {
-  return Rotate(inverseBodyRotation, top_ - bodyPosition);
 }
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
@@ -102,15 +119,20 @@ void WheelCollider::Lift() {
   groundBody_ = nullptr;
 }
 
-void WheelCollider::Prepare() {
-  // The hub at full compression and the wheel's rotation, in one walk up the hierarchy.
+bool WheelCollider::ReadPlace() {
+  // The hub at full compression and the wheel's rotation, in one walk up the hierarchy; on the
+  // way the hub as it stands in the holder's axes.
   const Transform& t = transform();
   Quaternion q = t.localRotation();
+  bool metHolder = &gameObject() == holder_;
+  if (metHolder) bodyHub_ = Vector3::Scale(t.localScale(), center);
   Vector3 top = t.localPosition() + Rotate(q, Vector3::Scale(t.localScale(), center));
   for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
     const Transform& p = o->transform();
     const Quaternion r = p.localRotation();
-    top = p.localPosition() + Rotate(r, Vector3::Scale(p.localScale(), top));
+    const Vector3 scaled = Vector3::Scale(p.localScale(), top);
+    if (o == holder_) bodyHub_ = scaled, metHolder = true;
+    top = p.localPosition() + Rotate(r, scaled);
     q = r * q;
   }
   top_ = top;
@@ -119,9 +141,12 @@ void WheelCollider::Prepare() {
               2 * (q.y * q.z + q.w * q.x)};
   forwardWorld_ = {2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x),
                    1 - 2 * (q.x * q.x + q.y * q.y)};
+  return metHolder;
 }
 
-void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt) {
+void WheelCollider::StepSuspension(const WheelBody& wheelBody, float sprungMass, int layerMask,
+                                   const WheelStep& step) {
+  const RigidBody& body = wheelBody.body;
   const Vector3 up = upWorld_;
   const Vector3 top = top_;
   const float r = std::max(radius, 0.01f);
@@ -148,17 +173,17 @@ void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerM
   hubWorld_ = top - up * std::clamp(extension, 0.0f, travel);
   groundBody_ = ray.rigidbody;
 
-  Vector3 relative = body.GetPointVelocity(ray.point);
+  Vector3 relative = wheelBody.PointVelocity(ray.point);
   if (RigidBody* ground = groundBody_.get()) relative -= ground->GetPointVelocity(ray.point);
   contactVelocity_ = relative;  // forces only gather until Bullet's step: grip reads it as well
   const float rate = -Vector3::Dot(relative, up);  // positive while compressing
 
   const SuspensionSpring& s = suspensionSpring;
   const float rest = (1 - Mathf::Clamp01(s.targetPosition)) * travel;
-  const float weight = body.useGravity ? sprungMass * Physics::gravity().magnitude() : 0;
+  const float weight = body.useGravity ? sprungMass * step.weightPerKg : 0;
   const float carried = rest > 0 ? weight * std::min(compression_ / rest, 1.0f) : weight;
   float force = std::max(0.0f, carried + s.spring * (compression_ - rest) + s.damper * rate);
-  if (beyond > 0) force += sprungMass * std::max(0.0f, rate + kStopRecovery * beyond) / dt;
+  if (beyond > 0) force += sprungMass * std::max(0.0f, rate + kStopRecovery * beyond) / step.dt;
 
   hit_ = WheelHit{};
   hit_.point = ray.point;
@@ -168,31 +193,33 @@ void WheelCollider::StepSuspension(RigidBody& body, float sprungMass, int layerM
   suspensionForce_ = up * force;  // pushed with the grip, in one go
 }
 
-void WheelCollider::Push(RigidBody& body, const Vector3& grip, const Vector3& at) {
+void WheelCollider::Push(WheelBody& body, const Vector3& grip, const Vector3& at) {
   // The spring acts at the contact, the grip forceAppPointDistance above it.
   const Vector3 spring = suspensionForce_;
   suspensionForce_ = Vector3{};
   RigidBody* ground = groundBody_.get();
   if (at == hit_.point) {
-    body.AddForceAtPosition(spring + grip, at);
+    body.Add(spring + grip, at);
     if (ground) ground->AddForceAtPosition(-(spring + grip), at);
     return;
   }
-  body.AddForceAtPosition(spring, hit_.point);
-  body.AddForceAtPosition(grip, at);
+  body.Add(spring, hit_.point);
+  body.Add(grip, at);
   if (ground) {
     ground->AddForceAtPosition(-spring, hit_.point);
     ground->AddForceAtPosition(-grip, at);
   }
 }
 
-void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
+void WheelCollider::StepGrip(WheelBody& wheelBody, float loadShare, const WheelStep& step) {
+  const RigidBody& body = wheelBody.body;
+  const float dt = step.dt;
   const float r = std::max(radius, 0.01f);
   const float inertia = std::max(0.5f * mass * r * r, 1e-3f) + std::max(drivetrainInertia, 0.0f);
   omega_ /= 1 + dt * std::max(wheelDampingRate, 0.0f) / inertia;
   tire::Spin spin{omega_, r, inertia, motorTorque, std::max(brakeTorque, 0.0f), dt};
   if (!grounded_ || loadShare <= 0) {
-    if (grounded_) Push(body, Vector3{}, hit_.point);
+    if (grounded_) Push(wheelBody, Vector3{}, hit_.point);
     omega_ = spin.After(0);
     spinAngle_ = WrapDegrees(spinAngle_ + omega_ * dt * Mathf::Rad2Deg);
     return;
@@ -213,13 +240,12 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
 
   Vector3 velocity = contactVelocity_;
   if (body.isKinematic) {
-    Push(body, Vector3{}, hit_.point);
+    Push(wheelBody, Vector3{}, hit_.point);
     omega_ = Vector3::Dot(velocity, forward) / r;  // carried along: it just rolls
     spinAngle_ = WrapDegrees(spinAngle_ + omega_ * dt * Mathf::Rad2Deg);
     return;
   }
-  if (body.useGravity)
-    velocity += Physics::gravity() * dt;  // what gravity adds along the road this step
+  if (body.useGravity) velocity += step.gravity * dt;  // what gravity adds along the road this step
   const float vLong = Vector3::Dot(velocity, forward);
   const float vLat = Vector3::Dot(velocity, side);
   const float reference = std::max(std::fabs(vLong), kSlowestReference);
@@ -233,8 +259,8 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
   const tire::SlipLine latLine =
       tire::LateralLine(vLat, body.EffectiveMassAt(hit_.point, side) * loadShare, dt);
   // Each direction solved on its own, then both read off the friction ellipse at the slips found.
-  const float forwardSlip = longGrip.Slip(longLine.U(tire::SolveForce(longLine, longGrip)));
-  const float sidewaysSlip = latGrip.Slip(latLine.U(tire::SolveForce(latLine, latGrip)));
+  const float forwardSlip = tire::Solve(longLine, longGrip).slip;
+  const float sidewaysSlip = tire::Solve(latLine, latGrip).slip;
   const tire::Forces grip = tire::Combine(forwardSlip, sidewaysSlip, longGrip, latGrip);
   const float fLong = grip.longitudinal, fLat = grip.lateral;
   omega_ = spin.After(fLong);
@@ -245,7 +271,7 @@ void WheelCollider::StepGrip(RigidBody& body, float loadShare, float dt) {
   hit_.forwardForce = fLong;
   hit_.sidewaysForce = fLat;
 
-  Push(body, forward * fLong + side * fLat, hit_.point + upWorld_ * forceAppPointDistance);
+  Push(wheelBody, forward * fLong + side * fLat, hit_.point + upWorld_ * forceAppPointDistance);
 }
 
 }  // namespace platform

@@ -41,6 +41,31 @@ struct WheelHit {
   Ref<Collider> collider;
 };
 
+// What every wheel of one vehicle step shares.
+struct WheelStep {
+  float dt = 0;
+  Vector3 gravity;
+  float weightPerKg = 0;  // gravity's magnitude
+};
+
+// A body as its wheels see it in one step: its motion, read once (forces only gather until
+// Bullet integrates, so it holds for every wheel), and what they push it with, applied once: the
+// sum of the forces and their moment about the centre of mass (as Bullet takes a force at a
+// point: the moment of what its frozen axes let through).
+struct WheelBody {
+  RigidBody& body;
+  Vector3 centerOfMass, velocity, angularVelocity;
+  Vector3 linearFactor = Vector3::one;
+  Vector3 force, torque;
+  bool pushed = false;
+  explicit WheelBody(RigidBody& body);
+  Vector3 PointVelocity(const Vector3& p) const {
+    return velocity + Vector3::Cross(angularVelocity, p - centerOfMass);
+  }
+  void Add(const Vector3& f, const Vector3& at);
+  void Apply() const;
+};
+
 class WheelCollider final : public Behaviour {
   COMPONENT(WheelCollider)
  public:
@@ -74,18 +99,21 @@ class WheelCollider final : public Behaviour {
 
   // Called by the vehicle step for every wheel of one body: first the suspension of all, then
   // their grip (which shares the body's mass by load). layerMask: what the body collides with.
-  // The attached body, looked up again only when the hierarchy may have changed (its holder is no
-  // longer above the wheel, it left the world, or a body joined or left the world: worldBodies is
-  // the world's body count).
-  RigidBody* StepBody(int worldBodies);
-  void Prepare();  // reads the wheel's place from its transform once for the step
-  void StepSuspension(RigidBody& body, float sprungMass, int layerMask, float dt);
-  void StepGrip(RigidBody& body, float loadShare, float dt);
+  //
+  // Prepare finds the attached body and reads the wheel's place for the step in one walk up the
+  // hierarchy. The body is looked up again only when the hierarchy may have changed (its holder
+  // is no longer above the wheel, it left the world, or a body joined or left the world:
+  // worldBodies is the world's body count). Null without a body.
+  RigidBody* Prepare(int worldBodies);
+  // The hub at full compression in the body's object axes, from Prepare's walk: the same every
+  // step while the wheel stays where it is on the body (for the weight shares).
+  const Vector3& bodyHub() const { return bodyHub_; }
+  void StepSuspension(const WheelBody& body, float sprungMass, int layerMask,
+                      const WheelStep& step);
+  void StepGrip(WheelBody& body, float loadShare, const WheelStep& step);
   void Lift();  // off the ground and still (no body to ride on)
-  // The wheel's hub at full compression in the body's object frame (for the weight shares).
+  // The wheel's hub at full compression in the body's object frame, from the world poses.
   Vector3 LocalHub(const RigidBody& body) const;
-  // The same, from the place Prepare read, given the body's pose.
-  Vector3 PreparedHub(const Vector3& bodyPosition, const Quaternion& inverseBodyRotation) const;
 
  protected:
   void OnEnable() override;
@@ -99,14 +127,15 @@ class WheelCollider final : public Behaviour {
   float sprungMass_ = 0;
   WheelHit hit_;
   Ref<RigidBody> groundBody_;
-  Ref<RigidBody> body_;                 // StepBody's answer
+  Ref<RigidBody> body_;                 // Prepare's answer
   const GameObject* holder_ = nullptr;  // the object that holds it
   int worldBodies_ = -1;                // the world's body count when it was found
   Vector3 hubWorld_;
   Vector3 contactVelocity_;  // the contact's velocity over the ground's, from the suspension step
   Vector3 suspensionForce_;  // waits for the grip step, which pushes both
-  void Push(RigidBody& body, const Vector3& grip, const Vector3& at);
-  Vector3 top_, upWorld_, forwardWorld_;  // from Prepare
+  void Push(WheelBody& body, const Vector3& grip, const Vector3& at);
+  bool ReadPlace();                                 // Prepare's walk: false if it missed holder_
+  Vector3 top_, upWorld_, forwardWorld_, bodyHub_;  // from Prepare
 };
 
 }  // namespace platform

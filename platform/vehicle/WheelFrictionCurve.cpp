@@ -17,4 +17,10 @@ float WheelFrictionCurve::Evaluate(float slip) const {
   return extremumValue + (asymptoteValue - extremumValue) * t * t * (3 - 2 * t);
 }
 
+float WheelFrictionCurve::EvaluateInPeaks(float t) const {
+  const float a = std::fabs(t);
+  if (a < 1) return extremumValue * a * (2 - a);
+  return Evaluate(a * std::max(extremumSlip, 1e-4f));
+}
+
 }  // namespace platform

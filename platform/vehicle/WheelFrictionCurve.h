@@ -15,6 +15,8 @@ struct WheelFrictionCurve {
 
   // The curve's value (not yet times stiffness) at a slip of either sign.
   float Evaluate(float slip) const;
+  // The same at t times the extremum slip.
+  float EvaluateInPeaks(float t) const;
 
   void Fields(FieldVisitor& v) {
     Field(v, "extremumSlip", extremumSlip);

@@ -137,6 +137,25 @@ TEST(TireModelTest, SidewaysGripCancelsASmallSlideAndCapsABigOne) {
   EXPECT_GT(big, -3700);
 }
 
+// Sideways too (the angle's root below the peak found by Newton steps, past it by search): from a
+// hair of slide to a full skid, either way, slow and fast, the force meets the curve at the slip it
+// leaves, and the slip reported is that slip.
+TEST(TireModelTest, TheSidewaysForceFoundMeetsTheCurveForItsOwnSlip) {
+  const WheelFrictionCurve curves[] = {{0.2f, 1, 0.5f, 0.75f, 1}, {0.11f, 1, 2.5f, 0.55f, 2.5f}};
+  for (const WheelFrictionCurve& curve : curves)
+    for (float vref : {1.0f, 20.0f})
+      for (float slide : {1e-4f, 0.01f, 0.1f, 0.5f, 1.0f, 2.0f, 5.0f, 15.0f, -0.3f, -3.0f}) {
+        const Grip g{&curve, curve.stiffness * 3700, vref, true};
+        const SlipLine line = LateralLine(slide, 375, 0.02f);
+        const Solution s = Solve(line, g);
+        EXPECT_NEAR(s.force, g.Force(line.U(s.force)), 2e-3f * g.scale)
+            << curve.extremumSlip << " " << vref << " " << slide;
+        EXPECT_NEAR(s.slip, g.Slip(line.U(s.force)), 1e-4f);
+        EXPECT_LE(s.force * slide, 0);  // against the slide
+        EXPECT_EQ(s.force, SolveForce(line, g));
+      }
+}
+
 // The friction ellipse, on the game's tyres and the lap-race car's: walking the slip in many
 // directions through a combined slip of 1 and far past it, the force moves in small steps (no
 // jump at the limit), stays inside the ellipse of the two peaks, and matches each curve alone

@@ -321,6 +321,38 @@ TEST_F(VehicleControllerTest, BrakeAtAStandstillReversesAndThrottleGoesForwardAg
   EXPECT_GT(Vector3::Dot(car.body->velocity(), car.root->transform().forward()), 0);
 }
 
+// Reversing, then the brake pedal let go, or the control taken away (which holds the car): either
+// way nothing drives it backwards any more, and it comes to rest.
+TEST_F(VehicleControllerTest, ReverseDrivesOnlyWhileTheBrakePedalIsHeld) {
+  struct Case {
+    const char* name;
+    bool takeControl;
+  };
+  for (const Case& k : {Case{"pedal released", false}, Case{"control taken", true}}) {
+    SCOPED_TRACE(k.name);
+    CarParts other = PlaceCar(k.takeControl ? 30 : 0, -150);
+    VehicleController& r = *other.controller;
+    r.maxSpeed = 80;
+    r.brakeInput = 1;
+    Seconds(1.5f);
+    ASSERT_EQ(r.direction(), -1);
+    const float atRelease = r.speed();
+    EXPECT_GT(atRelease, 5);
+    if (k.takeControl)
+      r.canControl = false;
+    else
+      r.brakeInput = 0;
+    float fastest = 0;
+    for (int i = 0; i < 400; ++i) {  // 8 s
+      Steps(1);
+      fastest = std::max(fastest, r.speed());
+    }
+    EXPECT_LE(fastest, atRelease + 1.5f);  // a wheel spinning ahead may still catch up a little
+    EXPECT_LT(r.speed(), k.takeControl ? 0.5f : atRelease - 2);
+    Destroy(other.root);
+  }
+}
+
 TEST_F(VehicleControllerTest, NitroBurnsAtItsRateAndPullsHarder) {
   CarParts plain = PlaceCar(25, -150);
   plain.controller->maxSpeed = 80;
