@@ -68,19 +68,22 @@ bool RisingRoot(const SlipLine& line, const Grip& grip, float s, float f0, float
 // method kept inside a bracket finds it in a few steps, starting from the root of the same
 // equation with tan θ taken as θ (a quadratic, which tan θ ≥ θ puts at or past the root). False
 // when there is no root before the peak; the search then decides.
-bool RisingAngleRoot(const SlipLine& line, const Grip& grip, float s, float f0, float tolerance,
-                     float& F, float& slip) {
+bool RisingAngleRoot(const SlipLine& line, const Grip& grip, float s, float f0, float& F,
+                     float& slip) {
   const WheelFrictionCurve& curve = *grip.curve;
   const float a = grip.scale * curve.extremumValue;
   const float peak = std::max(curve.extremumSlip, 1e-4f);
   const float k = line.k[0], alpha = s * line.A[0], vref = grip.vref;
   if (line.pieces != 1 || !(a >= 0) || !(k > 0) || !(alpha > 0) || !(vref > 0) || peak >= 1.55f)
     return false;
+  // On the grip's own scale, but no finer than floats resolve: (α − vref·tan θ)/k is a small
+  // difference of large terms when the body is heavy (k small), so g is only known to a few
+  // units in the last place of α/k.
+  const float tolerance = std::max(1e-5f * grip.scale, 1e-6f * alpha / k);
   auto g = [&](float theta, float tangent) {
     const float t = theta / peak;
     return (alpha - vref * tangent) / k - a * t * (2 - t);
   };
-  float lo = 0, hi = peak;
   const float c2 = a / (peak * peak), c1 = vref / k + 2 * a / peak, c0 = alpha / k;
   const float disc = c1 * c1 - 4 * c2 * c0;
   float theta = disc >= 0 ? 2 * c0 / (c1 + std::sqrt(disc)) : peak;
@@ -88,21 +91,19 @@ bool RisingAngleRoot(const SlipLine& line, const Grip& grip, float s, float f0, 
     if (g(peak, std::tan(peak)) > 0) return false;  // still short of the curve at its peak
     theta = 0.5f * peak;
   }
-  for (int i = 0; i < 12; ++i) {
-    const float tangent = std::tan(theta);
+  float lo = 0, hi = peak, tangent = std::tan(theta);
+  for (int i = 0; i < 16; ++i) {
     const float value = g(theta, tangent);
-    const float force = (alpha - vref * tangent) / k;
-    if (std::fabs(value) <= tolerance || hi - lo <= 1e-7f * peak) {
-      F = s * std::clamp(force, 0.0f, s * f0);
-      slip = s * theta;
-      return true;
-    }
+    if (std::fabs(value) <= tolerance) break;
     (value > 0 ? lo : hi) = theta;
     const float slope = -vref * (1 + tangent * tangent) / k - 2 * a / peak * (1 - theta / peak);
-    const float next = theta - value / slope;
-    theta = next > lo && next < hi ? next : 0.5f * (lo + hi);
+    float next = theta - value / slope;
+    if (next == theta) break;  // as close as floats get
+    if (!(next > lo && next < hi)) next = 0.5f * (lo + hi);
+    theta = next;
+    tangent = std::tan(theta);
   }
-  F = s * std::clamp((alpha - vref * std::tan(theta)) / k, 0.0f, s * f0);
+  F = s * std::clamp((alpha - vref * tangent) / k, 0.0f, s * f0);
   slip = s * theta;
   return true;
 }
@@ -117,8 +118,7 @@ Solution Solve(const SlipLine& line, const Grip& grip) {
     return {0, grip.Slip(line.U(0))};
   const float s = f0 > 0 ? 1.0f : -1.0f;
   const float tolerance = 1e-4f * std::max(std::fabs(f0), grip.scale);
-  if (Solution a; grip.angle && RisingAngleRoot(line, grip, s, f0, tolerance, a.force, a.slip))
-    return a;
+  if (Solution a; grip.angle && RisingAngleRoot(line, grip, s, f0, a.force, a.slip)) return a;
   auto solved = [&](float F) { return Solution{F, grip.Slip(line.U(F))}; };
   if (float F; !grip.angle && RisingRoot(line, grip, s, f0, F)) return solved(F);
   // phi > 0 at f0 and <= 0 at F = 0; its roots are the consistent forces.

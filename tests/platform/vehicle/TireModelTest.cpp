@@ -138,22 +138,26 @@ TEST(TireModelTest, SidewaysGripCancelsASmallSlideAndCapsABigOne) {
 }
 
 // Sideways too (the angle's root below the peak found by Newton steps, past it by search): from a
-// hair of slide to a full skid, either way, slow and fast, the force meets the curve at the slip it
-// leaves, and the slip reported is that slip.
+// hair of slide to a full skid, either way, slow and fast, on a light and on a heavy body share
+// (where the force is a small difference of large terms), the force meets the curve at the slip
+// it leaves, never passes the peak, and the slip reported is that slip.
 TEST(TireModelTest, TheSidewaysForceFoundMeetsTheCurveForItsOwnSlip) {
-  const WheelFrictionCurve curves[] = {{0.2f, 1, 0.5f, 0.75f, 1}, {0.11f, 1, 2.5f, 0.55f, 2.5f}};
+  const WheelFrictionCurve curves[] = {
+      {0.2f, 1, 0.5f, 0.75f, 1}, {0.2f, 1, 0.5f, 0.64f, 0.55f}, {0.11f, 1, 2.5f, 0.55f, 2.5f}};
   for (const WheelFrictionCurve& curve : curves)
-    for (float vref : {1.0f, 20.0f})
-      for (float slide : {1e-4f, 0.01f, 0.1f, 0.5f, 1.0f, 2.0f, 5.0f, 15.0f, -0.3f, -3.0f}) {
-        const Grip g{&curve, curve.stiffness * 3700, vref, true};
-        const SlipLine line = LateralLine(slide, 375, 0.02f);
-        const Solution s = Solve(line, g);
-        EXPECT_NEAR(s.force, g.Force(line.U(s.force)), 2e-3f * g.scale)
-            << curve.extremumSlip << " " << vref << " " << slide;
-        EXPECT_NEAR(s.slip, g.Slip(line.U(s.force)), 1e-4f);
-        EXPECT_LE(s.force * slide, 0);  // against the slide
-        EXPECT_EQ(s.force, SolveForce(line, g));
-      }
+    for (float mass : {375.0f, 1500.0f})
+      for (float vref : {1.0f, 20.0f, 51.0f})
+        for (float slide = -15.1f; slide < 15; slide += slide * slide < 0.01f ? 0.003f : 0.137f) {
+          const Grip g{&curve, curve.stiffness * 500, vref, true};
+          const SlipLine line = LateralLine(slide, mass, 0.02f);
+          const Solution s = Solve(line, g);
+          EXPECT_NEAR(s.force, g.Force(line.U(s.force)), 0.02f * g.scale)
+              << curve.stiffness << " " << mass << " " << vref << " " << slide;
+          EXPECT_LE(std::fabs(s.force), 1.02f * g.scale);
+          EXPECT_NEAR(s.slip, g.Slip(line.U(s.force)), 1e-4f);
+          EXPECT_LE(s.force * slide, 0);  // against the slide
+          EXPECT_EQ(s.force, SolveForce(line, g));
+        }
 }
 
 // The friction ellipse, on the game's tyres and the lap-race car's: walking the slip in many
