@@ -25,11 +25,12 @@ struct Group {
 };
 
 struct Lists {
-  std::vector<Ref<WheelCollider>> wheels;
+  // A wheel joins when it is enabled and leaves when it is disabled, which deactivation and
+  // destruction do first: every wheel listed is live and running, with no look-up to prove it.
+  std::vector<WheelCollider*> wheels;
   std::vector<Ref<VehicleController>> controllers;
   std::vector<Ref<VehicleAI>> drivers;
   // Kept between steps so a step allocates nothing.
-  std::vector<WheelCollider*> runningWheels;
   std::vector<VehicleController*> runningControllers;
   std::vector<VehicleAI*> runningDrivers;
   std::vector<Group> groups;
@@ -87,7 +88,7 @@ void GroupWheels(Lists& l) {
   for (std::size_t i = 0; i < l.groupCount; ++i) l.groups[i].wheels.clear();
   l.groupCount = 0;
   const int bodies = Physics::BodyCount();
-  for (WheelCollider* w : Running(l.wheels, l.runningWheels)) {
+  for (WheelCollider* w : l.wheels) {
     RigidBody* body = w->Prepare(bodies);
     if (!body) {
       w->Lift();
@@ -145,8 +146,12 @@ void StepWheels(float dt) {
 
 }  // namespace
 
-void VehicleSystem::Add(WheelCollider& wheel) { AddTo(L().wheels, wheel); }
-void VehicleSystem::Remove(WheelCollider& wheel) { RemoveFrom(L().wheels, wheel); }
+void VehicleSystem::Add(WheelCollider& wheel) {
+  Install();
+  if (std::find(L().wheels.begin(), L().wheels.end(), &wheel) == L().wheels.end())
+    L().wheels.push_back(&wheel);
+}
+void VehicleSystem::Remove(WheelCollider& wheel) { std::erase(L().wheels, &wheel); }
 void VehicleSystem::Add(VehicleController& controller) { AddTo(L().controllers, controller); }
 void VehicleSystem::Remove(VehicleController& controller) {
   RemoveFrom(L().controllers, controller);
