@@ -41,7 +41,7 @@ def main():
     parser.add_argument("headers", nargs="*", help="paths relative to the source root")
     parser.add_argument("--top", type=int, metavar="N", help="list the N most included headers")
     parser.add_argument("--units", action="store_true", help="list the units of each header")
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
 
     units = read_deps(args.build_dir)
     if not units:
