@@ -1,6 +1,7 @@
 // One frame with one fixed step of a flat city block: 1 player car, 3 computer cars and 20
 // traffic cars among the block's buildings (goal: under 1 ms), with 0 to 20,000 static props on
-// the pavements (goal: 5,000 of them add at most 10%). Also the cost of ray casts.
+// the pavements (goal: 5,000 of them add at most 10%). Also the cost of ray casts, alone and
+// among the props.
 #include "platform/physics/Physics.h"
 
 #include <benchmark/benchmark.h>
@@ -150,5 +151,35 @@ void BM_RaycastDown(benchmark::State& state) {
   Runtime::Reset();
 }
 BENCHMARK(BM_RaycastDown)->Unit(benchmark::kNanosecond);
+
+// The computer drivers' three avoidance rays (15 m, ahead and 25 degrees either side, 1.1 m up)
+// from the lanes of the block's streets, among 0 to 20,000 props.
+void BM_AvoidanceRays(benchmark::State& state) {
+  Runtime::Reset();
+  Log::SetEcho(false);
+  BuildCityBlock();
+  PlaceProps(int(state.range(0)));
+  Runtime::RunFrames(10, kStep);
+  RaycastHit hit;
+  float z = -60;
+  int lane = 0;
+  for (auto _ : state) {
+    const float x = lane % 2 ? 40 - 2.0f : 2.0f, sign = lane % 2 ? -1.0f : 1.0f;
+    for (int i = -1; i <= 1; ++i) {
+      const Vector3 dir = Quaternion::AngleAxis(25.0f * float(i), Vector3::up) * Vector3::forward;
+      benchmark::DoNotOptimize(Physics::Raycast({x, 1.1f, z}, dir * sign, hit, 15));
+    }
+    z = z > 60 ? -60 : z + 0.37f;
+    ++lane;
+  }
+  state.SetItemsProcessed(state.iterations() * 3);
+  Runtime::Reset();
+}
+BENCHMARK(BM_AvoidanceRays)
+    ->ArgName("props")
+    ->Arg(0)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace platform::physics_detail {
@@ -112,6 +113,51 @@ class RaySlabs {
   unsigned signs_[3];
 };
 
+// A walk's boxes still to see, nearest on top: on the call stack while the tree is shallow, on the
+// heap past that. A reference and where the ray enters its box are kept apart, each read back
+// as it was written.
+template <class Ref>
+class WalkStack {
+ public:
+  WalkStack() = default;
+  WalkStack(const WalkStack&) = delete;
+  WalkStack& operator=(const WalkStack&) = delete;
+  bool empty() const { return size_ == 0; }
+  void Push(Ref ref, btScalar enter) {
+    if (size_ == capacity_) Grow();
+    refs_[size_] = ref;
+    enters_[size_] = enter;
+    ++size_;
+  }
+  void Pop(Ref& ref, btScalar& enter) {
+    --size_;
+    ref = refs_[size_];
+    enter = enters_[size_];
+  }
+
+ private:
+  void Grow() {
+    std::vector<Ref> refs(refs_, refs_ + size_);
+    std::vector<btScalar> enters(enters_, enters_ + size_);
+    capacity_ *= 2;
+    refs.resize(std::size_t(capacity_));
+    enters.resize(std::size_t(capacity_));
+    heapRefs_ = std::move(refs);
+    heapEnters_ = std::move(enters);
+    refs_ = heapRefs_.data();
+    enters_ = heapEnters_.data();
+  }
+
+  static constexpr int kOnStack = 64;
+  Ref stackRefs_[kOnStack];
+  btScalar stackEnters_[kOnStack];
+  Ref* refs_ = stackRefs_;
+  btScalar* enters_ = stackEnters_;
+  int size_ = 0, capacity_ = kOnStack;
+  std::vector<Ref> heapRefs_;
+  std::vector<btScalar> heapEnters_;
+};
+
 // Hands `visit` every leaf whose box the ray from `from` along `d` (a whole ray is 1) enters
 // before `reach()`, near side first; `reach` is asked as each box's turn comes, so a hit found
 // prunes what lies past it.
@@ -120,31 +166,26 @@ void WalkRay(const View& view, const btVector3& from, const btVector3& d, Reach 
              Visit visit) {
   if (view.empty()) return;
   const RaySlabs ray(from, d);
-  struct Pending {
-    typename View::Ref ref;
-    btScalar enter;
-  };
-  thread_local std::vector<Pending> stack;
-  stack.clear();
+  WalkStack<typename View::Ref> stack;
   btScalar enter = 0;
-  if (ray.Crosses(view.rootMin(), view.rootMax(), enter)) stack.push_back({view.root(), enter});
+  if (ray.Crosses(view.rootMin(), view.rootMax(), enter)) stack.Push(view.root(), enter);
   while (!stack.empty()) {
-    const Pending p = stack.back();
-    stack.pop_back();
-    if (!(p.enter < reach())) continue;
-    if (view.isLeaf(p.ref)) {
-      visit(p.ref);
+    typename View::Ref ref;
+    stack.Pop(ref, enter);
+    if (!(enter < reach())) continue;
+    if (view.isLeaf(ref)) {
+      visit(ref);
       continue;
     }
     auto centre = [&](int k) {
-      const btScalar *min = view.childMin(p.ref, k), *max = view.childMax(p.ref, k);
+      const btScalar *min = view.childMin(ref, k), *max = view.childMax(ref, k);
       return (btVector3(min[0], min[1], min[2]) + btVector3(max[0], max[1], max[2])) / 2;
     };
     const int nearer = (centre(0) - centre(1)).dot(d) < 0 ? 0 : 1;
     for (const int k : {1 - nearer, nearer})  // the nearer on top
-      if (ray.Crosses(view.childMin(p.ref, k), view.childMax(p.ref, k), enter)) {
-        view.Prefetch(view.child(p.ref, k));  // fetched while the walk goes on elsewhere
-        stack.push_back({view.child(p.ref, k), enter});
+      if (ray.Crosses(view.childMin(ref, k), view.childMax(ref, k), enter)) {
+        view.Prefetch(view.child(ref, k));  // fetched while the walk goes on elsewhere
+        stack.Push(view.child(ref, k), enter);
       }
   }
 }
