@@ -69,11 +69,12 @@ void MenuPause::OnMenuStatusChange() {
     MenuOff();
 }
 
-bool MenuPause::IsRaycastLocationValid(Vector2 sp, const WidgetCamera& eventCamera) const {
+bool MenuPause::IsRaycastLocationValid(Vector2 sp, const WidgetCamera* eventCamera) {
   const auto* texture = image ? dynamic_cast<const Texture2D*>(image->texture.get()) : nullptr;
-  if (!texture || pixels_.empty() || image->width <= 0 || image->height <= 0) return false;
+  if (!texture || pixels_.empty() || !eventCamera) return true;
+  if (image->width <= 0 || image->height <= 0) return false;
   const Vector3 local =
-      image->transform().InverseTransformPoint(eventCamera.ScreenToWorldPoint(sp));
+      image->transform().InverseTransformPoint(eventCamera->ScreenToWorldPoint(sp));
   const Vector2 pivot = image->pivotOffset();
   const float nx = pivot.x + local.x / image->width;
   const float ny = pivot.y + local.y / image->height;

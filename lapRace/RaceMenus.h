@@ -6,13 +6,14 @@
 
 #include "core/Prelude.h"
 #include "platform/math/Color.h"
+#include "platform/ui/RayFilter.h"
 #include "platform/ui/ScreenKit.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/WidgetCamera.h"
 
 namespace game {
 
-class MenuPause : public Behaviour {
+class MenuPause : public Behaviour, public RayFilter {
   COMPONENT(MenuPause)
   DECLARE_METHODS()
 
@@ -29,8 +30,9 @@ class MenuPause : public Behaviour {
   void MenuOn();
   void MenuOff();
   void OnMenuStatusChange();
-  // True where the toggle's picture is opaque enough (alpha above 0.1) under the screen point.
-  bool IsRaycastLocationValid(Vector2 sp, const WidgetCamera& eventCamera) const;
+  // True where the toggle's picture is opaque enough (alpha above 0.1) under the screen point, so
+  // a touch in its clear corners passes through. A picture that could not be read vetoes nothing.
+  bool IsRaycastLocationValid(Vector2 sp, const WidgetCamera* eventCamera) override;
 
  protected:
   void Awake() override;

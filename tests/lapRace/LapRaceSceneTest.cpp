@@ -14,6 +14,9 @@
 #include "platform/modules/PlatformComponents.h"
 #include "platform/runtime/Time.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/WidgetCamera.h"
 #include "tests/support/EngineTest.h"
 
 namespace game::tests {
@@ -124,6 +127,29 @@ TEST_F(LapRaceSceneTest, PausingDuringTheCountdownHoldsTheLampsAndResumingGoesOn
   EXPECT_EQ(AudioListener::volume(), 1);
   Seconds(1.1f);
   EXPECT_TRUE(Lamp(0));
+}
+
+// The pause toggle is a round plate: a touch on it pauses, one in its clear corner passes through.
+TEST_F(LapRaceSceneTest, ATouchPausesOnThePlateButNotInItsClearCorner) {
+  Step(1);
+  Ref<MenuPause> pause = Pause();
+  ASSERT_TRUE(pause);
+  ASSERT_TRUE(pause->image);
+  Ref<WidgetCamera> camera = UI::CameraOf(pause->gameObject());
+  ASSERT_TRUE(camera);
+  const Transform& at = pause->transform();
+  const float half = pause->image->width / 2;
+  const Vector2 corner = camera->WorldToScreenPoint(at.TransformPoint({half - 2, half - 2, 0}));
+  const Vector2 centre = camera->WorldToScreenPoint(at.position());
+
+  UI::Pointer::ClickAt(corner);
+  Step(1);
+  EXPECT_FALSE(pause->paused);
+  EXPECT_EQ(Time::timeScale(), 1);
+  UI::Pointer::ClickAt(centre);
+  Step(1);
+  EXPECT_TRUE(pause->paused);
+  EXPECT_EQ(Time::timeScale(), 0);
 }
 
 TEST_F(LapRaceSceneTest, ReleasedTheCarsRaceAndThePlayerIsPlacedAndFinishes) {
