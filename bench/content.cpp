@@ -9,6 +9,10 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/FieldVisitor.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 
 using namespace platform;

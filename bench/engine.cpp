@@ -1,6 +1,7 @@
 // Cost of the frame's dispatch: Update per component and resume per routine.
 #include <benchmark/benchmark.h>
 
+#include "platform/runtime/Routine.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifecycle.h"

@@ -37,6 +37,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/vehicle/CarBuilder.h"
+#include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WheelCollider.h"
 
 using namespace platform;
