@@ -2,6 +2,7 @@
 // wheels, paint, performance and stance (the templates are loaded once, as in a running game).
 #include <benchmark/benchmark.h>
 
+#include "bench/FreshGame.h"
 #include "core/CarComponents.h"
 #include "core/TheManager.h"
 #include "driving/DrivingComponents.h"
@@ -11,6 +12,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/World.h"
+#include "platform/vehicle/FollowCamera.h"
 #include "tests/core/CarPurchaseRecord.h"
 
 using namespace platform;
@@ -18,13 +20,7 @@ using namespace platform;
 namespace {
 
 void BM_CreateCarForGamePlay(benchmark::State& state) {
-  Runtime::Reset();
-  Log::SetEcho(false);
-  Prefs::UseMemory();
-  game::TheManager::ResetForTests();
-  RegisterPlatformComponents();
-  game::RegisterCarComponents();
-  game::RegisterDrivingComponents();
+  bench::FreshGame();
   Ref<GameObject> ground = GameObject::Create("Ground");
   ground->transform().set_position({0, -0.5f, 0});
   ground->AddComponent<BoxCollider>()->size = {400, 1, 400};

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/FreshGame.h"
 #include "core/CarComponents.h"
 #include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
@@ -29,14 +30,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 void FreshGame() {
-  Runtime::Reset();
-  Log::SetEcho(false);
-  Prefs::UseMemory();
-  game::TheManager::ResetForTests();
-  RegisterPlatformComponents();
-  game::RegisterCarComponents();
+  bench::FreshGame();
   game::RegisterGarageComponents();
-  game::RegisterDrivingComponents();
 }
 
 void StepUntil(const std::string& scene, int limit = 200) {

@@ -4,6 +4,7 @@
 // as in a running game.
 #include <benchmark/benchmark.h>
 
+#include "bench/FreshGame.h"
 #include "core/CarComponents.h"
 #include "core/TheManager.h"
 #include "driving/DrivingComponents.h"
@@ -40,13 +41,7 @@ game::CarPropertyFields PeerCar() {
 }
 
 void SetUpEngine() {
-  Runtime::Reset();
-  Log::SetEcho(false);
-  Prefs::UseMemory();
-  game::TheManager::ResetForTests();
-  RegisterPlatformComponents();
-  game::RegisterCarComponents();
-  game::RegisterDrivingComponents();
+  bench::FreshGame();
   game::TheManager::onlineMode = true;
 }
 
