@@ -56,11 +56,8 @@ void Show(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void GrantPack(const Pack& pack, int diamond, int cash) {
-  if (pack.diamond)
-    Saved::Set(keys::Diamond, diamond + pack.amount);
-  else
-    Saved::Set(keys::Cash, cash + pack.amount);
+void GrantPack(const Pack& pack) {
+  Saved::Add(pack.diamond ? keys::Diamond : keys::Cash, pack.amount);  // stops at the int limit
   IAPManager::shopPurchase = true;
   Saved::Set(keys::RemoveAds, 1);
   ShopManager* shop = TheManager::shopManager.get();
@@ -77,6 +74,26 @@ void RefreshScene(const char* method) {
     if (auto menu = MenuController::Instance.get()) menu->CallMethod(method);
   } else if (Running("MainGarage")) {
     if (auto garage = MainGarageManager::Instance.get()) garage->CallMethod(method);
+  }
+}
+
+constexpr const char* kWillArrive =
+    "Your purchase could not be saved: the device's storage is full. The store keeps it and "
+    "delivers it again when the game next starts, so nothing is lost.";
+
+// On the running scene's message panel; an open shop, which would cover it, closes first.
+void TellPlayer(const std::string& text) {
+  const bool shopOpen = TheManager::marketParent && TheManager::marketParent->activeSelf();
+  if (Running("Gameplay")) {
+    auto menu = MenuController::Instance.get();
+    if (!menu) return;
+    if (shopOpen) menu->CallMethod("CloseMarket");
+    menu->OpenMessage(text);
+  } else if (Running("MainGarage")) {
+    auto garage = MainGarageManager::Instance.get();
+    if (!garage) return;
+    if (shopOpen) garage->CloseMarket();
+    garage->OpenMessage(text);
   }
 }
 
@@ -187,11 +204,9 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEvent& purcha
     Show(shop->purchasedDiamondParent, false);
     Show(shop->purchasedCashParent, false);
   }
-  const int diamond = Saved::Get(keys::Diamond);
-  const int cash = Saved::Get(keys::Cash);
   const std::string offerCar = OfferCarOf(id);
   if (const auto pack = FindPack(id)) {
-    GrantPack(*pack, diamond, cash);
+    GrantPack(*pack);
   } else if (id == removeAds) {
     Saved::Set(keys::RemoveAds, 1);
     shopPurchase = false;
@@ -208,14 +223,21 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEvent& purcha
     Log::Warning("ProcessPurchase: '" + id + "' cannot be granted now; left pending");
     return PurchaseProcessingResult::Pending;
   }
+  // Saved, with the transaction, before the store forgets the purchase: a kill after this loses
+  // nothing and grants nothing twice.
+  RememberGranted(product.transactionID);
+  if (!Prefs::Save().ok()) {
+    // Not on disk (a full disk): the store keeps it open and delivers it again at the next start;
+    // should a later save of this run get through, that delivery completes with no second grant.
+    Log::Warning("ProcessPurchase: '" + id + "' granted but not saved; left pending");
+    if (shop) shop->SetWalletValues();
+    TellPlayer(kWillArrive);
+    return PurchaseProcessingResult::Pending;
+  }
   if (shopPurchase && shop) {
     shop->SetWalletValues();
     shop->TransactionCompleted();
   }
-  // Saved, with the transaction, before the store forgets the purchase: a kill after this loses
-  // nothing and grants nothing twice.
-  RememberGranted(product.transactionID);
-  Prefs::Save();
   Log::Info("ProcessPurchase: PASS. Product: '" + id + "'");
   return PurchaseProcessingResult::Complete;
 }

@@ -1,6 +1,7 @@
 #include "apps/citydrive/Startup.h"
 
 #include "core/GameSettings.h"
+#include "platform/app/DataDirectoryLock.h"
 #include "platform/app/Log.h"
 #include "platform/app/Paths.h"
 #include "platform/app/Settings.h"
@@ -17,6 +18,11 @@ using namespace platform;
 StartupResult OpenPlayerData(const Options& options) {
   Paths::DirectoryResult dir = Paths::ResolveDataDirectory(options.dataDir);
   if (!dir.ok()) return {"cannot use the data directory: " + dir.error};
+  const DataDirectoryLock::Result lock = DataDirectoryLock::Acquire(dir.path);
+  if (lock.outcome == DataDirectoryLock::Outcome::HeldElsewhere)
+    return {"another instance of the game is using the data folder " + dir.path.string(), 2};
+  if (lock.outcome == DataDirectoryLock::Outcome::Failed)
+    Log::Warning("the data folder could not be locked against a second instance: " + lock.error);
   ScreenCapture::SetDirectory(dir.path);
   // The analytics journal and the store's owned products live beside the save.
   game::AnalyticsManager::journalDirectory = dir.path;

@@ -8,6 +8,7 @@ namespace citydrive {
 
 struct StartupResult {
   std::string error;  // empty when the game can run
+  int exitCode = 1;   // with an error: 2 when another instance holds the data folder
   bool ok() const { return error.empty(); }
 };
 

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   citydrive::StartupResult started = citydrive::OpenPlayerData(o);
   if (!started.ok()) {
     std::fprintf(stderr, "citydrive: %s\n", started.error.c_str());
-    return 1;
+    return started.exitCode;
   }
   if (o.printPrefs) {
     std::fputs(citydrive::FormatPrefsListing().c_str(), stdout);

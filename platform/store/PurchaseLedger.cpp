@@ -1,8 +1,10 @@
 #include "platform/store/PurchaseLedger.h"
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -26,7 +28,12 @@ const OpenTransaction* PurchaseLedger::OpenFor(std::string_view productId) const
   return nullptr;
 }
 
-std::string PurchaseLedger::NewTransactionId() { return "T" + std::to_string(nextTransaction++); }
+std::string PurchaseLedger::NewTransactionId() {
+  static std::mt19937_64 bits{std::random_device{}()};  // not the game's seeded generator
+  char random[17];
+  std::snprintf(random, sizeof random, "%016llx", static_cast<unsigned long long>(bits()));
+  return "T" + std::to_string(nextTransaction++) + "-" + random;
+}
 
 namespace PurchaseLedgerFile {
 namespace {
@@ -82,7 +89,26 @@ void MoveAside(const std::filesystem::path& path) {
                "; starting empty");
 }
 
+constexpr std::size_t kReserveBytes = 64 * 1024;
+
+void LayReserve(const std::filesystem::path& dataDirectory) {
+  const std::filesystem::path reserve = ReservePathIn(dataDirectory);
+  std::error_code ec;
+  if (std::filesystem::exists(reserve, ec) || ec) return;
+  // Best effort and quiet: without room now there is none to keep, and the next save tries again.
+  (void)WriteFileAtomically(reserve, std::string(kReserveBytes, '\0'));
+}
+
+bool GiveUpReserve(const std::filesystem::path& dataDirectory) {
+  std::error_code ec;
+  return std::filesystem::remove(ReservePathIn(dataDirectory), ec);
+}
+
 }  // namespace
+
+std::filesystem::path ReservePathIn(const std::filesystem::path& dataDirectory) {
+  return dataDirectory / "store_purchases.reserve";
+}
 
 std::filesystem::path PathIn(const std::filesystem::path& dataDirectory) {
   return dataDirectory / "store_purchases.json";
@@ -92,7 +118,12 @@ PurchaseLedger Load(const std::filesystem::path& dataDirectory) {
   if (dataDirectory.empty()) return {};
   const std::filesystem::path path = PathIn(dataDirectory);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
+  if (!in) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dataDirectory, ec)) LayReserve(dataDirectory);
+    return {};
+  }
+  LayReserve(dataDirectory);
   std::stringstream text;
   text << in.rdbuf();
   in.close();
@@ -112,11 +143,17 @@ bool Save(const std::filesystem::path& dataDirectory, const PurchaseLedger& ledg
   json doc = {{"owned", ledger.owned}, {"open", open}, {"nextTransaction", ledger.nextTransaction}};
   std::error_code ec;
   std::filesystem::create_directories(dataDirectory, ec);
-  std::string error;
-  if (!WriteFileAtomically(PathIn(dataDirectory), doc.dump(2), &error)) {
-    Log::Error("store: cannot save the purchase record: " + error);
+  const std::string text = doc.dump(2);
+  std::error_code written = WriteFileAtomically(PathIn(dataDirectory), text);
+  if (written == std::errc::no_space_on_device && GiveUpReserve(dataDirectory)) {
+    Log::Warning("store: the disk is full; the purchase record takes its reserve");
+    written = WriteFileAtomically(PathIn(dataDirectory), text);
+  }
+  if (written) {
+    Log::Error("store: cannot save the purchase record: " + written.message());
     return false;
   }
+  LayReserve(dataDirectory);
   return true;
 }
 

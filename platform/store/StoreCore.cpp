@@ -115,10 +115,13 @@ void StoreCore::Purchase(std::string_view id) {
   ScriptedPurchase outcome = script.Next(id);
   if (outcome.failure) return Fail(std::move(product), *outcome.failure);
   // The transaction is written down before the game hears of it, so a crash in between loses
-  // nothing.
+  // nothing; one that cannot be written down is never charged.
   OpenTransaction transaction{std::string(id), ledger.NewTransactionId()};
   ledger.open.push_back(transaction);
-  PurchaseLedgerFile::Save(settings.dataDirectory, ledger);
+  if (!PurchaseLedgerFile::Save(settings.dataDirectory, ledger)) {
+    ledger.open.pop_back();
+    return Fail(std::move(product), PurchaseFailureReason::Unknown);
+  }
   Deliver(std::move(transaction), "new");
 }
 

@@ -6,6 +6,8 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsBackend.h"
 #include "platform/ui/WidgetEvents.h"
 #include "services/AnalyticsManager.h"
 #include "services/IAPManager.h"
@@ -93,6 +95,35 @@ TEST_F(GarageShopTest, TheExchangeFromTheShopsButtons) {
   EXPECT_TRUE(shop->notEnoughDiamondParent->activeSelf());
   Click("Shop/NotEnoughDiamonds/Pivot/Close");
   EXPECT_FALSE(shop->notEnoughDiamondParent->activeSelf());
+}
+
+// A save that stops being written, as on a full disk.
+struct FillingDisk : MemoryBackend {
+  bool full = false;
+  PrefsStatus Commit(const PrefsChanges& changes) override {
+    if (full) return PrefsStatus::Failure("database or disk is full");
+    return MemoryBackend::Commit(changes);
+  }
+};
+
+TEST_F(GarageShopTest, APackWhoseSaveFailsIsLeftToTheStoreAndThePlayerIsTold) {
+  auto disk = std::make_unique<FillingDisk>();
+  FillingDisk* full = disk.get();
+  Prefs::UseBackend(std::move(disk));
+  MainGarageManager& garage = Open();
+  Runtime::RunFrames(3, kFrame);
+  garage.OpenMarket();
+  Runtime::RunFrames(2, kFrame);
+  full->full = true;
+  Click("Shop/Packs/Cash1");
+  Runtime::RunFrames(3, kFrame);
+  EXPECT_EQ(IAPManager::Client()->OpenTransactions().size(), 1u) << "delivered again next start";
+  EXPECT_FALSE(TheManager::marketParent->activeSelf()) << "the shop gives way to the message";
+  EXPECT_TRUE(garage.messageParent->activeInHierarchy());
+  EXPECT_NE(garage.messageLabel->text.find("delivers it again when the game next starts"),
+            std::string::npos);
+  EXPECT_FALSE(TheManager::shopManager->transactionCompletedParent->activeSelf());
+  Log::Clear();  // the failed saves' lines
 }
 
 }  // namespace game::tests

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "platform/store/PurchaseLedger.h"
@@ -162,6 +163,38 @@ TEST_F(StoreTest, RestoreWhereThePlatformHasNoneAnswersFalse) {
   Frames(2);
   EXPECT_EQ(result, true);
   EXPECT_EQ(listener->purchases.size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+TEST_F(StoreTest, TransactionIdsNeverRepeatAfterTheRecordIsLost) {
+  std::set<std::string> ids;
+  for (int run = 0; run < 3; ++run) {
+    StoreClient client(Settings());
+    auto listener = Start(client);
+    listener->controller.InitiatePurchase(kGems);
+    Frames(2);
+    ASSERT_EQ(listener->purchases.size(), 1u);
+    ids.insert(listener->purchases[0].purchasedProduct.transactionID);
+    std::filesystem::remove(PurchaseLedgerFile::PathIn(dataDir));  // deleted between runs
+  }
+  EXPECT_EQ(ids.size(), 3u);
+}
+
+TEST_F(StoreTest, APurchaseThatCannotBeWrittenDownIsRefusedUncharged) {
+  std::filesystem::create_directories(dataDir.parent_path());
+  std::ofstream(dataDir) << "a file where the folder should be";
+  StoreClient client(Settings());
+  auto listener = Start(client);
+  listener->controller.InitiatePurchase(kGems);
+  Frames(2);
+  EXPECT_EQ(listener->calls.back(), "failed:pack_gems:Unknown");
+  EXPECT_TRUE(client.OpenTransactions().empty());
+  EXPECT_TRUE(Log::Contains("cannot save the purchase record"));
 }
 
 }  // namespace
