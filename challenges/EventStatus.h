@@ -27,6 +27,8 @@ class EventStatus : public Behaviour {
   void GetEventsStatus();
   // completed / count clamped to 0..1; 0 for a count of 0.
   static float Share(int completed, int count);
+  // The live statistic's total share; 0 in a scene that carries none.
+  static float CompletedShare() { return Instance ? Instance->totalEventCompletedPercentage : 0; }
 
  protected:
   void Awake() override {

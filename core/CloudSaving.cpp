@@ -80,10 +80,8 @@ void CloudSaving::UpdatePlayerPrefs() {
     Saved::Set(keys::Premium, premium);
     Saved::Set(keys::RemoveAds, removeAds);
   }
-  if (TheManager::menu) {
-    if (CareerHooks::careerLoaded) CareerHooks::careerLoaded();
-  }
-  // The city's notice belongs to its controller.
+  const auto& notice = TheManager::menu ? CareerHooks::careerLoaded : CareerHooks::cityCareerLoaded;
+  if (notice) notice();
 }
 
 void CloudSaving::UpdateToCloud() {}

@@ -161,18 +161,20 @@ void CarCollision::SmashBox(GameObject& box, bool scores) {
     menu->StreetShowPointDown(300);
 }
 
+void CarCollision::Explode(GameObject& charge, float force) {
+  if (const auto body = GetComponent<RigidBody>())
+    body->AddExplosionForce(force, charge.transform().position(), 100);
+  Resources::Instantiate(Resources::Load<GameObject>("Misc/TntEffect"),
+                         charge.transform().position(), Quaternion::identity);
+  Destroy(charge.self());
+}
+
 void CarCollision::OnTriggerEnter(Collider& other) {
   GameObject& o = other.gameObject();
   MenuController* menu = menuController.get();
-  if (o.CompareTag("tnt") || o.CompareTag("bigTnt")) {
-    const bool big = o.CompareTag("bigTnt");
-    if (!big && menu) menu->CrashedCar(50);
-    if (const auto body = GetComponent<RigidBody>())
-      body->AddExplosionForce(big ? 3000000 : 1000000, o.transform().position(), 100);
-    Resources::Instantiate(Resources::Load<GameObject>("Misc/TntEffect"), o.transform().position(),
-                           Quaternion::identity);
-    Destroy(o.self());
-    return;
+  if (o.CompareTag("tnt")) {
+    if (menu) menu->CrashedCar(50);
+    return Explode(o, 1000000);
   }
   if (o.CompareTag("water")) {
     if (waterParticleObj && !waterParticleObj->activeSelf()) waterParticleObj->SetActive(true);
@@ -188,7 +190,10 @@ void CarCollision::OnTriggerEnter(Collider& other) {
     Destroy(o.self());
     return;
   }
-  if (!IsLocalHuman() || !menu) return;
+  if (!IsLocalHuman()) return;
+  // The big charge is the local car's own: online, another car passing leaves it standing.
+  if (o.CompareTag("bigTnt")) return Explode(o, 3000000);
+  if (!menu) return;
   if (o.CompareTag("eventInfoTrigger")) {
     const Ref<Transform> parent = o.transform().parent();
     menu->EventInfo(parent ? parent->gameObject().self() : Ref<GameObject>());

@@ -54,6 +54,7 @@ class CarCollision : public Behaviour {
   void EnterRestartZone(GameObject& zone);
   // A street-show box: its broken copy flies off, the car is pushed back, the score moves.
   void SmashBox(GameObject& box, bool scores);
+  void Explode(GameObject& charge, float force);
   bool boostWidened_ = false;  // the follow camera's view is widened once, however often entered
 };
 

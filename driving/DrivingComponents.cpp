@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeComponents.h"
 #include "challenges/EventProperties.h"
+#include "core/CareerHooks.h"
 #include "core/CarSpawnHooks.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
@@ -37,6 +38,9 @@ void RegisterDrivingComponents() {
   RegisterOnlineCarComponents();
   REGISTER_COMPONENT(GamePlayManager);
   REGISTER_COMPONENT(MenuController);
+  CareerHooks::cityCareerLoaded = [] {
+    if (auto menu = MenuController::Instance.get()) menu->ShowCareerLoaded();
+  };
   REGISTER_COMPONENT(EventProperties);
   REGISTER_COMPONENT(GasButton);
   REGISTER_COMPONENT(BrakeButton);

@@ -15,6 +15,7 @@
 #include "garage/InterstitialGate.h"
 #include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Shader.h"
@@ -285,7 +286,7 @@ void GamePlayManager::AddCarForUIOnline(int TotalPlayerCount) {
 int GamePlayManager::roundInt(int cash) const {
   cash = std::clamp(cash, 10, std::max(10, TheManager::desiredCashBet() * 10));
   const int step = cash < 1000 ? 10 : 100;
-  return int(std::lround(double(cash) / step)) * step;
+  return Mathf::RoundToInt(float(cash) / step) * step;  // halves go to the even multiple
 }
 
 void GamePlayManager::WaitCounterForOnline(int Time) {

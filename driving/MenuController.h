@@ -41,11 +41,10 @@
 
 namespace game {
 
-// The title, colour and band number (0 the first) of a drift or jump popup.
+// The title and colour of a drift or jump popup.
 struct ScoreTitle {
   const char* text;
   Color color;
-  int band;
 };
 
 class CheckpointRotator;
@@ -140,7 +139,8 @@ using Int = int;
   X(Obj, mapCollectedBackground) X(Obj, diamondCollectParent) X(Obj, diamondCollectPivot)          \
   X(Obj, diamondVortex) X(Obj, shopEnterParent) X(Obj, shopEnterPivot) X(Lbl, shopEnterTitle)      \
   X(Lbl, shopEnterDescriptionLabel) X(Opener, shopEnterButtonOpener) X(Obj, gravityEffect)         \
-  X(Obj, audioReverbZone) X(Obj, messageParent) X(Obj, messagePivot) X(Lbl, messageLabel)
+  X(Obj, audioReverbZone) X(Obj, messageParent) X(Obj, messagePivot) X(Lbl, messageLabel)        \
+  X(Obj, careerLoadedParent)
 
 // ---- Car wear ---------------------------------------------------------------------------------
 #define MC_WEAR_FIELDS(X)                                                                          \
@@ -457,6 +457,8 @@ class MenuController : public Behaviour {
   void CheckCurrentArea(std::string areaName);
   void LockedMapInfo(std::string mapName);
   void DisableLockedMapInfo();
+  // The cloud profile's restored-career notice; its continue button reloads the garage.
+  void ShowCareerLoaded();
   void UiCenterMap();
   void InstantiateNavArrow(Ref<Transform> lookTarget, Ref<Transform> carPosition);
 
@@ -628,7 +630,7 @@ class MenuController : public Behaviour {
   void UseFirstPersonOn(const Ref<Transform>& pivot, const char* view);
   int CinematicPointCount() const;
   Routine CenterMap();
-  void ApplyTitle(const std::optional<ScoreTitle>& title);
+  void ApplyTitle(const std::optional<ScoreTitle>& title, bool goodBandHolds);
   void ShowBest(float score, const char* text);
   void EndCashBonus();
   // A fresh screen-sized texture in gameplayRenderTexture; the one before is released.

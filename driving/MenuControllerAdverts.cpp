@@ -55,10 +55,6 @@ void SetContinueText(const Ref<GameObject>& button, const char* text) {
 }
 
 std::string Digits(int amount) { return std::to_string(amount); }
-
-float CompletedShare() {
-  return EventStatus::Instance ? EventStatus::Instance->totalEventCompletedPercentage : 0;
-}
 }  // namespace
 
 // ---- In-game countdown ----------------------------------------------------------------------
@@ -157,7 +153,7 @@ void MenuController::ShowAdEvent(Ref<EventProperties> properties) {
   if (properties->eventNo == "0") {
     Set(adEventCashParent, true);
     Set(adEventDiamondParent, false);
-    SetText(adEventCashLabel, Digits(RoadsideOfferCash(CompletedShare())));
+    SetText(adEventCashLabel, Digits(RoadsideOfferCash(EventStatus::CompletedShare())));
   } else if (properties->eventNo == "1") {
     Set(adEventDiamondParent, true);
     Set(adEventCashParent, false);
@@ -188,7 +184,7 @@ void MenuController::ShowAdEventCompleted(Result result, RewardType type) {
     Set(adEventSuccessCashParent, false);
     Set(adEventSuccessDiamondParent, true);
   } else if (type == RewardType::EventCash) {
-    const int cash = RoadsideOfferCash(CompletedShare());
+    const int cash = RoadsideOfferCash(EventStatus::CompletedShare());
     Set(adEventSuccessCashParent, true);
     SetText(adEventSuccessCashLabel, Digits(cash));
     Set(adEventSuccessDiamondParent, false);

@@ -1,5 +1,5 @@
 // The four map areas (city, port, airport, offroad) and their four connection pieces, the
-// locked-area notice, the map panel's centring and the navigation arrow.
+// locked-area and restored-career notices, the map panel's centring and the navigation arrow.
 #include "core/TheManager.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -10,6 +10,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/ScrollList.h"
+#include "platform/ui/Widget.h"
 
 namespace game {
 
@@ -72,8 +73,9 @@ void MenuController::EnableOffroad() {
   Set(gpm->airportOffroadConnection, true);
 }
 
+// Each hide switch does nothing, joints included, when its area is not shown.
 void MenuController::DisablePort() {
-  if (!gpm) return;
+  if (!gpm || !Shown(gpm->portParent)) return;
   Set(gpm->portParent, false);
   Set(gpm->cityOffroadConnection, true);
   Set(gpm->cityAirportConnection, true);
@@ -81,7 +83,7 @@ void MenuController::DisablePort() {
 }
 
 void MenuController::DisableAirport() {
-  if (!gpm) return;
+  if (!gpm || !Shown(gpm->airportParent)) return;
   Set(gpm->airportParent, false);
   if (Shown(gpm->cityParent)) {
     Set(gpm->airportOffroadConnection, false);
@@ -96,7 +98,7 @@ void MenuController::DisableAirport() {
 }
 
 void MenuController::DisableOffroad() {
-  if (!gpm) return;
+  if (!gpm || !Shown(gpm->offroadParent)) return;
   Set(gpm->offroadParent, false);
   if (Shown(gpm->cityParent)) {
     Set(gpm->airportOffroadConnection, false);
@@ -112,7 +114,7 @@ void MenuController::DisableOffroad() {
 }
 
 void MenuController::DisableCity() {
-  if (!gpm) return;
+  if (!gpm || !Shown(gpm->cityParent)) return;
   if (Shown(gpm->portParent)) {
     Set(gpm->airportOffroadConnection, false);
     Set(gpm->cityOffroadConnection, false);
@@ -179,6 +181,13 @@ void MenuController::LockedMapInfo(std::string mapName) {
 }
 
 void MenuController::DisableLockedMapInfo() { Set(lockedMapParent, false); }
+
+void MenuController::ShowCareerLoaded() {
+  if (!careerLoadedParent) return;
+  if (const auto widget = careerLoadedParent->GetComponent<Widget>()) widget->set_alpha(0);
+  Set(careerLoadedParent, true);
+  TheManager::AlphaTweener(careerLoadedParent);
+}
 
 void MenuController::UiCenterMap() { StartCoroutine(CenterMap()); }
 

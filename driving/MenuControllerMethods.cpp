@@ -12,6 +12,14 @@ MethodTable::Fn OnResult(void (MenuController::*fn)(Result)) {
     (static_cast<MenuController&>(b).*fn)(static_cast<Result>(detail::ArgAs<int>(arg)));
   };
 }
+// A pickup bound in scene data passes its own object; a stale or missing one arrives as null.
+MethodTable::Fn OnObject(void (MenuController::*fn)(Ref<GameObject>)) {
+  return [fn](Behaviour& b, const MessageArg& arg) {
+    const auto* id = std::get_if<ObjectId>(&arg);
+    (static_cast<MenuController&>(b).*fn)(
+        id ? Ref<GameObject>(dynamic_cast<GameObject*>(Object::Resolve(*id))) : nullptr);
+  };
+}
 // The wrapper knows which offer the video was for.
 void ShowAdEventCompletedEntry(Behaviour& b, const MessageArg& arg) {
   const auto ads = Advertisements::Instance.get();
@@ -125,6 +133,9 @@ DEFINE_METHODS(MenuController, Behaviour, {"AwakeCall", Method(&MenuController::
                {"OpenMessage", Method(&MenuController::OpenMessage)},
                {"DisableMessage", Method(&MenuController::DisableMessage)},
                {"CrashedCar", Method(&MenuController::CrashedCar)},
+               {"TireTrigger", OnObject(&MenuController::TireTrigger)},
+               {"RepairCarTrigger", OnObject(&MenuController::RepairCarTrigger)},
+               {"DoubleScoreTrigger", OnObject(&MenuController::DoubleScoreTrigger)},
                {"LockedMapInfo", Method(&MenuController::LockedMapInfo)},
                {"CheckCurrentArea", Method(&MenuController::CheckCurrentArea)},
                {"AbsButton", Method(&MenuController::AbsButton)},

@@ -1,5 +1,6 @@
 // The pause menu and the driving settings: pause and resume, the two tabs, the six sliders, the
 // distance unit, the control type, the toggles and the still-picture backdrop.
+#include "challenges/EventStatus.h"
 #include "core/AdvertClock.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
@@ -93,7 +94,7 @@ void MenuController::PauseGame() {
   }
   freezeFrameCo = StartCoroutine(FreezeFrame());
   if (musicAudioSource) musicAudioSource->mute = true;
-  SetSlider(settingsEventCompleted, 0);  // no challenge is completed until challenges exist
+  SetSlider(settingsEventCompleted, EventStatus::CompletedShare());
 }
 
 void MenuController::PlayGame() {

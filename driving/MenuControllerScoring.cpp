@@ -8,6 +8,7 @@
 #include "driving/MenuController.h"
 #include "platform/math/Mathf.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/Tweens.h"
 #include "platform/ui/Widget.h"
 
 namespace game {
@@ -21,8 +22,7 @@ void Show(const Ref<GameObject>& object, bool active) {
 }
 
 // The bands in test order; the last that holds wins, none keeps the old title.
-std::optional<ScoreTitle> LastBand(float score,
-                                   std::initializer_list<std::pair<bool, ScoreTitle>> bands) {
+std::optional<ScoreTitle> LastBand(std::initializer_list<std::pair<bool, ScoreTitle>> bands) {
   std::optional<ScoreTitle> title;
   for (const auto& [holds, band] : bands)
     if (holds) title = band;
@@ -32,23 +32,23 @@ std::optional<ScoreTitle> LastBand(float score,
 }  // namespace
 
 std::optional<ScoreTitle> MenuController::JumpTitle(float s) {
-  return LastBand(s, {{s < 10, {"JUMP", Color::white, 0}},
-                      {s > 10, {"GOOD JUMP!", kYellow, 1}},
-                      {s > 20, {"AWESOME JUMP!", Color::green, 2}},
-                      {s > 50, {"AMAZING JUMP!", Color::red, 3}},
-                      {s > 100, {"INSANE JUMP!", Color::magenta, 4}},
-                      {s > 200, {"OUTRAGEOUS JUMP!", Color::cyan, 5}},
-                      {s > 300, {"YOU ARE FLYING!", kGrey, 6}}});
+  return LastBand({{s < 10, {"JUMP", Color::white}},
+                   {s > 10, {"GOOD JUMP!", kYellow}},
+                   {s > 20, {"AWESOME JUMP!", Color::green}},
+                   {s > 50, {"AMAZING JUMP!", Color::red}},
+                   {s > 100, {"INSANE JUMP!", Color::magenta}},
+                   {s > 200, {"OUTRAGEOUS JUMP!", Color::cyan}},
+                   {s > 300, {"YOU ARE FLYING!", kGrey}}});
 }
 
 std::optional<ScoreTitle> MenuController::DriftTitle(float s) {
-  return LastBand(s, {{s < 5, {"DRIFT", Color::white, 0}},
-                      {s > 20, {"GOOD DRIFT!", kYellow, 1}},
-                      {s > 50, {"AWESOME DRIFT!", Color::green, 2}},
-                      {s > 100, {"AMAZING DRIFT!", Color::red, 3}},
-                      {s > 200, {"INSANE DRIFT!", Color::magenta, 4}},
-                      {s > 500, {"OUTRAGEOUS DRIFT!", Color::cyan, 5}},
-                      {s > 1000, {"WOW!!!", Color::red, 6}}});
+  return LastBand({{s < 5, {"DRIFT", Color::white}},
+                   {s > 20, {"GOOD DRIFT!", kYellow}},
+                   {s > 50, {"AWESOME DRIFT!", Color::green}},
+                   {s > 100, {"AMAZING DRIFT!", Color::red}},
+                   {s > 200, {"INSANE DRIFT!", Color::magenta}},
+                   {s > 500, {"OUTRAGEOUS DRIFT!", Color::cyan}},
+                   {s > 1000, {"WOW!!!", Color::red}}});
 }
 
 int MenuController::DriftBonusCash(float score, float startedAt) {
@@ -58,6 +58,8 @@ int MenuController::JumpBonusCash(float score) { return Mathf::RoundToInt(score 
 
 void MenuController::StartedScore() {
   if (scorePopupParent) {
+    // A fade left running from the last popup would hide this one.
+    if (const auto fade = scorePopupParent->GetComponent<AlphaTween>()) fade->set_enabled(false);
     if (const auto widget = scorePopupParent->GetComponent<Widget>()) widget->set_alpha(1);
     scorePopupParent->SetActive(true);
     TheManager::ScaleTweener(scorePopupParent);
@@ -80,26 +82,28 @@ void MenuController::StartedScore() {
   if (!driftEventMode && !jumpXActivated) scale(1);
 }
 
-void MenuController::ApplyTitle(const std::optional<ScoreTitle>& title) {
+void MenuController::ApplyTitle(const std::optional<ScoreTitle>& title, bool goodBandHolds) {
   if (title && scoreTypeLabel) {
     scoreTypeLabel->text = title->text;
     scoreTypeLabel->color = title->color;
   }
-  if (title && title->band == 1 && !cashBonusActive) {
+  // The "GOOD" band's step runs whenever it holds, even when a later band overwrites its title.
+  if (goodBandHolds && !cashBonusActive) {
     cashBonusActive = true;
     bonusStartedScore = scoreToShow;
   }
   if (scoreLabel) scoreLabel->text = Format(scoreToShow, "n0") + " m";
 }
 
-void MenuController::JumpedScore() { ApplyTitle(JumpTitle(scoreToShow)); }
+void MenuController::JumpedScore() { ApplyTitle(JumpTitle(scoreToShow), scoreToShow > 10); }
 
 void MenuController::DriftingScore() {
   if (scoreLabel) scoreLabel->color = Color::white;
-  const std::optional<ScoreTitle> title = DriftTitle(scoreToShow);
-  if (title && title->band <= 1 && driftMultiplierLabel)
+  // The "DRIFT" and "GOOD DRIFT!" bands hide the multiplier; the later bands do not show it again.
+  const bool driftBand = scoreToShow < 5, goodBand = scoreToShow > 20;
+  if ((driftBand || goodBand) && driftMultiplierLabel)
     driftMultiplierLabel->gameObject().SetActive(false);
-  ApplyTitle(title);
+  ApplyTitle(DriftTitle(scoreToShow), goodBand);
 }
 
 void MenuController::ShowBest(float score, const char* text) {

@@ -15,6 +15,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Screen.h"
 #include "platform/app/SystemInfo.h"
+#include "platform/physics/FixedJoint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RuntimeAssets.h"
@@ -189,8 +190,15 @@ void MenuController::StartCall() {
   if (tiltSensitivitySlider) tiltSensitivitySlider->set_value(t + 0.5f);
 
   if (const Ref<CarKeeper>& keeper = TheManager::carKeeper) {
-    for (const Ref<Transform>& pivot : {keeper->hoodCameraTransform, keeper->insideCameraTransform})
-      if (pivot) pivot->gameObject().SetActive(false);
+    // The joints keep the anchors they formed with from now on, so a view switch that shows a
+    // pivot again puts it back where it was mounted.
+    for (const Ref<Transform>& pivot :
+         {keeper->hoodCameraTransform, keeper->insideCameraTransform}) {
+      if (!pivot) continue;
+      if (const auto joint = pivot->GetComponent<FixedJoint>())
+        joint->autoConfigureConnectedAnchor = false;
+      pivot->gameObject().SetActive(false);
+    }
   }
   SetGuiSizes();
   if (camera) stockTpsHeight = camera->height;

@@ -1,6 +1,7 @@
 // The road out of the garage: the drive panel with its free-roam and traffic drives, the maps
 // control, the online panel with its four kinds and the waiting panel's cancel, and the offer
 // check the drive and online buttons share.
+#include "challenges/EventStatus.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/SceneLoaderManager.h"
@@ -34,10 +35,6 @@ std::int64_t LocalNow() {
 void GameStarted(const std::string& mode) {
   if (auto analytics = AnalyticsManager::Instance.get()) analytics->GameStarted(mode);
 }
-
-// The share of the city's challenges completed, 0 to 1; the challenges are not in this build, so
-// none is completed yet.
-float CompletedEventShare() { return 0; }
 
 void SlideIn(const Ref<GameObject>& pivot, Vector3 from) {
   if (!pivot) return;
@@ -89,7 +86,7 @@ void MainGarageManager::DriveButton() {
   SlideIn(driveModesPivot, Vector3(250, 0, 0));
   SlideIn(driveModesPivotLeft, Vector3(-400, 0, 0));
 
-  const float share = CompletedEventShare();
+  const float share = EventStatus::CompletedShare();
   if (driveModesLeftEvent) driveModesLeftEvent->set_fillAmount(share);
   if (eventCompletedPercentageLabel)
     eventCompletedPercentageLabel->text = "%" + Format(share * 100, "F1");

@@ -598,7 +598,8 @@ PANEL_BUTTONS = [("adTimerParent", "WatchVideoButton", "WATCH", "ShowRewardedVid
                  ("askRewardedParent", "WatchVideoButton", "WATCH", "ShowRewardedVideoAlt"),
                  ("adEventTimerParent", "OkButton", "OK", "ShowAdEventOkey"),
                  ("internetOrAdErrorPanel", "OkButton", "OK", "InternetOrAdErrorOkeyBtn"),
-                 ("pauseParent", "ShopButton", "SHOP", "OpenMarket")]
+                 ("pauseParent", "ShopButton", "SHOP", "OpenMarket"),
+                 ("careerLoadedParent", "ContinueButton", "CONTINUE", "CareerLoadedContinue")]
 
 
 SPIN = {"type": "RotationTween", "enabled": False,
@@ -622,7 +623,8 @@ TWEENS = {
 }
 # The pickups' flashes, the locked-area notice, the finish's fade, the reward's colour pulse.
 TWEENS.update(doubleScoreEffect="f", repairedEffect="f", tireCollectedEffect="f", lockedMapParent="f",
-              finishedEventCinematicFade="f", cashBackground="c", continueEventButtonOnline="p")
+              finishedEventCinematicFade="f", cashBackground="c", continueEventButtonOnline="p",
+              careerLoadedParent="f")
 TWEENS.update(adTimerEffect="p", adTimerBackground="f", adTimerPivot="s", askRewardedParent="f",
               adEventTimerParent="f", adEventTimerPivot="s")
 city_drift.extend_ui(PARENTS, TWEENS, PANEL_BUTTONS)
@@ -734,6 +736,8 @@ def build_ui(roots, manager, refs):
         button(name, made["pauseFreeroamParent"], text, [x, -420, 0], handler=(manager, name))
     for k, (panel, name, text, method) in enumerate(PANEL_BUTTONS):
         button(name, made[panel], text, [0, -120 - 100 * (k % 2), 0], handler=(manager, method))
+    Node("Notice", made["careerLoadedParent"]).add(
+        "Label", text="CAREER LOADED", fontSize=32, width=400, height=48)
     Node("BrakeButton", made["gamePlayParent"], position=[-700, -380, 0]).add(
         "Sprite", spriteName="BrakeButton", width=180, height=220, hitBox=True).add("BrakeButton")
     refs["allGamePlayButtons"] = [pause_button]

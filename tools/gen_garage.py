@@ -354,6 +354,8 @@ def build():
     # ---- Services kept across scene loads (the first copy of each stays) ---------------------
     for service in ("CloudSaving", "AnalyticsManager", "Advertisements", "OnlineSessionManager"):
         roots.append(Node(service).add(service))
+    # The challenge statistic the drive panel shows; the scene's own, counted when it starts.
+    roots.append(Node("EventStatus").add("EventStatus"))
 
     manager = Node("GarageManager")
     roots.append(manager)

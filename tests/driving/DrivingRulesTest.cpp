@@ -50,6 +50,16 @@ TEST_F(DrivingRulesTest, StarterPathsJoinLevelKindAndNumber) {
   EXPECT_EQ(slots, 39);  // and the drag strip
 }
 
+TEST_F(DrivingRulesTest, RoundIntClampsToTheBetAndSendsHalvesToTheEvenMultiple) {
+  const Ref<GamePlayManager> gpm = GameObject::Create("Gpm")->AddComponent<GamePlayManager>();
+  Saved::Set(keys::CurrentEventLevel, 4);  // a bet of 1000: the cap is 10000
+  struct Case {
+    int cash, rounded;
+  } cases[] = {{3, 10},      {25, 20},     {35, 40},     {44, 40},    {995, 1000},
+               {1050, 1000}, {1150, 1200}, {1149, 1100}, {9999, 10000}, {50000, 10000}};
+  for (const Case& c : cases) EXPECT_EQ(gpm->roundInt(c.cash), c.rounded) << c.cash;
+}
+
 TEST_F(DrivingRulesTest, FarClipFollowsTheGraphicsLevelAndOtherLevelsChangeNothing) {
   EXPECT_EQ(GamePlayManager::FarClipForLevel(0), 250);
   EXPECT_EQ(GamePlayManager::FarClipForLevel(1), 350);

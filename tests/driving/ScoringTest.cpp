@@ -11,6 +11,8 @@
 #include "platform/modules/PlatformComponents.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Tweens.h"
+#include "platform/ui/Widget.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tests/support/GameTest.h"
 
@@ -106,6 +108,51 @@ TEST_F(ScoringTest, TheBonusPaysOnceWhenTheScoreCloses) {
   EXPECT_EQ(Saved::Get(keys::Cash), 118);
   EXPECT_FALSE(menu_->cashBonusActive);
   EXPECT_EQ(menu_->bonusCashTemp, 0);
+}
+
+// Every band that holds runs its own steps, not only the last: a long score still starts the
+// "GOOD" band's bonus and a long drift still hides the multiplier.
+TEST_F(ScoringTest, EachBandThatHoldsRunsItsStepsEvenWhenALaterBandWins) {
+  menu_->driftMultiplierLabel = GameObject::Create("Multiplier")->AddComponent<Label>();
+  struct Case {
+    const char* type;
+    float score;
+    bool bonus, multiplierHidden;
+  } cases[] = {{"jump", 8, false, false},  {"jump", 12, true, false}, {"jump", 25, true, false},
+               {"jump", 350, true, false}, {"drift", 3, false, true}, {"drift", 12, false, false},
+               {"drift", 30, true, true},  {"drift", 60, true, true}, {"drift", 1200, true, true}};
+  for (const Case& c : cases) {
+    menu_->cashBonusActive = false;
+    menu_->driftMultiplierLabel->gameObject().SetActive(true);
+    menu_->scoreToShow = c.score;
+    if (std::string(c.type) == "jump")
+      menu_->JumpedScore();
+    else
+      menu_->DriftingScore();
+    EXPECT_EQ(menu_->cashBonusActive, c.bonus) << c.type << " " << c.score;
+    if (menu_->cashBonusActive) EXPECT_EQ(menu_->bonusStartedScore, c.score);
+    EXPECT_EQ(!menu_->driftMultiplierLabel->gameObject().activeSelf(), c.multiplierHidden)
+        << c.type << " " << c.score;
+  }
+  // A bonus already running keeps its start.
+  menu_->cashBonusActive = true;
+  menu_->bonusStartedScore = 22;
+  menu_->scoreToShow = 70;
+  menu_->DriftingScore();
+  EXPECT_EQ(menu_->bonusStartedScore, 22);
+}
+
+TEST_F(ScoringTest, OpeningAPopupStopsTheFadeLeftFromTheLastOne) {
+  menu_->scorePopupParent = GameObject::Create("Popup");
+  menu_->scorePopupParent->AddComponent<Widget>()->set_alpha(0.3f);
+  const auto fade = menu_->scorePopupParent->AddComponent<AlphaTween>();
+  menu_->scorePopupParent->AddComponent<ScaleTween>();
+  fade->set_enabled(true);
+  menu_->scorePopupParent->SetActive(false);
+  menu_->StartedScore();
+  EXPECT_FALSE(fade->enabled());
+  EXPECT_TRUE(menu_->scorePopupParent->activeSelf());
+  EXPECT_FLOAT_EQ(menu_->scorePopupParent->GetComponent<Widget>()->alpha(), 1);
 }
 
 TEST_F(ScoringTest, BestsAreStoredOnlyWhenBeatenAndADriftClosedAsAJumpBanksNothing) {

@@ -3,7 +3,10 @@
 // what collected money survives when the game is killed.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
@@ -53,6 +56,24 @@ TEST_F(CityTriggersTest, CashAndDiamondTriggersPayAndGo) {
   Step(1);
   EXPECT_FALSE(gem);
   EXPECT_EQ(Saved::Get(keys::DiamondCollected("5")), 1);
+}
+
+// Online, the small charge goes off under any car; the big one only under the local player's.
+TEST_F(CityTriggersTest, OnlineAnotherCarSetsOffTheSmallChargeButLeavesTheBigOne) {
+  TheManager::onlineMode = true;
+  const Ref<GameObject> other = GameObject::Create("OtherCar");
+  CarCollision& peer = *other->AddComponent<CarCollision>();
+  Step(1);
+  const Ref<GameObject> big = Trigger("bigTnt"), small = Trigger("tnt");
+  peer.OnTriggerEnter(*big->GetComponent<BoxCollider>());
+  peer.OnTriggerEnter(*small->GetComponent<BoxCollider>());
+  Step(1);
+  EXPECT_TRUE(big) << "another car leaves the big charge standing";
+  EXPECT_FALSE(small);
+  contact_->OnTriggerEnter(*big->GetComponent<BoxCollider>());
+  Step(1);
+  EXPECT_FALSE(big) << "the local car sets it off";
+  TheManager::onlineMode = false;
 }
 
 TEST_F(CityTriggersTest, ABoosterEnteredTwiceKeepsOneForceAndWidensTheViewOnce) {
@@ -136,9 +157,12 @@ TEST_F(CityTriggersTest, DoubleScoreDoesNotLastThroughAJump) {
 
 TEST_F(CityTriggersTest, TheWearAndScorePickupsPlayTheirFlashes) {
   Step(5);
-  menu_->TireTrigger(GameObject::Create("TirePickup"));
-  menu_->RepairCarTrigger(GameObject::Create("RepairPickup"));
-  menu_->DoubleScoreTrigger(GameObject::Create("DoublePickup"));
+  // Scene data binds the pickups by name and passes the pickup object, which hides on use.
+  for (const char* name : {"TireTrigger", "RepairCarTrigger", "DoubleScoreTrigger"}) {
+    const Ref<GameObject> pickup = GameObject::Create(std::string(name) + "Pickup");
+    EXPECT_TRUE(menu_->CallMethod(name, pickup->id())) << name;
+    EXPECT_FALSE(pickup->activeSelf()) << name;
+  }
   Step(2);
   EXPECT_EQ(Errors(), "") << "each flash is a widget with its fade";
   EXPECT_TRUE(Shown(menu_->repairedEffect));
@@ -146,7 +170,8 @@ TEST_F(CityTriggersTest, TheWearAndScorePickupsPlayTheirFlashes) {
 
 // The platform store commits changed keys within seconds, so a kill after driving keeps them.
 TEST_F(CityTriggersTest, MoneyAndBestsCollectedWhileDrivingSurviveAKill) {
-  const auto dir = std::filesystem::temp_directory_path() / "citydrive-city-kill";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("citydrive-city-kill-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   ASSERT_TRUE(Prefs::Open(dir).ok());

@@ -6,6 +6,7 @@
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
+#include "platform/physics/FixedJoint.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
@@ -55,6 +56,27 @@ TEST_F(CityViewsTest, CameraButtonCyclesInsideHoodThirdPersonAndAnOutsideCallKee
   EXPECT_TRUE(keeper->wheelTransforms->activeSelf());
 }
 
+// Once the scene is set up the pivots' joints hold the anchors they formed with, so a pivot shown
+// again by a view switch comes back where it is mounted on the moving car.
+TEST_F(CityViewsTest, TheCameraPivotsComeBackToTheirMountsAfterTheCarHasMoved) {
+  const Ref<CarKeeper>& keeper = TheManager::carKeeper;
+  Transform& car = TheManager::carObject->transform();
+  for (const Ref<Transform>& pivot : {keeper->hoodCameraTransform, keeper->insideCameraTransform}) {
+    ASSERT_TRUE(pivot);
+    const auto joint = pivot->GetComponent<FixedJoint>();
+    ASSERT_TRUE(joint);
+    EXPECT_FALSE(joint->autoConfigureConnectedAnchor);
+    EXPECT_FALSE(pivot->gameObject().activeSelf());
+  }
+  const Vector3 mounted = car.InverseTransformPoint(keeper->hoodCameraTransform->position());
+  car.set_position(car.position() + Vector3(6, 0, 4));
+  Step(30);
+  menu_->UseHoodCamera();
+  Step(30);
+  const Vector3 shown = car.InverseTransformPoint(keeper->hoodCameraTransform->position());
+  EXPECT_LT((shown - mounted).magnitude(), 0.05f) << "the hood pivot rides at its mount";
+}
+
 TEST_F(CityViewsTest, AreasFollowTheirJointRules) {
   auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
   menu_->CheckCurrentArea("City");
@@ -74,13 +96,30 @@ TEST_F(CityViewsTest, AreasFollowTheirJointRules) {
               {"city-airport", gpm_->cityAirportConnection, true},
               {"airport-offroad", gpm_->airportOffroadConnection, true},
               {"city-offroad", gpm_->cityOffroadConnection, false},
-              {"port-city", gpm_->portCityConnection, true},
+              {"port-city", gpm_->portCityConnection, false},
               {"details", gpm_->cityDetailsParent, false}};
   for (const Row& r : rows) EXPECT_EQ(shown(r.object), r.shown) << r.what;
+  EXPECT_FLOAT_EQ(TheManager::mainGamePlayCam->farClipPlane, menu_->defaultCameraFar * 3);
+  if (TheManager::headLight) EXPECT_FLOAT_EQ(TheManager::headLight->range, 150);
+
+  // Hiding an area that is not shown touches no joint.
+  menu_->DisablePort();
+  menu_->DisableCity();
+  menu_->DisableOffroad();
+  for (const Row& r : rows) EXPECT_EQ(shown(r.object), r.shown) << r.what << " after no-op hides";
   EXPECT_FLOAT_EQ(TheManager::mainGamePlayCam->farClipPlane, menu_->defaultCameraFar * 3);
 
   menu_->CheckCurrentArea("Moon");  // unknown: nothing changes
   EXPECT_TRUE(shown(gpm_->airportParent));
+
+  // Back to the city from the airport: the airport's hide runs its city branch.
+  menu_->CheckCurrentArea("City");
+  EXPECT_FALSE(shown(gpm_->airportParent));
+  EXPECT_FALSE(shown(gpm_->airportOffroadConnection));
+  EXPECT_TRUE(shown(gpm_->portCityConnection));
+  EXPECT_TRUE(shown(gpm_->cityOffroadConnection));
+  if (TheManager::headLight) EXPECT_FLOAT_EQ(TheManager::headLight->range, menu_->defaultRange);
+  menu_->CheckCurrentArea("Airport");
 
   menu_->EnableOffroad();
   const Ref<GameObject> offroad = gpm_->offroadParent;

@@ -40,13 +40,27 @@ class GarageDriveTest : public GarageWorld {
   static std::string Active() { return SceneManager::GetActiveScene().name(); }
 };
 
+// The panel shows the garage's own challenge statistic: 3 of 8 starters completed.
+TEST_F(GarageDriveTest, TheDrivePanelShowsTheShareOfCompletedChallenges) {
+  for (int n = 0; n < 8; ++n)
+    assets_.Resource("Events/EventStarters/0/Parkour/" + std::to_string(n),
+                     R"({"kind": "template", "root": {"name": "Starter"}})");
+  assets_.Use();
+  Saved::Set(keys::ChallengeLevel("Parkour", "0"), 3);
+  MainGarageManager& mg = Open();
+  ASSERT_TRUE(PressDrive());
+  EXPECT_EQ(mg.eventCompletedPercentageLabel->text, "%37.5");
+  ASSERT_TRUE(mg.driveModesLeftEvent);
+  EXPECT_FLOAT_EQ(mg.driveModesLeftEvent->fillAmount(), 0.375f);
+}
+
 TEST_F(GarageDriveTest, TheDriveButtonOpensThePanelAndChecksForAnOfferEveryTwentyMinutes) {
   MainGarageManager& mg = Open();
   ASSERT_TRUE(PressDrive());
   EXPECT_EQ(mg.currentMenu, "Drive");
   EXPECT_TRUE(mg.driveParent->activeSelf());
   EXPECT_FALSE(mg.carsMenuParent->activeSelf());
-  EXPECT_EQ(mg.eventCompletedPercentageLabel->text, "%0.0");
+  EXPECT_EQ(mg.eventCompletedPercentageLabel->text, "%0.0") << "no challenge completed";
   EXPECT_EQ(Saved::Get(keys::offerTime), "2026-12-29 00:00:00") << "first check ever";
   EXPECT_FALSE(Prefs::HasKey(keys::DriveButtonPresses("010").name));
 
