@@ -35,6 +35,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.port = static_cast<std::uint16_t>(port);
     } else if (flag == "--max-peers") {
       ok = ParseNumber(value, &o.maxPeers) && o.maxPeers >= 1 && o.maxPeers <= 4095;
+    } else if (flag == "--max-per-address") {
+      ok = ParseNumber(value, &o.maxPerAddress) && o.maxPerAddress >= 1;
     } else if (flag == "--seconds") {
       ok = ParseNumber(value, &o.seconds) && std::isfinite(o.seconds) && o.seconds >= 0;
     } else if (flag == "--stats") {

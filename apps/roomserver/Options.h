@@ -11,6 +11,7 @@ struct Options {
   std::string bind = "127.0.0.1";
   std::uint16_t port = 7350;
   int maxPeers = 4000;
+  int maxPerAddress = 32;  // connections one address may hold
   double seconds = 0;      // 0: until interrupted
   double statsEvery = 10;  // seconds between status lines; 0: none
 };
@@ -19,6 +20,7 @@ struct Options {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);
 
 inline constexpr const char* kUsage =
-    "roomserver [--bind ADDR] [--port N] [--max-peers N] [--seconds S] [--stats S]";
+    "roomserver [--bind ADDR] [--port N] [--max-peers N] [--max-per-address N] [--seconds S] "
+    "[--stats S]";
 
 }  // namespace roomserver

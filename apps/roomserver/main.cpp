@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "roomserver: %s\nusage: %s\n", error.c_str(), roomserver::kUsage);
     return 2;
   }
-  auto server = platform::rooms::EnetServer::Listen(o->bind, o->port, {}, o->maxPeers);
+  platform::rooms::ServerConfig config;
+  config.limits.maxPeersPerAddress = o->maxPerAddress;
+  auto server = platform::rooms::EnetServer::Listen(o->bind, o->port, config, o->maxPeers);
   if (!server) return 1;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

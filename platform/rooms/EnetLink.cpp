@@ -36,7 +36,7 @@ std::optional<EnetAddress> ParseAddress(const std::string& text) {
 namespace {
 
 DisconnectCause CauseFrom(std::uint32_t data, DisconnectCause otherwise) {
-  if (data == 0 || data > static_cast<std::uint32_t>(DisconnectCause::ConnectFailed))
+  if (data == 0 || data > static_cast<std::uint32_t>(kLastDisconnectCause))
     return otherwise;
   return static_cast<DisconnectCause>(data);
 }

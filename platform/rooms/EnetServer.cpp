@@ -46,9 +46,9 @@ EnetServer::EnetServer(_ENetHost* host, ServerConfig config)
     : host_(host), server_(*this, std::move(config)) {}
 
 EnetServer::~EnetServer() {
-  for (auto& [id, peer] : peers_) {
-    peer->data = nullptr;
-    enet_peer_disconnect_now(peer, static_cast<enet_uint32>(DisconnectCause::ServerShutdown));
+  for (auto& [id, c] : peers_) {
+    c.peer->data = nullptr;
+    enet_peer_disconnect_now(c.peer, static_cast<enet_uint32>(DisconnectCause::ServerShutdown));
   }
   enet_host_flush(host_);
   enet_host_destroy(host_);
@@ -58,13 +58,20 @@ void EnetServer::Handle(void* e) {
   ENetEvent& event = *static_cast<ENetEvent*>(e);
   switch (event.type) {
     case ENET_EVENT_TYPE_CONNECT: {
+      std::uint32_t address = event.peer->address.host;
+      auto held = perAddress_.find(address);
+      if (held != perAddress_.end() && held->second >= server_.limits().maxPeersPerAddress) {
+        enet_peer_disconnect(event.peer, static_cast<enet_uint32>(DisconnectCause::AddressLimit));
+        break;
+      }
       PeerId id = next_++;
       if (!server_.OnConnect(id)) {
         enet_peer_disconnect(event.peer, static_cast<enet_uint32>(DisconnectCause::ServerFull));
         break;
       }
       event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
-      peers_[id] = event.peer;
+      peers_[id] = {event.peer, address};
+      ++perAddress_[address];
       break;
     }
     case ENET_EVENT_TYPE_RECEIVE: {
@@ -80,7 +87,10 @@ void EnetServer::Handle(void* e) {
     case ENET_EVENT_TYPE_DISCONNECT: {
       PeerId id = IdOf(event.peer);
       event.peer->data = nullptr;
-      if (id != 0 && peers_.erase(id)) server_.OnDisconnect(id);
+      if (id != 0 && peers_.count(id)) {
+        Forget(id);
+        server_.OnDisconnect(id);
+      }
       break;
     }
     case ENET_EVENT_TYPE_NONE:
@@ -95,6 +105,7 @@ void EnetServer::Service(int timeoutMs) {
     Handle(&event);
     got = enet_host_check_events(host_, &event);
   }
+  server_.Tick();
   enet_host_flush(host_);
   framesIn_.store(server_.stats().framesIn, std::memory_order_relaxed);
 }
@@ -104,27 +115,39 @@ void EnetServer::Send(PeerId peer, Channel channel, const Bytes& frame) {
   if (it == peers_.end()) return;
   enet_uint32 flags = channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
   ENetPacket* packet = enet_packet_create(frame.data(), frame.size(), flags);
-  if (packet && enet_peer_send(it->second, static_cast<enet_uint8>(channel), packet) != 0)
-    enet_packet_destroy(packet);
+  if (packet && enet_peer_send(it->second.peer, static_cast<enet_uint8>(channel), packet) == 0)
+    return;
+  if (packet) enet_packet_destroy(packet);
+  server_.OnSendFailed(peer);
 }
 
 void EnetServer::SendToMany(std::span<const PeerId> peers, Channel channel, const Bytes& frame) {
   enet_uint32 flags = channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
   ENetPacket* packet = enet_packet_create(frame.data(), frame.size(), flags);
-  if (!packet) return;
   // ENet counts the peers a packet is queued for and frees it after the last has sent it.
   for (PeerId peer : peers) {
     auto it = peers_.find(peer);
-    if (it != peers_.end()) enet_peer_send(it->second, static_cast<enet_uint8>(channel), packet);
+    if (it == peers_.end()) continue;
+    if (!packet || enet_peer_send(it->second.peer, static_cast<enet_uint8>(channel), packet) != 0)
+      server_.OnSendFailed(peer);
   }
-  if (packet->referenceCount == 0) enet_packet_destroy(packet);
+  if (packet && packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 
 void EnetServer::Drop(PeerId peer, DisconnectCause cause) {
   auto it = peers_.find(peer);
   if (it == peers_.end()) return;
-  it->second->data = nullptr;
-  enet_peer_disconnect(it->second, static_cast<enet_uint32>(cause));
+  ENetPeer* p = it->second.peer;
+  p->data = nullptr;
+  enet_peer_disconnect(p, static_cast<enet_uint32>(cause));
+  Forget(peer);
+}
+
+void EnetServer::Forget(PeerId id) {
+  auto it = peers_.find(id);
+  if (it == peers_.end()) return;
+  auto count = perAddress_.find(it->second.address);
+  if (count != perAddress_.end() && --count->second <= 0) perAddress_.erase(count);
   peers_.erase(it);
 }
 

@@ -21,7 +21,8 @@ class EnetServer : public ServerOutput {
   ~EnetServer() override;
 
   std::uint16_t port() const { return port_; }
-  // Handles what arrives for up to `timeoutMs` (0: only what is waiting), then sends.
+  // Handles what arrives for up to `timeoutMs` (0: only what is waiting), runs the server's timed
+  // rules, then sends.
   void Service(int timeoutMs);
   RoomServer& server() { return server_; }
   // Frames received so far, as of the last Service; safe to read from another thread.
@@ -35,10 +36,18 @@ class EnetServer : public ServerOutput {
   EnetServer(_ENetHost* host, ServerConfig config);
   void Handle(void* event);
 
+  void Forget(PeerId id);
+
+  struct Connection {
+    _ENetPeer* peer = nullptr;
+    std::uint32_t address = 0;
+  };
+
   _ENetHost* host_;
   RoomServer server_;
   std::uint16_t port_ = 0;
-  std::unordered_map<PeerId, _ENetPeer*> peers_;
+  std::unordered_map<PeerId, Connection> peers_;
+  std::unordered_map<std::uint32_t, int> perAddress_;
   PeerId next_ = 1;
   std::atomic<std::uint64_t> framesIn_{0};
 };

@@ -45,10 +45,13 @@ class LocalLink : public ClientLink {
     core->server.OnReceive(peer_, channel, frame);
   }
   void Poll(std::vector<Incoming>& out) override {
-    if (core_.expired() && !endpoint_->closed) {
+    auto core = core_.lock();
+    if (!core && !endpoint_->closed) {
       endpoint_->closed = true;
       endpoint_->cause = DisconnectCause::ServerShutdown;
     }
+    // The in-process server has no loop of its own: its clients' polls keep its clock rules.
+    if (core) core->server.Tick();
     for (Incoming& in : endpoint_->inbox) out.push_back(std::move(in));
     endpoint_->inbox.clear();
   }

@@ -27,6 +27,14 @@ std::string_view DisconnectCauseName(DisconnectCause cause) {
       return "connection lost";
     case DisconnectCause::ConnectFailed:
       return "connect failed";
+    case DisconnectCause::GreetingTimeout:
+      return "no greeting in time";
+    case DisconnectCause::SendFailed:
+      return "a message could not be sent";
+    case DisconnectCause::AddressLimit:
+      return "too many connections from this address";
+    case DisconnectCause::AnswerTimeout:
+      return "the server did not answer in time";
   }
   return "unknown";
 }

@@ -38,7 +38,12 @@ enum class DisconnectCause : std::uint32_t {
   ServerFull = 7,
   ConnectionLost = 8,
   ConnectFailed = 9,
+  GreetingTimeout = 10,  // connected but never greeted in time
+  SendFailed = 11,       // the transport could not take a frame for the peer
+  AddressLimit = 12,     // too many connections from one address
+  AnswerTimeout = 13,    // the server never answered a greeting or a join
 };
+inline constexpr DisconnectCause kLastDisconnectCause = DisconnectCause::AnswerTimeout;
 std::string_view DisconnectCauseName(DisconnectCause cause);
 
 // Codes of failed requests and refusals.
@@ -53,7 +58,7 @@ enum class ErrorCode : std::int32_t {
   NotMaster = 7,   // a room-wide change from a client that is not the master
   UnknownCall = 8,
   BadArguments = 9,
-  QuotaExceeded = 10,  // objects, buffered calls
+  QuotaExceeded = 10,  // objects, buffered calls, property sizes
   OncePerView = 11,
   BadStream = 12,
   BadView = 13,

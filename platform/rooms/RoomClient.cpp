@@ -54,6 +54,7 @@ bool RoomClient::Connect() {
   state_ = ClientState::Connecting;
   pendingDisconnect_ = DisconnectCause::None;
   Send(cmsg::Hello{kProtocolVersion, appVersion_, nickname_});
+  AwaitAnswer();
   // The local player's properties go with every connection, like its nickname.
   if (!local_.properties.empty()) Send(cmsg::SetPlayerProperties{{local_.properties}});
   return true;
@@ -64,6 +65,7 @@ void RoomClient::Disconnect() {
   link_->Close();
   link_.reset();
   ClearRoom();
+  Answered();
   state_ = ClientState::Disconnected;
   // Reported from the next Service, like every other event.
   pendingDisconnect_ = DisconnectCause::ClientRequest;
@@ -91,6 +93,7 @@ bool RoomClient::JoinRandomRoom(const Table& expected, int expectedMaxPlayers) {
                "bad matchmaking request"))
     return false;
   Send(cmsg::JoinRandom{expected, static_cast<std::uint8_t>(expectedMaxPlayers)});
+  AwaitAnswer();
   return true;
 }
 
@@ -100,7 +103,8 @@ bool RoomClient::CreateRoom(const std::string& name, const RoomOptions& o) {
     return false;
   bool keysFit = o.lobbyKeys.size() <= limits::kMaxEntries &&
                  std::all_of(o.lobbyKeys.begin(), o.lobbyKeys.end(),
-                             [](const std::string& k) { return k.size() <= limits::kMaxKeyBytes; });
+                             [](const std::string& k) { return k.size() <= limits::kMaxKeyBytes; }) &&
+                 RoomPropertiesBytes(o.properties, o.lobbyKeys) <= limits::kMaxRoomPropertiesBytes;
   if (!Require(name.size() <= limits::kMaxStringBytes && keysFit &&
                    CheckTable(o.properties) == WireError::None && o.maxPlayers >= 0 &&
                    o.maxPlayers <= 255,
@@ -108,6 +112,7 @@ bool RoomClient::CreateRoom(const std::string& name, const RoomOptions& o) {
     return false;
   Send(cmsg::CreateRoom{name, static_cast<std::uint8_t>(o.maxPlayers), o.visible, o.open,
                         o.publishUserId, o.properties, o.lobbyKeys});
+  AwaitAnswer();
   return true;
 }
 
@@ -145,7 +150,11 @@ bool RoomClient::SetRoomVisible(bool visible) {
 
 bool RoomClient::SetRoomProperties(const Table& changes) {
   if (!Require(IsMaster(), "only the master changes the room's properties")) return false;
-  if (!Require(CheckTable(changes) == WireError::None, "room properties too large")) return false;
+  Table merged = room_.properties;
+  merged.Merge(changes);
+  bool fits = CheckTable(changes) == WireError::None && merged.size() <= limits::kMaxEntries &&
+              RoomPropertiesBytes(merged, room_.lobbyKeys) <= limits::kMaxRoomPropertiesBytes;
+  if (!Require(fits, "room properties too large")) return false;
   Send(cmsg::SetRoomProperties{changes});
   return true;
 }
@@ -153,13 +162,16 @@ bool RoomClient::SetRoomProperties(const Table& changes) {
 bool RoomClient::SetLocalPlayerProperties(const Table& changes) {
   Table merged = local_.properties;
   merged.Merge(changes);
-  if (!Require(CheckTable(merged) == WireError::None, "player properties too large")) return false;
+  bool fits = CheckTable(merged) == WireError::None &&
+              PlayerPropertiesBytes(merged) <= limits::kMaxPlayerPropertiesBytes;
+  if (!Require(fits, "player properties too large")) return false;
   local_.properties = std::move(merged);
   if (link_) Send(cmsg::SetPlayerProperties{{changes}});
   return true;
 }
 
 void RoomClient::Closed(DisconnectCause cause) {
+  Answered();
   if (link_) link_->Close();
   link_.reset();
   ClearRoom();
@@ -194,6 +206,12 @@ void RoomClient::Service() {
   }
   if (link_->state() == LinkState::Closed) {
     Closed(link_->cause());
+    return;
+  }
+  if (awaitingSince_ >= 0 && Now() - awaitingSince_ > answerTimeout_) {
+    Log::Error(std::string("rooms: no answer from the server to ") +
+               (state_ == ClientState::Connecting ? "the greeting" : "the join") + " in time");
+    Closed(DisconnectCause::AnswerTimeout);
     return;
   }
   SendStreams();

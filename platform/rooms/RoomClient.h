@@ -58,6 +58,9 @@ class RoomClient {
   float sendRate() const { return sendRate_; }
   // Seconds on a steady clock (tests may drive it).
   void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
+  // A greeting or a join the server leaves unanswered this long ends the connection
+  // (AnswerTimeout), so the game never waits for ever.
+  void SetAnswerTimeout(double seconds) { answerTimeout_ = seconds; }
 
   // Each request returns false (and logs) when it cannot be made in the current state.
   bool Connect();
@@ -129,6 +132,8 @@ class RoomClient {
   void EnterRoom(const smsg::RoomJoined& m);
   void ClearRoom();
   void Closed(DisconnectCause cause);
+  void AwaitAnswer() { awaitingSince_ = Now(); }
+  void Answered() { awaitingSince_ = -1; }
   void SendStreams();
   std::int32_t Create(std::int32_t owner, const std::string& prefab, Vector3 position,
                       Quaternion rotation, std::uint8_t group, Array data);
@@ -146,6 +151,8 @@ class RoomClient {
   std::string appVersion_;
   std::string nickname_;
   float sendRate_ = 15;
+  double answerTimeout_ = 10;
+  double awaitingSince_ = -1;  // when the open greeting or join was sent; -1: none open
   double lastStreamSend_ = -1e9;
   ClientState state_ = ClientState::Disconnected;
   DisconnectCause pendingDisconnect_ = DisconnectCause::None;

@@ -22,6 +22,7 @@ void RoomClient::Handle(const ServerMessage& message) {
           [&](const smsg::Welcome& m) {
             if (state_ != ClientState::Connecting) return;
             state_ = ClientState::Connected;
+            Answered();
             local_.userId = m.userId;
             local_.nickname = CleanName(nickname_);
             local_.isLocal = true;
@@ -41,13 +42,16 @@ void RoomClient::Handle(const ServerMessage& message) {
           },
           [&](const smsg::RoomJoined& m) {
             if (!IsConnected() || InRoom()) return;
+            Answered();
             EnterRoom(m);
             Emit([&](RoomCallbacks& c) { c.OnRoomJoined(); });
           },
           [&](const smsg::JoinRandomFailed& m) {
+            Answered();
             Emit([&](RoomCallbacks& c) { c.OnRandomJoinFailed(m.code, m.message); });
           },
           [&](const smsg::CreateRoomFailed& m) {
+            Answered();
             Emit([&](RoomCallbacks& c) { c.OnRoomCreationFailed(m.code, m.message); });
           },
           [&](const smsg::RoomLeft&) {

@@ -38,6 +38,7 @@ bool RoomServer::OnConnect(PeerId peer) {
   if (static_cast<int>(peers_.size()) >= config_.limits.maxPeers) return false;
   Peer& p = peers_[peer];
   p.id = peer;
+  p.connectedAt = Now();
   return true;
 }
 
@@ -46,6 +47,32 @@ void RoomServer::OnDisconnect(PeerId peer) {
   if (it == peers_.end()) return;
   Leave(it->second);
   peers_.erase(it);
+  DropFailedSends();
+}
+
+void RoomServer::OnSendFailed(PeerId peer) {
+  if (Alive(peer)) failedSends_.push_back(peer);
+}
+
+void RoomServer::DropFailedSends() {
+  // Dropping one runs its leave, whose messages may fail for another.
+  while (!failedSends_.empty()) {
+    PeerId peer = failedSends_.back();
+    failedSends_.pop_back();
+    DropPeer(peer, DisconnectCause::SendFailed);
+  }
+}
+
+void RoomServer::Tick() {
+  DropFailedSends();
+  double now = Now();
+  if (now < nextGreetingSweep_) return;
+  nextGreetingSweep_ = now + std::min(0.5, config_.limits.greetingSeconds / 4);
+  std::vector<PeerId> silent;
+  for (const auto& [id, p] : peers_)
+    if (!p.greeted && now - p.connectedAt > config_.limits.greetingSeconds) silent.push_back(id);
+  for (PeerId id : silent) DropPeer(id, DisconnectCause::GreetingTimeout);
+  DropFailedSends();
 }
 
 void RoomServer::DropPeer(PeerId peer, DisconnectCause cause) {
@@ -84,6 +111,7 @@ void RoomServer::OnReceive(PeerId peer, Channel channel, std::span<const std::ui
     return;
   }
   std::visit([&](auto& msg) { Handle(p, msg); }, *m);
+  DropFailedSends();
 }
 
 void RoomServer::Handle(Peer& p, cmsg::Hello& m) {
@@ -119,6 +147,9 @@ void RoomServer::SendTo(PeerId peer, const ServerMessage& m, Channel channel) {
 }
 
 void RoomServer::SendFrame(PeerId peer, const Bytes& frame, Channel channel) {
+  // Nothing the rules let through should reach this, but a peer that misses a frame must not
+  // be left waiting for it.
+  if (frame.size() > limits::kMaxFrameBytes) return OnSendFailed(peer);
   ++stats_.framesOut;
   output_.Send(peer, channel, frame);
 }
@@ -128,8 +159,13 @@ void RoomServer::Broadcast(const Room& room, const Bytes& frame, std::int32_t ex
   // A room holds at most four players, so one batch does.
   std::array<PeerId, 8> to{};
   std::size_t n = 0;
+  bool fits = frame.size() <= limits::kMaxFrameBytes;
   for (const auto& [actor, peer] : room.players) {
     if (actor == exceptActor) continue;
+    if (!fits) {
+      OnSendFailed(peer);
+      continue;
+    }
     to[n++] = peer;
     if (n == to.size()) {
       output_.SendToMany({to.data(), n}, channel, frame);

@@ -24,6 +24,7 @@ using PeerId = std::uint32_t;
 class ServerOutput {
  public:
   virtual ~ServerOutput() = default;
+  // A frame the transport cannot take for the peer is reported with RoomServer::OnSendFailed.
   virtual void Send(PeerId peer, Channel channel, const Bytes& frame) = 0;
   // One frame to several peers; a transport may share one copy of it among them.
   virtual void SendToMany(std::span<const PeerId> peers, Channel channel, const Bytes& frame) {
@@ -50,6 +51,10 @@ struct ServerLimits {
   // comes back, so that a long session's odd refusal never adds up to a drop.
   int maxRefusals = 16;
   double refusalsForgivenPerSecond = 0.25;
+  // A connection that has not greeted by then is dropped, so idle ones cannot fill the server.
+  double greetingSeconds = 5;
+  // Connections one network address may hold at once (the transport knows the addresses).
+  int maxPeersPerAddress = 32;
 };
 
 struct ServerConfig {
@@ -76,6 +81,13 @@ class RoomServer {
   bool OnConnect(PeerId peer);
   void OnReceive(PeerId peer, Channel channel, std::span<const std::uint8_t> frame);
   void OnDisconnect(PeerId peer);
+  // The transport could not take a frame for the peer: it is dropped (SendFailed) once the
+  // server is done with what it is handling, since it has missed part of its room.
+  void OnSendFailed(PeerId peer);
+  // Time-driven rules (the greeting deadline); the transport calls it often.
+  void Tick();
+
+  const ServerLimits& limits() const { return config_.limits; }
 
   int PeerCount() const { return static_cast<int>(peers_.size()); }
   int RoomCount() const { return static_cast<int>(rooms_.size()); }
@@ -90,6 +102,7 @@ class RoomServer {
   struct Room;
   struct Peer {
     PeerId id = 0;
+    double connectedAt = 0;
     bool greeted = false;
     std::string userId;
     std::string nickname;
@@ -164,6 +177,8 @@ class RoomServer {
   // A refused request: the peer is told, and dropped after too many.
   void Refuse(Peer& p, ErrorCode code, std::string_view why);
   void DropPeer(PeerId peer, DisconnectCause cause);
+  // Drops the peers whose frames the transport could not take.
+  void DropFailedSends();
   bool Alive(PeerId peer) const { return peers_.count(peer) != 0; }
   double Now() const;
 
@@ -174,6 +189,8 @@ class RoomServer {
   std::uint64_t roomOrder_ = 0;
   std::mt19937_64 ids_;
   ServerStats stats_;
+  std::vector<PeerId> failedSends_;
+  double nextGreetingSweep_ = 0;
 };
 
 }  // namespace platform::rooms

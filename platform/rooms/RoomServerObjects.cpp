@@ -109,6 +109,9 @@ void RoomServer::Handle(Peer& p, cmsg::Rpc& m) {
   bool buffered = m.target == CallTarget::BufferedAll || m.target == CallTarget::BufferedOthers;
   bool others = m.target == CallTarget::Others || m.target == CallTarget::BufferedOthers;
   Bytes frame = Encode(smsg::Rpc{m.viewId, p.actor, spec->name, std::move(m.args)});
+  // The relayed call carries its sender too, so a call that just fit may not any more.
+  if (frame.size() > limits::kMaxFrameBytes)
+    return Refuse(p, ErrorCode::QuotaExceeded, "call too large");
   if (buffered) {
     const ServerLimits& lim = config_.limits;
     if (p.buffered >= lim.maxBufferedPerSender ||

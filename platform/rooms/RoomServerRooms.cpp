@@ -32,11 +32,13 @@ void RoomServer::Handle(Peer& p, cmsg::CreateRoom& m) {
   }
   if (m.name.empty() || CleanName(m.name) != m.name)
     return fail(ErrorCode::BadRoomOptions, "bad room name");
-  if (m.maxPlayers < 1 || m.maxPlayers > 4)
+  if (m.maxPlayers < 1 || m.maxPlayers > limits::kMaxPlayersPerRoom)
     return fail(ErrorCode::BadRoomOptions, "maximum players must be 1 to 4");
   if (rooms_.count(m.name)) return fail(ErrorCode::RoomExists, "a room of that name exists");
   if (static_cast<int>(rooms_.size()) >= config_.limits.maxRooms)
     return fail(ErrorCode::RoomFull, "no room left on this server");
+  if (RoomPropertiesBytes(m.properties, m.lobbyKeys) > limits::kMaxRoomPropertiesBytes)
+    return fail(ErrorCode::QuotaExceeded, "room properties too large");
   auto room = std::make_unique<Room>();
   room->name = m.name;
   room->appVersion = p.appVersion;
@@ -151,8 +153,10 @@ void RoomServer::Handle(Peer& p, cmsg::SetRoomProperties& m) {
     return Refuse(p, ErrorCode::NotMaster, "only the master changes the room");
   Table merged = p.room->properties;
   merged.Merge(m.changes);
-  if (merged.size() > limits::kMaxEntries)
-    return Refuse(p, ErrorCode::QuotaExceeded, "too many room properties");
+  // Bounded in total, not per message, so that a joiner's RoomJoined always fits a frame.
+  if (merged.size() > limits::kMaxEntries ||
+      RoomPropertiesBytes(merged, p.room->lobbyKeys) > limits::kMaxRoomPropertiesBytes)
+    return Refuse(p, ErrorCode::QuotaExceeded, "room properties too large");
   p.room->properties = std::move(merged);
   Broadcast(*p.room, Encode(smsg::RoomPropertiesChanged{std::move(m.changes)}));
 }
@@ -169,8 +173,9 @@ void RoomServer::Handle(Peer& p, cmsg::SetRoomFlags& m) {
 void RoomServer::Handle(Peer& p, cmsg::SetPlayerProperties& m) {
   Table merged = p.properties;
   merged.Merge(m.changes);
-  if (merged.size() > limits::kMaxEntries)
-    return Refuse(p, ErrorCode::QuotaExceeded, "too many player properties");
+  if (merged.size() > limits::kMaxEntries ||
+      PlayerPropertiesBytes(merged) > limits::kMaxPlayerPropertiesBytes)
+    return Refuse(p, ErrorCode::QuotaExceeded, "player properties too large");
   p.properties = std::move(merged);
   // Everyone in the room hears of it, the sender included.
   if (p.room)

@@ -22,6 +22,31 @@ bool IsMarkup(char c) {
 
 bool InRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
 
+// The code point of a valid UTF-8 sequence.
+char32_t CodePoint(std::string_view seq) {
+  auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(seq[i])); };
+  switch (seq.size()) {
+    case 1:
+      return byte(0);
+    case 2:
+      return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3:
+      return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    default:
+      return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) |
+             (byte(3) & 0x3F);
+  }
+}
+
+// Characters that draw nothing themselves but change how the text around them reads: C0, DEL
+// and C1 controls, the bidirectional embeddings, overrides, isolates and marks, zero-width
+// spaces and joiners, line and paragraph separators and the byte-order mark.
+bool IsHiddenControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+         (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
+}
+
 }  // namespace
 
 std::string CleanName(std::string_view name) {
@@ -36,16 +61,27 @@ std::string CleanName(std::string_view name) {
     }
     std::string_view seq = name.substr(i, len);
     i += len;
-    unsigned char c = static_cast<unsigned char>(seq[0]);
-    if (len == 1 && (c < 0x20 || c == 0x7F || IsMarkup(seq[0]))) continue;
-    // C1 controls (U+0080..U+009F) are encoded C2 80..C2 9F.
-    if (len == 2 && c == 0xC2 && static_cast<unsigned char>(seq[1]) < 0xA0) continue;
+    if (IsHiddenControl(CodePoint(seq)) || (len == 1 && IsMarkup(seq[0]))) continue;
     if (out.empty() && seq == " ") continue;
     out += seq;
     ++chars;
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
+}
+
+std::size_t RoomPropertiesBytes(const Table& properties, const std::vector<std::string>& lobbyKeys) {
+  WireWriter w;
+  w.Tab(properties);
+  w.U8(static_cast<std::uint8_t>(lobbyKeys.size()));
+  for (const std::string& key : lobbyKeys) w.String(key);
+  return w.bytes().size();
+}
+
+std::size_t PlayerPropertiesBytes(const Table& properties) {
+  WireWriter w;
+  w.Tab(properties);
+  return w.bytes().size();
 }
 
 bool IsPlausiblePath(std::string_view path) {

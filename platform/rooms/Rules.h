@@ -3,15 +3,23 @@
 // rules at either end.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/rooms/Catalogue.h"
 #include "platform/rooms/Messages.h"
 
 namespace platform::rooms {
 
-// A display name made safe: control characters and markup brackets removed, blanks trimmed, at
-// most limits::kMaxNameChars characters. Bytes that are not UTF-8 are dropped.
+// A display name made safe: control characters, bidirectional and other invisible format
+// controls and markup brackets removed, blanks trimmed, at most limits::kMaxNameChars characters.
+// Bytes that are not UTF-8 are dropped.
 std::string CleanName(std::string_view name);
+
+// Encoded bytes of a room's properties with its lobby keys, and of a player's properties: what a
+// RoomJoined carries for them (bounded by limits::kMaxRoomPropertiesBytes and
+// limits::kMaxPlayerPropertiesBytes).
+std::size_t RoomPropertiesBytes(const Table& properties, const std::vector<std::string>& lobbyKeys);
+std::size_t PlayerPropertiesBytes(const Table& properties);
 
 // A resource path a peer may name: relative, printable ASCII, no way up the tree.
 bool IsPlausiblePath(std::string_view path);

@@ -13,11 +13,13 @@ TEST(RoomServerOptions, ParsesFlagsAndRejectsBadOnes) {
   EXPECT_EQ(o->port, 0);
   EXPECT_EQ(o->maxPeers, 64);
   EXPECT_DOUBLE_EQ(o->seconds, 1.5);
+  EXPECT_EQ(roomserver::ParseOptions({"--max-per-address", "8"}, &error)->maxPerAddress, 8);
 
   const std::vector<std::vector<std::string>> bad = {
       {"--port"},           {"--port", "70000"},     {"--port", "12a"},
       {"--max-peers", "0"}, {"--max-peers", "5000"}, {"--seconds", "-1"},
       {"--seconds", "nan"}, {"--colour", "blue"},    {"--bind", ""},
+      {"--max-per-address", "0"},
   };
   for (const auto& args : bad) {
     error.clear();

@@ -14,6 +14,7 @@ namespace {
 
 class LocalNetwork : public Network {
  public:
+  explicit LocalNetwork(ServerConfig config) : hub_(std::move(config)) {}
   std::unique_ptr<ClientLink> Link() override { return hub_.Connect(); }
 
  private:
@@ -23,8 +24,8 @@ class LocalNetwork : public Network {
 // A server on 127.0.0.1 with a free port, served by its own thread until the test ends.
 class EnetNetwork : public Network {
  public:
-  EnetNetwork() {
-    server_ = EnetServer::Listen("127.0.0.1", 0);
+  explicit EnetNetwork(ServerConfig config) {
+    server_ = EnetServer::Listen("127.0.0.1", 0, std::move(config));
     if (!server_) return;
     port_ = server_->port();
     thread_ = std::thread([this] {
@@ -49,9 +50,9 @@ class EnetNetwork : public Network {
 
 }  // namespace
 
-std::unique_ptr<Network> MakeNetwork(const std::string& kind) {
-  if (kind == "enet") return std::make_unique<EnetNetwork>();
-  return std::make_unique<LocalNetwork>();
+std::unique_ptr<Network> MakeNetwork(const std::string& kind, ServerConfig config) {
+  if (kind == "enet") return std::make_unique<EnetNetwork>(std::move(config));
+  return std::make_unique<LocalNetwork>(std::move(config));
 }
 
 bool RoomsTest::PumpUntil(const std::function<bool()>& done, int rounds) {

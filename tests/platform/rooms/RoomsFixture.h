@@ -11,6 +11,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/rooms/RoomClient.h"
+#include "platform/rooms/RoomServer.h"
 
 namespace rooms_test {
 
@@ -93,7 +94,7 @@ class Network {
   virtual bool remote() const { return false; }
 };
 
-std::unique_ptr<Network> MakeNetwork(const std::string& kind);
+std::unique_ptr<Network> MakeNetwork(const std::string& kind, ServerConfig config = {});
 
 struct Peer {
   std::unique_ptr<RoomClient> client;
@@ -106,8 +107,10 @@ class RoomsTest : public ::testing::TestWithParam<std::string> {
   void SetUp() override {
     platform::Log::SetEcho(false);
     platform::Log::Clear();
-    net = MakeNetwork(GetParam());
+    net = MakeNetwork(GetParam(), Config());
   }
+  // The server's settings; a suite may tighten them.
+  virtual ServerConfig Config() const { return {}; }
   void TearDown() override {
     peers.clear();
     net.reset();
@@ -142,6 +145,17 @@ class RoomsTest : public ::testing::TestWithParam<std::string> {
   std::unique_ptr<Network> net;
   std::deque<Peer> peers;
 };
+
+// The server messages of type T among the frames received.
+template <class T>
+std::vector<T> Received(const std::vector<Incoming>& got) {
+  std::vector<T> out;
+  for (const Incoming& in : got) {
+    std::optional<ServerMessage> m = DecodeServer(in.frame);
+    if (m && std::holds_alternative<T>(*m)) out.push_back(std::get<T>(*m));
+  }
+  return out;
+}
 
 // A stream record of the game's car layout at `position`.
 Array CarRecord(platform::Vector3 position, float throttle = 0.5f);

@@ -325,7 +325,7 @@ TEST_P(RoomsTest, ObjectQuotasAndRegistrationsHoldPerView) {
 TEST_P(RoomsTest, NamesAreCleanedOnTheWay) {
   Peer& a = Host("NAMES");
   Peer& b = NewPeer();
-  b->SetNickname("<b>\tSpeedy</b> the driver of cars");
+  b->SetNickname("<b>\tSpe\xE2\x80\xAE" "edy</b> the driver of cars");  // U+202E reverses
   ASSERT_TRUE(b->Connect());
   ASSERT_TRUE(PumpUntil([&] { return b->IsConnected(); }));
   ASSERT_TRUE(b->JoinRandomRoom({}, 0));
@@ -333,7 +333,7 @@ TEST_P(RoomsTest, NamesAreCleanedOnTheWay) {
   EXPECT_EQ(a->Player(b->LocalPlayer().actor)->nickname, "bSpeedy/b the driver of");
   std::int32_t car = b->CreateObject("CarPrefabs/010_Car", {}, Quaternion::identity);
   Table t;
-  t.Set("nickname", Value("[00FF00]Green\x1b"));
+  t.Set("nickname", Value("[00FF00]Green\x1b\xE2\x81\xA7"));  // U+2067
   ASSERT_TRUE(b->Call(car, "RPCProperties", CallTarget::BufferedOthers, {Value(t)}));
   ASSERT_TRUE(PumpUntil([&] { return a.log->calls.size() == 1; }));
   EXPECT_EQ(*a.log->calls[0].args[0].AsTable()->Find("nickname")->AsString(), "00FF00Green");

@@ -23,6 +23,14 @@ TEST(Rules, NamesAreCleaned) {
       {"bell\x07", "bell"},
       {"\xC2\x85next", "next"},  // C1 control
       {"J\xC3\xBCrgen", "J\xC3\xBCrgen"},
+      // Bidirectional overrides, isolates and marks, zero-width and other format controls.
+      {"abc\xE2\x80\xAE" "fed", "abcfed"},          // U+202E
+      {"\xE2\x80\xAA" "a\xE2\x80\xAC", "a"},       // U+202A, U+202C
+      {"\xE2\x81\xA6" "x\xE2\x81\xA9", "x"},       // U+2066, U+2069
+      {"z\xE2\x80\x8Bw\xE2\x80\x8F", "zw"},        // U+200B, U+200F
+      {"\xEF\xBB\xBF" "bom\xE2\x80\xA8", "bom"},   // U+FEFF, U+2028
+      {"\xE2\x80\xAE \xE2\x80\xAE" "Ann", "Ann"},  // blanks left at the start are trimmed
+      {"\xE2\x80\x90" "dash", "\xE2\x80\x90" "dash"},  // U+2010, a visible hyphen, stays
       {"bad\xFF\xFE"
        "bytes",
        "badbytes"},
