@@ -140,7 +140,7 @@ void TheManager::InstantiateCarPartsSimple(Transform& simplePartPosition) {
   if (!carPartsSimple) return;
   if (const Ref<RigidBody> body = carPartsSimple->GetComponent<RigidBody>())
     body->isKinematic = false;
-  Log::Info("InstantiateCarPartsSimple ");
+  Log::Debug("InstantiateCarPartsSimple ");
   currentPartKeeperSimple = carPartsSimple->GetComponent<PartKeeperSimple>();
 }
 

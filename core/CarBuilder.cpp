@@ -112,7 +112,7 @@ void TheManager::InstantiateCarPrefab(Transform& carPosition) {
     const Ref<Transform> slot = CarSpawnHooks::onlineStartSlot(index);
     const Transform& at = slot ? *slot : carPosition;
     carObject = CarSpawnHooks::networkedInstantiate(path, at.position(), at.rotation());
-    if (carObject) Log::Info("tempCar " + carObject->name());
+    if (carObject) Log::Debug("tempCar " + carObject->name());
   } else {
     carObject = Resources::Instantiate(Resources::Load<GameObject>(path), carPosition.position(),
                                        carPosition.rotation());

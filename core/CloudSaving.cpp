@@ -60,8 +60,8 @@ void CloudSaving::Awake() {
 void CloudSaving::Start() { activated = true; }
 
 void CloudSaving::SetGetValues() {
-  Log::Info("CloudTest SetGetValues");
-  Log::Info(std::string("CloudTest enabledCloud ") + (enabledCloud ? "True" : "False"));
+  Log::Debug("CloudTest SetGetValues");
+  Log::Debug(std::string("CloudTest enabledCloud ") + (enabledCloud ? "True" : "False"));
   cloudInitialised = connected = true;
   if (Saved::Get(keys::CloudEnabled) != 1) {
     Saved::Set(keys::CloudEnabled, 1);
@@ -73,7 +73,7 @@ void CloudSaving::SetGetValues() {
 }
 
 void CloudSaving::UpdatePlayerPrefs() {
-  Log::Info("CloudTest UpdatePlayerPrefs ");
+  Log::Debug("CloudTest UpdatePlayerPrefs ");
   if (copiesDelivered) {
     Saved::Set(keys::Cash, cash);
     Saved::Set(keys::Diamond, diamond);

@@ -62,7 +62,7 @@ void SceneLoaderManager::loadScene() {
     SceneManager::LoadScene(sceneNameToLoad);
     return;
   }
-  Log::Info("SceneLoader: no scene \"" + sceneNameToLoad + "\" in this build; back to the garage");
+  Log::Warning("SceneLoader: no scene \"" + sceneNameToLoad + "\" in this build; back to the garage");
   sceneNameToLoad = std::string(kGarageScene);
   SceneManager::LoadScene(kGarageScene);
 }

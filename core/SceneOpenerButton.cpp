@@ -13,11 +13,11 @@ DEFINE_METHODS(SceneOpenerButton, Behaviour, {"OnClick", Method(&SceneOpenerButt
                {"loadSelectedScene", Method(&SceneOpenerButton::loadSelectedScene)})
 
 void SceneOpenerButton::OnClick() {
-  Log::Info("Scene button: to " + sceneName);
+  Log::Debug("Scene button: to " + sceneName);
   const bool toGarage = sceneName == kGarageScene;
   const bool online = TheManager::onlineMode;
   if (online && toGarage) {
-    Log::Info("Scene button: leaving online play for the garage");
+    Log::Debug("Scene button: leaving online play for the garage");
     if (SceneExitHooks::reportMultiplayerCancelled)
       SceneExitHooks::reportMultiplayerCancelled("backPanel");
     if (SceneExitHooks::cancelMultiplayer) SceneExitHooks::cancelMultiplayer();
@@ -31,9 +31,9 @@ void SceneOpenerButton::OnClick() {
   }
   if (toGarage) {
     if (SceneExitHooks::destroyOnlineObject) SceneExitHooks::destroyOnlineObject();
-    Log::Info("Scene button: back to the garage");
+    Log::Debug("Scene button: back to the garage");
   } else if (!online) {
-    Log::Info("Scene button: offline, to " + sceneName);
+    Log::Debug("Scene button: offline, to " + sceneName);
   }
   loadSelectedScene();
 }

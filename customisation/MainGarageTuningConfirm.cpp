@@ -69,7 +69,7 @@ void MainGarageManager::ApplyChanges() {
   const bool sellable = currentMenu == "Visual" && KnownCustomisation(name) && entry &&
                         (!PremiumCustomisation(name) || Saved::Get(keys::Premium) == 1);
   if (!sellable) {
-    Log::Info("ApplyChanges: \"" + name + "\" is not for sale here; nothing charged");
+    Log::Debug("ApplyChanges: \"" + name + "\" is not for sale here; nothing charged");
     BackButton();
     return;
   }

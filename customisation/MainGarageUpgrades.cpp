@@ -158,11 +158,11 @@ void MainGarageManager::Upgrade(const UpgradeKind& kind) {
   if (currentMenu != "Upgrade") return;
   const int level = Saved::Get(kind.key->For(currentCarID));
   if (level >= this->*kind.maxLevel) {
-    Log::Info(std::string("Upgrade: ") + kind.type + " is at its maximum level");
+    Log::Debug(std::string("Upgrade: ") + kind.type + " is at its maximum level");
     return;
   }
   if (&kind == &kNitro && Saved::Get(keys::Premium) != 1) {
-    Log::Info("Upgrade: nitro is for premium players");
+    Log::Debug("Upgrade: nitro is for premium players");
     return;
   }
   const int price = UpgradePrice(kind, level);

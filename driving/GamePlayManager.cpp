@@ -128,7 +128,7 @@ void GamePlayManager::EventStarter() {
       const int level = Saved::Get(keys::ChallengeLevel(kind.kind, std::to_string(i)));
       const std::string path = StarterPath(level, kind.kind, i);
       if (!Resources::Exists(path)) {
-        Log::Info("no challenge starter at " + path);  // that challenge is done or not made
+        Log::Debug("no challenge starter at " + path);  // that challenge is done or not made
         continue;
       }
       MakeUnder(Resources::Load<GameObject>(path), eventsParent);
@@ -144,7 +144,7 @@ void GamePlayManager::PlaceFreeMoney() {
     Transform& group = *groups.GetChild(g);
     const std::vector<int> picked = PickDistinct(group.childCount(), 3);
     if (picked.size() < 3)
-      Log::Info("free-money group " + std::to_string(g) + " has fewer than 3 points");
+      Log::Debug("free-money group " + std::to_string(g) + " has fewer than 3 points");
     for (std::size_t j = 0; j < picked.size(); ++j) {
       const Ref<GameObject> made = MakeUnder(marker, eventsParent);
       if (!made || made->transform().childCount() == 0) continue;

@@ -266,12 +266,12 @@ void MenuController::DoubleCashAD() {
 
 void MenuController::HandleShowResultDoubleCash(Result result) {
   const std::string name(Name(result));
-  Log::Info("HandleShowResultDoubleCash Result : " + name);
+  Log::Debug("HandleShowResultDoubleCash Result : " + name);
   if (result == Result::Skipped || result == Result::Failed) {
     Set(eventFinishedScalePivot, true);
     ShowRacingContinue();
     FinishedContinue();
-    Log::Info("!!!!! Result : " + name);
+    Log::Debug("!!!!! Result : " + name);
     return;
   }
   // A jump challenge's reward is its distance score, not a cash sum to double.
@@ -282,13 +282,13 @@ void MenuController::HandleShowResultDoubleCash(Result result) {
   Set(doubleCashNoThanks, false);
   Set(doubleCashButtonParent, false);
   Set(doubleCashButtonOnlineParent, false);
-  Log::Info("!!!!! Result : Finished");
+  Log::Debug("!!!!! Result : Finished");
   StartCoroutine(DoubleCashCo());
 }
 
 void MenuController::HandleShowResultDoubleCashOnline(Result result) {
   if (result == Result::Skipped || result == Result::Failed) {
-    Log::Info("resultCashOnlineskipped");
+    Log::Debug("resultCashOnlineskipped");
     Set(eventFinishedScalePivot, true);
     Set(doubleCashNoThanks, false);
     Set(doubleCashButtonParent, false);
@@ -323,7 +323,7 @@ Routine MenuController::DoubleCashCo() {
     co_await NextFrame();
     t += Time::unscaledDeltaTime() / 2;
   }
-  Log::Info("DoubleCashCo");
+  Log::Debug("DoubleCashCo");
   if (online) {
     Set(doubleCashNoThanks, false);
     Set(continueNoThanks, false);

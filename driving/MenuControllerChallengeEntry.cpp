@@ -93,7 +93,7 @@ void MenuController::StartEvent() {
     runOutcome = RunOutcome::Running;
     eventCo = StartCoroutine(StartDragRace(false));
   } else if (title) {
-    Log::Info("MenuController: the " + run.eventType + " set-up is not built yet");
+    Log::Debug("MenuController: the " + run.eventType + " set-up is not built yet");
   }
   Show(leaveEventButton, true);
   Saved::Add(keys::TotalLose, 1);

@@ -29,11 +29,11 @@ void DestroyAndForget(Ref<GameObject>& object) {
 
 void MenuController::FinishedContinue() {
   if (TheManager::onlineMode) {
-    Log::Info("OnlineExit");
+    Log::Debug("OnlineExit");
     LeaveRoom();
     return;
   }
-  Log::Info("OfflineExit");
+  Log::Debug("OfflineExit");
   if (!sameEventList.empty() && runEvent.eventType != "JumpX" && sameEventList.front()) {
     nextEventProperties = sameEventList.front();
     eventProperties = nextEventProperties;
@@ -44,7 +44,7 @@ void MenuController::FinishedContinue() {
     Show(doubleCashButtonOnlineParent, false);
     Show(doubleCashNoThanks, false);
     StartCoroutine(FinishedContinueNoThanks());
-    Log::Info("eventProperties  Cont : " + eventProperties->eventNo);
+    Log::Debug("eventProperties  Cont : " + eventProperties->eventNo);
   } else {
     nextEventProperties = {};
     Show(continueRacingBtnObj, false);
@@ -68,7 +68,7 @@ void MenuController::ContinueRacingBtn() {
 }
 
 Routine MenuController::FinishedContinueCo() {
-  Log::Info("FinishedContinueCo");
+  Log::Debug("FinishedContinueCo");
   Show(continueRacingBtnObj, false);
   Show(faderpanel, true);
   Show(faderEvent, false);

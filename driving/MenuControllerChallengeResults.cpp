@@ -153,7 +153,7 @@ Routine MenuController::FinishCheck(bool finished) {
   if (finished) {
     co_await RewardSummary(finishedTotalParent);
     if (RewardedReady()) {
-      Log::Info("Advertisements.Instance.IsRewardedRedy");
+      Log::Debug("Advertisements.Instance.IsRewardedRedy");
       Show(continueRacingBtnObj, false);
       ShowDoubleCashOffer();
     } else {
@@ -180,7 +180,7 @@ Routine MenuController::FinishCheck(bool finished) {
     Show(watchVideoNitroParent, false);
     FadeIn(finalButtonsParent);
   } else {
-    Log::Info("Ad IsRewardedRedy");
+    Log::Debug("Ad IsRewardedRedy");
     Show(flashEvent, true);
     TheManager::AlphaTweener(flashEvent);
     Show(eventFailedParent, false);
@@ -191,7 +191,7 @@ Routine MenuController::FinishCheck(bool finished) {
     FadeIn(videoAdNoThanksObj);
   }
   if (runEvent.eventType == "StreetShow" && streetShowParent) {
-    Log::Info("streetShowParent");
+    Log::Debug("streetShowParent");
     Transform& course = streetShowParent->transform();
     for (int k = 0; k < course.childCount(); ++k) {
       GameObject& box = course.GetChild(k)->gameObject();
@@ -210,7 +210,7 @@ Routine MenuController::FinishOnlineCheck(bool finished) {
     FadeIn(finalButtonsParent);
     co_return;
   }
-  Log::Info("Online event: finished, the results show");
+  Log::Debug("Online event: finished, the results show");
   co_await RewardSummary(FinalPanelOnline);
   if (RewardedReady()) {
     ShowDoubleCashOffer();

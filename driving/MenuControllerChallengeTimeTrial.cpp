@@ -145,7 +145,7 @@ Routine MenuController::StartTimeTrial(bool online) {
     TurnCameraTo(runEvent.rotation);
     MakeTimer(runEvent.time);
   }
-  if (car) Log::Info("Challenge: '" + car->gameObject().name() + "' on the start");
+  if (car) Log::Debug("Challenge: '" + car->gameObject().name() + "' on the start");
   if (!online) AreaRayCast();
   cr = checkpointCollider ? checkpointCollider->GetComponent<CheckpointRotator>()
                           : Ref<CheckpointRotator>();

@@ -66,7 +66,7 @@ Routine MenuController::StartDragRace(bool online) {
   const Ref<Transform> car = CarTransform();
   std::string path;
   if (online) {
-    Log::Info("Drag race: the online strip");
+    Log::Debug("Drag race: the online strip");
     const auto& session = OnlineSessionManager::Instance;
     path = "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) + "/DragRace/" +
            std::to_string(session ? session->eventInherit : 0) + "_DragRace";

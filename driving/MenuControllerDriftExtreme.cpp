@@ -107,7 +107,7 @@ Routine MenuController::StartDriftExtreme(bool online) {
   const bool gates =
       online ? (onlineRecord && onlineRecord->driftCheckpointMode) : runEvent.driftCheckpointMode;
   if (online) {
-    Log::Error("DriftModeOnline");
+    Log::Debug("DriftModeOnline");
     driftExtremeParent = Resources::Instantiate(
         Resources::Load<GameObject>(OnlineCoursePath("DriftExtremes", "DriftExtreme")));
     onlineRecord = eventPropertiesOnline.get();  // the course copied its values in

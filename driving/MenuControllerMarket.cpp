@@ -29,7 +29,7 @@ Ref<GameObject> ShopBackground() {
 void MenuController::OpenMarket() {
   // Without an overlay to show, the car keeps driving rather than freezing behind nothing.
   if (!TheManager::marketParent && !Resources::Exists(kMarketTemplate)) {
-    Log::Info("OpenMarket: the shop is not in this build");
+    Log::Warning("OpenMarket: the shop is not in this build");
     return;
   }
   if (TheManager::vehicleController) TheManager::vehicleController->set_enabled(false);

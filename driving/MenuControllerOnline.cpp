@@ -39,7 +39,7 @@ void MenuController::StartOnlineEvent() {
                                          gpm->cityOffroadConnection, gpm->cityAirportConnection})
       Show(piece, true);
   SetAlpha(gamePlayParent, 0);
-  Log::Error("StartOnlineEvent");
+  Log::Debug("StartOnlineEvent");
   if (AnalyticsManager::Instance && eventPropertiesOnline)
     AnalyticsManager::Instance->EventStarted(eventPropertiesOnline->eventType,
                                              eventPropertiesOnline->eventNo);

@@ -7,7 +7,7 @@
 namespace game {
 
 #define MC_PENDING_DEFINE(name) \
-  void MenuController::name() { Log::Info("MenuController." #name " is not built yet"); }
+  void MenuController::name() { Log::Debug("MenuController." #name " is not built yet"); }
 MC_PENDING_METHODS(MC_PENDING_DEFINE)
 #undef MC_PENDING_DEFINE
 

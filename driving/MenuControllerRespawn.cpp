@@ -55,11 +55,11 @@ void MenuController::ResetCar() {
   }
   if (!eventProperties) return;
   const std::string& type = eventProperties->eventType;
-  Log::Info("Analytics enettype " + type);
+  Log::Debug("Analytics enettype " + type);
   if ((type == "TimeTrial" || type == "Parkour") && AnalyticsManager::Instance)
     AnalyticsManager::Instance->EventFailed(type, eventProperties->eventNo,
                                             std::to_string(currentCheckpointNumber));
-  Log::Info("Analytics enettype2 " + type);
+  Log::Debug("Analytics enettype2 " + type);
 }
 
 void MenuController::RestartZone(Transform& carObject, Transform& restartTransform) {

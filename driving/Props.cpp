@@ -137,7 +137,7 @@ void ShopIconSpawner::Awake() {
 void ArenaManager::Awake() {
   Time::set_timeScale(1);
   if (carPosition) TheManager::CreateCarForGamePlay(carPosition->transform());
-  Log::Info("buradamii");
+  Log::Debug("buradamii");
 }
 
 // ---- Pickup self-checks ----------------------------------------------------------------------

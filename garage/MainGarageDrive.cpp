@@ -74,7 +74,7 @@ void MainGarageManager::OfferCheck(bool fromOnlineButton) {
 void MainGarageManager::DriveButton() {
   if (!scp) return;
   if (!Owned(scp->carID)) {
-    Log::Info("DriveButton: car " + scp->carID + " is not owned");
+    Log::Debug("DriveButton: car " + scp->carID + " is not owned");
     return;
   }
   StoreShownCarIfOwned();

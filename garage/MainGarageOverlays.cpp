@@ -33,7 +33,7 @@ void MainGarageManager::OpenMarket() {
   SetActive(bankAdvisorParent, false);
   if (!TheManager::marketParent) {
     if (!Resources::Exists(kMarketTemplate)) {
-      Log::Info("OpenMarket: the bank is not in this build yet");
+      Log::Warning("OpenMarket: the bank is not in this build yet");
       return;
     }
     const Ref<GameObject> shop = Resources::Load<GameObject>(kMarketTemplate);

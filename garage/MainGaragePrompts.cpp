@@ -74,7 +74,7 @@ void MainGarageManager::CloseMarket() {
 
 void MainGarageManager::OnCMComplete(ConsentAnswer answer) {
   // The consent string is the player's: it goes to the banner service and never to the log.
-  Log::Info("Consent answered: " + std::string(Name(answer)));
+  Log::Debug("Consent answered: " + std::string(Name(answer)));
   InSceneAds::Banners().SetConsentString(consent.ConsentString());
   if (auto ads = Advertisements::Instance.get()) {
     if (GivesConsent(answer))
@@ -87,7 +87,7 @@ void MainGarageManager::OnCMComplete(ConsentAnswer answer) {
 
 void MainGarageManager::OnCMError(const ConsentError& error) {
   if (auto ads = Advertisements::Instance.get()) ads->service().RevokeConsent();
-  Log::Info("OnCMError +" + error.ToString());
+  Log::Debug("OnCMError +" + error.ToString());
   consent.StartAdvertModule();
 }
 

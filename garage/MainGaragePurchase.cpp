@@ -172,7 +172,7 @@ void MainGarageManager::Celebrate(const Ref<GameObject>& parent, const Ref<GameO
 void MainGarageManager::SetCarPrefs() {
   if (!scp) return;
   if (Owned(currentCarID)) {
-    Log::Info("SetCarPrefs: car " + currentCarID + " is owned already; its look stays");
+    Log::Debug("SetCarPrefs: car " + currentCarID + " is owned already; its look stays");
     return;
   }
   WriteStockCarRecord(currentCarID, *scp);

@@ -28,7 +28,7 @@ void MainGarageManager::ShowRewardedVideo() {
 void MainGarageManager::HandleShowResult(int resultValue) {
   if (resultValue < 0 || resultValue > static_cast<int>(Result::Failed)) return;
   const auto result = static_cast<Result>(resultValue);
-  Log::Info("Rewarded ad HandleShowResult " + std::string(Name(result)));
+  Log::Debug("Rewarded ad HandleShowResult " + std::string(Name(result)));
   SetActive(askRewardedParent, false);
   SetActive(adLoadingParent, false);
   switch (result) {

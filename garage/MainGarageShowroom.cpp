@@ -290,7 +290,7 @@ void MainGarageManager::UpdatePerformanceBars() {
 void MainGarageManager::SelectCarButton() {
   if (!scp) return;
   if (!Owned(scp->carID)) {
-    Log::Info("SelectCarButton: car " + scp->carID + " is not owned");
+    Log::Debug("SelectCarButton: car " + scp->carID + " is not owned");
     return;
   }
   Saved::Set(keys::CurrentCarID, scp->carID);

@@ -86,7 +86,7 @@ void AIController::ChooseMode() {
 void AIController::FreeRoamMode() {
   const Ref<SplinePath> path = AIManager::SelectPath(transform());
   if (!path) return;
-  Log::Info("FreeRoamMode _target : " + path->gameObject().name());
+  Log::Debug("FreeRoamMode _target : " + path->gameObject().name());
   // The cart starts where the path passes nearest the car: from the path's own start, which may
   // lie across the city, the car would head for it through the blocks and the cart would wait.
   if (FollowCopyOf(Ref<Transform>(&path->transform())) && _dollyCart->path)

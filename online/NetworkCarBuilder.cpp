@@ -43,7 +43,7 @@ namespace {
 constexpr std::string_view kWheelSand = "Vehicle/OffroadWheelParticles";
 
 void Step(std::string_view name, std::string_view detail = "") {
-  Log::Info("*** " + std::string(name) + " " + std::string(detail));
+  Log::Debug("*** " + std::string(name) + " " + std::string(detail));
 }
 
 void Show(const Ref<GameObject>& object, bool on) {

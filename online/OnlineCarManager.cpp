@@ -87,10 +87,10 @@ void OnlineCarManager::RegisterLocalCar(GameObject& car) {
 }
 
 void OnlineCarManager::RemoveCar(const platform::rooms::RoomPlayer& player) {
-  Log::Info("RemoveAt : " + std::to_string(_carList.size()));
+  Log::Debug("RemoveAt : " + std::to_string(_carList.size()));
   for (std::size_t i = _carList.size(); i-- > 0;)
     if (_carList[i].userId == player.userId) {
-      Log::Info("RemoveAt : " + std::to_string(i));
+      Log::Debug("RemoveAt : " + std::to_string(i));
       _carList.erase(_carList.begin() + std::ptrdiff_t(i));
     }
 }
@@ -165,11 +165,11 @@ void OnlineCarManager::SpawnPlace() {
   tempListCar.clear();
   const auto players =
       Room() ? Room()->Players() : std::vector<const platform::rooms::RoomPlayer*>{};
-  Log::Info("Countt : " + std::to_string(players.size()));
+  Log::Debug("Countt : " + std::to_string(players.size()));
   for (const platform::rooms::RoomPlayer* player : players) {
-    Log::Info("_carList.Count : " + std::to_string(_carList.size()));
+    Log::Debug("_carList.Count : " + std::to_string(_carList.size()));
     for (const Cars& car : _carList) {
-      Log::Info(player->userId + " /// " + car.userId);
+      Log::Debug(player->userId + " /// " + car.userId);
       if (car.userId == player->userId) tempListCar.push_back(car);
     }
   }

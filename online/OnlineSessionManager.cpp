@@ -256,7 +256,7 @@ void OnlineSessionManager::OnPlayerPropertiesChanged(const RoomPlayer& player,
                                                      const Table& changes) {
   std::string keys;
   for (std::size_t k = 0; k < changes.size(); ++k) keys += (k ? ", " : "") + changes.KeyAt(k);
-  Log::Info("Online: player " + std::to_string(player.actor) + " changed " + keys);
+  Log::Debug("Online: player " + std::to_string(player.actor) + " changed " + keys);
   const RoomClient& client = Client();
   if (!connectServer || !client.IsMaster() || gameStarted) return;
   const bool freeRoam = eventTypeOnline == EventTypeOnline::FreeRoam;
@@ -266,7 +266,7 @@ void OnlineSessionManager::OnPlayerPropertiesChanged(const RoomPlayer& player,
   }
   if (client.PlayerCount() != 4) return;
   for (const RoomPlayer* each : client.Players())
-    Log::Error(std::string("Ready player : ") + (IsReady(*each) ? "True" : "False"));
+    Log::Debug(std::string("Ready player : ") + (IsReady(*each) ? "True" : "False"));
   if (AllPlayersReady()) StartRoom(true, false);
 }
 
@@ -300,7 +300,7 @@ void OnlineSessionManager::RPCEventSelect() {
   selectWaitsForCity_ = false;
   eventSelected_ = true;
   gameStarted = true;
-  Log::Info("RPCEventSelect");
+  Log::Debug("RPCEventSelect");
   GamePlayManager::Instance->OnlineEventSelect();
   if (!Client().IsMaster() || !TheManager::onlineMode) return;
   const bool freeRoam = TheManager::eventTypeOnline == EventTypeOnline::FreeRoam;
@@ -310,11 +310,11 @@ void OnlineSessionManager::RPCEventSelect() {
 void OnlineSessionManager::RPCStartGame() {
   if (!connectServer || carsStarted_) return;
   carsStarted_ = true;
-  Log::Info("RPCStartGame");
+  Log::Debug("RPCStartGame");
   OnlineCarManager* cars = OnlineCarManager::Instance.get();
   if (!cars) return;
   for (std::size_t i = 0; i < cars->_carList.size(); ++i)
-    Log::Info("CARLIST " + std::to_string(i) + " " + cars->_carList[i].userId);
+    Log::Debug("CARLIST " + std::to_string(i) + " " + cars->_carList[i].userId);
   cars->StartGame();
 }
 

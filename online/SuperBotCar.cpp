@@ -52,7 +52,7 @@ void SuperBotCar::SetAICar() { Invoke("WaitForLOD", 0.1f); }
 void SuperBotCar::WaitForLOD() {
   SetColors();
   SetRandomValues();
-  Log::Info("*** SetAICar");
+  Log::Debug("*** SetAICar");
   const Ref<TheManagerOnline> online = GetComponent<TheManagerOnline>();
   if (!online) return;
   online->SetCarProperties(userProperties);
@@ -73,7 +73,7 @@ std::string SuperBotCar::RimID(const std::string& templateName) {
 }
 
 void SuperBotCar::SetRandomValues() {
-  Log::Info("SetRandomValues ");
+  Log::Debug("SetRandomValues ");
   const std::vector<std::string> rims = NamesOf(Resources::LoadAll<GameObject>("Wheels/Rims"));
   const std::vector<std::string> tires =
       NamesOf(Resources::LoadAll<GameObject>("Wheels/Tires/Standard"));

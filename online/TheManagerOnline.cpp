@@ -32,7 +32,7 @@ void TheManagerOnline::Awake() {
 void TheManagerOnline::Start() {
   if (!TheManager::onlineMode) return;
   if (OnlineCarManager::Instance && OnlineCarManager::Instance->_carList.size() > kCarLimit) {
-    Log::Error("******* Crashed destroy Immediate");
+    Log::Warning("******* Crashed destroy Immediate");
     Destroy(gameObject().self());
     return;
   }

@@ -111,14 +111,14 @@ float Advertisements::RetryDelay(int failures) {
 
 bool Advertisements::IsInterstitialRedy() {
   const bool ready = service_->IsInterstitialReady(interstitialUnit_);
-  Log::Error(std::string("InterReady : ") + (ready ? "True" : "False"));
+  Log::Debug(std::string("InterReady : ") + (ready ? "True" : "False"));
   return ready;
 }
 
 void Advertisements::ShowInterstitial(bool online) {
   this->online = online;
   rewarded = false;
-  Log::Info("ShowInterstitial");
+  Log::Debug("ShowInterstitial");
   if (!service_->IsInterstitialReady(interstitialUnit_)) {
     service_->RequestInterstitial(interstitialUnit_);
     return;
@@ -126,7 +126,7 @@ void Advertisements::ShowInterstitial(bool online) {
   service_->ShowInterstitial(interstitialUnit_);
   AudioListener::set_volume(0);  // silent until the advert ends
   if (AnalyticsManager::Instance) AnalyticsManager::Instance->InterstitialShow();
-  Log::Info("IsInterstitialReady");
+  Log::Debug("IsInterstitialReady");
   watchingInterstitial = true;
 }
 
@@ -136,18 +136,18 @@ void Advertisements::LoadInterstitial() {
 }
 
 void Advertisements::OnInterstitialLoadedEvent() {
-  Log::Info("Interstitial loaded");
+  Log::Debug("Interstitial loaded");
   interstitialRetryAttempt = 0;
 }
 
 void Advertisements::OnInterstitialFailedEvent(const std::string& error) {
-  Log::Info("OnInterstitialFailedEvent : " + error);
+  Log::Debug("OnInterstitialFailedEvent : " + error);
   ++interstitialRetryAttempt;
   Invoke("LoadInterstitial", RetryDelay(interstitialRetryAttempt));
 }
 
 void Advertisements::OnInterstitialDismissedEvent() {
-  Log::Info("Interstitial dismissed");
+  Log::Debug("Interstitial dismissed");
   watchingInterstitial = false;
   LoadInterstitial();
 }
@@ -165,7 +165,7 @@ bool Advertisements::IsRewardedRedy() { return service_->IsRewardedVideoReady(re
 void Advertisements::ShowRewardedAd(RewardType type) {
   onceRewarded = true;
   rewarded = false;
-  Log::Info("ShowRewardedAD");
+  Log::Debug("ShowRewardedAD");
   rewardType = type;
   if (!service_->IsRewardedVideoReady(rewardedUnit_)) {
     RequestRewarded();
@@ -174,7 +174,7 @@ void Advertisements::ShowRewardedAd(RewardType type) {
   }
   AudioListener::set_volume(0);
   if (AnalyticsManager::Instance) AnalyticsManager::Instance->RewardedShow(type);
-  Log::Info("RewardedShowed");
+  Log::Debug("RewardedShowed");
   showPending_ = true;
   service_->ShowRewardedVideo(rewardedUnit_);
 }
@@ -192,20 +192,20 @@ void Advertisements::RequestRewarded() {
 }
 
 void Advertisements::OnRewardedAdDisplayedEvent() {
-  Log::Info("Rewarded ad displayed");
+  Log::Debug("Rewarded ad displayed");
   ReportResult(Result::Displayed);
 }
 
 void Advertisements::OnRewardedVideoReceivedRewardEvent() {
   TheManager::noAdTime = 0;
-  Log::Info("Rewarded ad received reward");
+  Log::Debug("Rewarded ad received reward");
   rewarded = true;
   ReportResult(Result::Finished);
 }
 
 void Advertisements::OnRewardedVideoClosedEvent() {
   TheManager::noAdTime = 0;
-  Log::Info("Rewarded ad dismissed");
+  Log::Debug("Rewarded ad dismissed");
   LoadRewardedAd();
   const bool skipped = showPending_ && !rewarded;
   showPending_ = false;
@@ -223,7 +223,7 @@ void Advertisements::OnRewardedVideoFailedToPlayEvent() {
 void Advertisements::OnRewardedVideoLoadedEvent() {
   rewardedAnswered_ = true;
   service_->AvailableRewards(rewardedUnit_);
-  Log::Info("Rewarded ad loaded");
+  Log::Debug("Rewarded ad loaded");
   rewardedRetryAttempt = 0;
 }
 
@@ -232,12 +232,12 @@ void Advertisements::OnRewardedVideoFailedEvent(const std::string& error) {
   if (!onceRewarded) return;
   // Only a show that waits hears of it: a background reload must not end a finished challenge.
   if (showPending_) {
-    Log::Info("Rewarded ad failed to display with error code: " + error);
+    Log::Debug("Rewarded ad failed to display with error code: " + error);
     showPending_ = false;
     ReportResult(Result::Failed);
   }
   ++rewardedRetryAttempt;
-  Log::Info("Rewarded ad failed to load with error code: " + error);
+  Log::Debug("Rewarded ad failed to load with error code: " + error);
   Invoke("LoadRewardedAd", RetryDelay(rewardedRetryAttempt));
 }
 
@@ -263,7 +263,7 @@ const char* Advertisements::CityHandler(RewardType type, Result result) {
 
 std::string Advertisements::ReportResult(Result result) {
   const int arg = static_cast<int>(result);
-  Log::Info("Rewarded result " + std::string(Name(result)));
+  Log::Debug("Rewarded result " + std::string(Name(result)));
   std::string handler;
   Behaviour* receiver = nullptr;
   // The live controller decides, not the scene's name: a city loaded under a map's scene name

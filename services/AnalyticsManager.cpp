@@ -110,24 +110,24 @@ std::string AnalyticsManager::SecondsSince(std::int64_t start) const {
 // ---- Garage, shop and store ---------------------------------------------------------------------
 
 void AnalyticsManager::MarketButton() {
-  Log::Info("Analytics MarketButton");
+  Log::Debug("Analytics MarketButton");
   services_->logger.LogEvent("market", {{"day", DayText()}});
 }
 
 void AnalyticsManager::PremiumButton(const std::string& where) {
-  Log::Info("Analytics PremiumButton");
+  Log::Debug("Analytics PremiumButton");
   services_->logger.LogEvent("Premium", {{"day", DayText()}, {"where", where}});
 }
 
 void AnalyticsManager::Boughted(const std::string& carID) {
-  Log::Info("Analytics Boughted carID:" + carID);
+  Log::Debug("Analytics Boughted carID:" + carID);
   services_->logger.LogEvent("Boughted", {{"day", DayText()}, {"carID", carID}});
 }
 
 void AnalyticsManager::Upgraded(const std::string& carID, const std::string& upgradeType,
                                 int upgradeLevel, bool succes) {
   const std::string level = std::to_string(upgradeLevel);
-  Log::Info("Analytics Upgraded carID:" + carID + " upgradeType:" + upgradeType +
+  Log::Debug("Analytics Upgraded carID:" + carID + " upgradeType:" + upgradeType +
             " upgradeLevel:" + level + " succes:" + Flag(succes));
   services_->logger.LogEvent("upgraded", {{"day", DayText()},
                                           {"carID", carID},
@@ -150,7 +150,7 @@ void AnalyticsManager::DailyRewards() {
 
 void AnalyticsManager::Purchased(const std::string& purchasedProduct, const std::string& price,
                                  bool validate) {
-  Log::Info("Analytics Purchased purchasedProduct:" + purchasedProduct +
+  Log::Debug("Analytics Purchased purchasedProduct:" + purchasedProduct +
             " validate:" + Flag(validate));
   // The logger and the runtime get a fixed "false"; only attribution hears the validation.
   const Parameters parameters = {{"CURRENCY", "USD"},
@@ -171,12 +171,12 @@ void AnalyticsManager::Purchased(const std::string& purchasedProduct, const std:
 // ---- Driving and challenges ---------------------------------------------------------------------
 
 void AnalyticsManager::GameStarted(const std::string& gameMode) {
-  Log::Info("Analytics GameStarted gameMode:" + gameMode);
+  Log::Debug("Analytics GameStarted gameMode:" + gameMode);
   services_->logger.LogEvent("gameStarted", {{"gameMode", gameMode}, {"day", DayText()}});
 }
 
 void AnalyticsManager::EventStarted(const std::string& eventType, const std::string& eventNo) {
-  Log::Info("Analytics EventStarted eventType:" + eventType + " eventNo:" + eventNo);
+  Log::Debug("Analytics EventStarted eventType:" + eventType + " eventNo:" + eventNo);
   nowTimeForEvent = LocalNow();
   services_->logger.LogEvent("eventStarted",
                              {{"eventType", eventType}, {"eventNo", eventNo}, {"day", DayText()}});
@@ -184,7 +184,7 @@ void AnalyticsManager::EventStarted(const std::string& eventType, const std::str
 
 void AnalyticsManager::EventCompleted(const std::string& eventType, const std::string& eventNo,
                                       bool succes) {
-  Log::Info("Analytics EventCompleted eventType:" + eventType + " eventNo:" + eventNo);
+  Log::Debug("Analytics EventCompleted eventType:" + eventType + " eventNo:" + eventNo);
   services_->logger.LogEvent("EventCompleted", {{"eventType", eventType},
                                                 {"eventNo", eventNo},
                                                 {"succes", Flag(succes)},
@@ -195,14 +195,14 @@ void AnalyticsManager::EventCompleted(const std::string& eventType, const std::s
 
 void AnalyticsManager::EventCompletedOnline(const std::string& eventType,
                                             const std::string& eventNo, bool succes) {
-  Log::Info("Analytics eventCompletedOnline eventType:" + eventType + " eventNo:" + eventNo);
+  Log::Debug("Analytics eventCompletedOnline eventType:" + eventType + " eventNo:" + eventNo);
   SendToAll(*services_, "EventCompletedOnline", "Progress",
             {{"eventType", eventType}, {"eventNo", eventNo}, {"succes", Flag(succes)}});
 }
 
 void AnalyticsManager::EventFailed(const std::string& eventType, const std::string& eventNo,
                                    const std::string& checkPoint) {
-  Log::Info("Analytics EventFailed eventType:" + eventType + " eventNo:" + eventNo +
+  Log::Debug("Analytics EventFailed eventType:" + eventType + " eventNo:" + eventNo +
             " checkPoint:" + checkPoint);
   SendToAll(*services_, "EventFailed", "Progress",
             {{"eventType", eventType},
@@ -212,7 +212,7 @@ void AnalyticsManager::EventFailed(const std::string& eventType, const std::stri
 }
 
 void AnalyticsManager::EventFailed(const std::string& eventType, const std::string& eventNo) {
-  Log::Info("Analytics EventFailed eventType:" + eventType + " eventNo:" + eventNo);
+  Log::Debug("Analytics EventFailed eventType:" + eventType + " eventNo:" + eventNo);
   const Parameters parameters = {
       {"eventType", eventType}, {"eventNo", eventNo}, {"succes", "false"}};
   Parameters logged = parameters;
@@ -223,7 +223,7 @@ void AnalyticsManager::EventFailed(const std::string& eventType, const std::stri
 }
 
 void AnalyticsManager::FreeroamExit(const std::string& where) {
-  Log::Info("Analytics FreeroamExit where:" + where);
+  Log::Debug("Analytics FreeroamExit where:" + where);
   const int minutes = GetFreeroamTime();
   services_->logger.LogEvent(
       "FreeroamExit", {{"day", DayText()}, {"where", where}, {"time", std::to_string(minutes)}});
@@ -235,7 +235,7 @@ int AnalyticsManager::GetFreeroamTime() {
 }
 
 void AnalyticsManager::OnSceneLoaded(const std::string& sceneName) {
-  Log::Info("OnSceneLoaded: " + sceneName);
+  Log::Debug("OnSceneLoaded: " + sceneName);
   if (sceneName != "Freeroam") return;
   freeroamActivate = true;
   freeroamTimer = 0;
@@ -260,26 +260,26 @@ void AnalyticsManager::GameExit() {
 // ---- Adverts ------------------------------------------------------------------------------------
 
 void AnalyticsManager::InterstitialRequest(const std::string& where) {
-  Log::Info("Analytics InterstitialRequest where:" + where);
+  Log::Debug("Analytics InterstitialRequest where:" + where);
   services_->logger.LogEvent("InterstitialRequest", {{"interstitialRequest", "True"}});
 }
 
 void AnalyticsManager::InterstitialShow() {
-  Log::Info("Analytics InterstitialShow");
+  Log::Debug("Analytics InterstitialShow");
   services_->logger.LogEvent("InterstitialShow", {{"interstitialShow", "True"}});
   services_->attribution.SendEvent("IT_finish");
   services_->customEvents.CustomEvent("InterstitialShow", {{"InterstitialShow", "True"}});
 }
 
 void AnalyticsManager::RewardedRequest(const std::string& where, RewardType) {
-  Log::Info("Analytics AdvertisementRequest where:" + where);
+  Log::Debug("Analytics AdvertisementRequest where:" + where);
   services_->logger.LogEvent("RewardedRequest", {{"rewardedRequest", "True"}});
 }
 
 void AnalyticsManager::RewardedShow(RewardType rewardType) {
   const std::string type(Name(rewardType));
   const std::string online = Flag(TheManager::onlineMode);
-  Log::Info("Analytics RewardedShow rewardType:" + type);
+  Log::Debug("Analytics RewardedShow rewardType:" + type);
   const Parameters parameters = {
       {"RewardedShow", "True"}, {"rewardType", type}, {"online", online}};
   services_->logger.LogEvent("RewardedShow", parameters);
@@ -329,9 +329,9 @@ void AnalyticsManager::CountOfPlayers(int count) {
 
 // ---- Sent nowhere -------------------------------------------------------------------------------
 
-void AnalyticsManager::MoreGames() { Log::Info("Analytics MoreGames"); }
+void AnalyticsManager::MoreGames() { Log::Debug("Analytics MoreGames"); }
 
-void AnalyticsManager::ExitGame(const std::string&, bool, bool) { Log::Info("Analytics ExitGame"); }
+void AnalyticsManager::ExitGame(const std::string&, bool, bool) { Log::Debug("Analytics ExitGame"); }
 
 // ---- Value forms --------------------------------------------------------------------------------
 

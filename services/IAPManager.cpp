@@ -100,17 +100,17 @@ std::string IAPManager::CarVersionProduct(std::string_view carId) {
 
 void IAPManager::BuyProductID(std::string_view productId) {
   if (!IsInitialized()) {
-    Log::Info("BuyProductID FAIL. Not initialized.");
+    Log::Debug("BuyProductID FAIL. Not initialized.");
     return;
   }
   const auto product = m_StoreController.FindProduct(productId);
   if (!product || !product->availableToPurchase) {
-    Log::Info(
+    Log::Debug(
         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
         "purchase");
     return;
   }
-  Log::Info("Purchasing product asychronously: '" + product->definition.id + "'");
+  Log::Debug("Purchasing product asychronously: '" + product->definition.id + "'");
   m_StoreController.InitiatePurchase(*product);
 }
 
@@ -132,36 +132,36 @@ void IAPManager::BuyModifiedCar(const std::string& id) {
 
 void IAPManager::RestorePurchases() {
   if (!IsInitialized()) {
-    Log::Info("RestorePurchases FAIL. Not initialized.");
+    Log::Debug("RestorePurchases FAIL. Not initialized.");
     return;
   }
   const PlatformKind platform = Application::Platform();
   if (platform != PlatformKind::IPhone && platform != PlatformKind::MacOS) {
-    Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = " +
+    Log::Debug("RestorePurchases FAIL. Not supported on this platform. Current = " +
               std::string(PlatformName(platform)));
     return;
   }
-  Log::Info("RestorePurchases started ...");
+  Log::Debug("RestorePurchases started ...");
   m_StoreExtensionProvider.RestoreTransactions([](bool result) {
-    Log::Info(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
+    Log::Debug(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
               ". If no further messages, no purchases available to restore.");
   });
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
   pendingGarageCars.erase(product.definition.id);
-  Log::Info("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
+  Log::Debug("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
             "', PurchaseFailureReason: " + std::string(Name(reason)));
 }
 
 void IAPManager::OnInitialized(StoreController controller, StoreExtensions extensions) {
-  Log::Info("OnInitialized: PASS");
+  Log::Debug("OnInitialized: PASS");
   m_StoreController = controller;
   m_StoreExtensionProvider = extensions;
 }
 
 void IAPManager::OnInitializeFailed(InitializationFailureReason reason) {
-  Log::Info("OnInitializeFailed InitializationFailureReason:" + std::string(Name(reason)));
+  Log::Debug("OnInitializeFailed InitializationFailureReason:" + std::string(Name(reason)));
 }
 
 }  // namespace game

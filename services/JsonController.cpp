@@ -128,7 +128,7 @@ void JsonController::Start() {
 void JsonController::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 Routine JsonController::getData() {
-  Log::Info("Remote configuration: fetching");
+  Log::Debug("Remote configuration: fetching");
   HttpResult answer;
   if (IsPlaceholderAddress(jsonURL))
     answer.error = "the remote configuration address is not set";
@@ -137,7 +137,7 @@ Routine JsonController::getData() {
   if (!answer.ok) {
     ApplyFailureDefaults();
     ActivateAdverts();
-    Log::Info("Remote configuration: not fetched (" + answer.error + "), the defaults stay");
+    Log::Debug("Remote configuration: not fetched (" + answer.error + "), the defaults stay");
   } else {
     processJsonData(answer.body);
     ActivateAdverts();
@@ -161,11 +161,11 @@ bool JsonController::processJsonData(const std::string& url) {
   adid = config->adid.value_or(0);
   adtime = config->adtime.value_or(0);
   if (crosspromoGP == 1) CheckCrossPromo();
-  Log::Info("crosspromoGP" + RawText(config->crosspromoGP));
-  Log::Info("crosspromoAS" + RawText(config->crosspromoAS));
-  Log::Info("appsflyer" + RawText(config->appsflyer));
-  Log::Info("adid" + RawText(config->adid));
-  Log::Info("adtime" + RawText(config->adtime));
+  Log::Debug("crosspromoGP" + RawText(config->crosspromoGP));
+  Log::Debug("crosspromoAS" + RawText(config->crosspromoAS));
+  Log::Debug("appsflyer" + RawText(config->appsflyer));
+  Log::Debug("adid" + RawText(config->adid));
+  Log::Debug("adtime" + RawText(config->adtime));
   return true;
 }
 

@@ -194,7 +194,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEvent& purcha
   const std::string& id = product.definition.id;
   if (AlreadyGranted(product.transactionID)) {
     // Granted and saved before a kill took the store's completion: finish it, grant nothing.
-    Log::Info("ProcessPurchase: '" + id + "' was granted before; completed without a grant");
+    Log::Debug("ProcessPurchase: '" + id + "' was granted before; completed without a grant");
     return PurchaseProcessingResult::Complete;
   }
   if (auto analytics = AnalyticsManager::Instance.get())
@@ -238,7 +238,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEvent& purcha
     shop->SetWalletValues();
     shop->TransactionCompleted();
   }
-  Log::Info("ProcessPurchase: PASS. Product: '" + id + "'");
+  Log::Debug("ProcessPurchase: PASS. Product: '" + id + "'");
   return PurchaseProcessingResult::Complete;
 }
 

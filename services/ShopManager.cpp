@@ -181,7 +181,7 @@ void ShopManager::Confirm() {
   Show(confirmationParent, false);
   SetActiveAllButtons(true);
   if (currentDiamond < requiredDiamond) {
-    Log::Info("Shop: not enough diamonds any more; nothing exchanged");
+    Log::Debug("Shop: not enough diamonds any more; nothing exchanged");
   } else {
     currentCash = Saved::Get(keys::Cash);
     Saved::Add(keys::Cash, cashToBuy);

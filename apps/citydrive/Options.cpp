@@ -23,7 +23,8 @@ std::string Quoted(const std::string& value) { return platform::ShortQuote(value
 const char* Usage() {
   return "usage: citydrive [--frames N] [--seconds S] [--fps F] [--seed N] [--data-dir DIR]\n"
          "                 [--settings FILE] [--script FILE] [--print-prefs] [--check-content]\n"
-         "                 [--window | --headless] [--screenshot FILE] [--scene NAME]\n";
+         "                 [--window | --headless] [--screenshot FILE] [--scene NAME]\n"
+         "                 [--verbose | --log-level debug|info|warning|error]\n";
 }
 
 int Options::FrameCount() const {
@@ -91,6 +92,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (o.display != Options::Display::Auto && o.display != wanted)
         return {o, "--window and --headless cannot both be given"};
       o.display = wanted;
+    } else if (flag == "--verbose" || flag == "-v") {
+      o.logLevel = platform::LogLevel::Debug;
+    } else if (flag == "--log-level") {
+      if (!value(v)) return r;
+      const std::optional<platform::LogLevel> level = platform::Log::ParseLevel(v);
+      if (!level) return {o, "--log-level takes debug, info, warning or error, not " + Quoted(v)};
+      o.logLevel = *level;
     } else if (flag == "--screenshot") {
       if (!value(o.screenshotPath)) return r;
     } else {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Log.h"
+
 namespace citydrive {
 
 struct Options {
@@ -20,6 +22,8 @@ struct Options {
   // --window / --headless force either; otherwise a window opens when a display is available.
   enum class Display { Auto, Window, Headless } display = Display::Auto;
   std::string screenshotPath;  // --screenshot FILE: the last frame as a PNG at exit
+  // --verbose (debug) or --log-level LEVEL: the lowest level of log line printed.
+  platform::LogLevel logLevel = platform::LogLevel::Info;
   bool help = false;
 
   // Frames to run: --frames, else --seconds at --fps, else 600. ParseOptions has checked that it

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     std::fputs(citydrive::Usage(), stdout);
     return 0;
   }
+  Log::SetLevel(o.logLevel);
   if (o.checkContent) return citydrive::RunContentCheck(stdout);
   if (o.seed) Random::Seed(*o.seed);
   citydrive::StartupResult started = citydrive::OpenPlayerData(o);

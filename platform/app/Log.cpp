@@ -14,6 +14,7 @@ struct Sink {
   std::mutex mutex;
   std::vector<LogLine> lines;
   bool echo = true;
+  LogLevel level = LogLevel::Info;
 };
 
 Sink& TheSink() {
@@ -29,9 +30,10 @@ void Write(LogLevel level, std::string_view whole) {
   const std::string_view text = cut.empty() ? whole : std::string_view(cut);
   Sink& sink = TheSink();
   std::lock_guard lock(sink.mutex);
-  if (sink.echo) {
+  if (sink.echo && level >= sink.level) {
     const char* prefix = level == LogLevel::Error     ? "error: "
                          : level == LogLevel::Warning ? "warning: "
+                         : level == LogLevel::Debug   ? "debug: "
                                                       : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
   }
@@ -43,9 +45,28 @@ void Write(LogLevel level, std::string_view whole) {
 }  // namespace
 
 namespace Log {
+void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void SetLevel(LogLevel level) {
+  std::lock_guard lock(TheSink().mutex);
+  TheSink().level = level;
+}
+
+LogLevel Level() {
+  std::lock_guard lock(TheSink().mutex);
+  return TheSink().level;
+}
+
+std::optional<LogLevel> ParseLevel(std::string_view name) {
+  if (name == "debug") return LogLevel::Debug;
+  if (name == "info") return LogLevel::Info;
+  if (name == "warning") return LogLevel::Warning;
+  if (name == "error") return LogLevel::Error;
+  return std::nullopt;
+}
 
 const std::vector<LogLine>& Lines() { return TheSink().lines; }
 

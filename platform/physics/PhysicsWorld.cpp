@@ -755,7 +755,7 @@ void PhysicsWorld::BreakJoints(float dt) {
     if (!j->constraint || j->constraint->isEnabled()) continue;
     DropJoint(*j);
     JointEntry::SetBroken(*j->raw, true);
-    Log::Info("joint on '" + j->raw->gameObject().name() + "' broke");
+    Log::Debug("joint on '" + j->raw->gameObject().name() + "' broke");
   }
 }
 

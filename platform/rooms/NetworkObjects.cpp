@@ -24,7 +24,7 @@ struct SceneBinding : RoomCallbacks {
     if (Ref<NetworkView> view = Find(call.viewId))
       view->Receive(call);
     else
-      Log::Info("rooms: \"" + call.name + "\" for a view with no object here");
+      Log::Debug("rooms: \"" + call.name + "\" for a view with no object here");
   }
   void OnStream(std::int32_t viewId, const Array& values) override {
     if (Ref<NetworkView> view = Find(viewId)) view->ReceiveStream(values);

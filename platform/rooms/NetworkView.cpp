@@ -54,7 +54,7 @@ void NetworkView::SetStreamReader(std::function<void(const Array&)> read) {
 void NetworkView::Receive(const RpcCall& call) {
   auto it = handlers_.find(call.name);
   if (it == handlers_.end()) {
-    Log::Info("rooms: no handler for \"" + call.name + "\" on " + gameObject().name());
+    Log::Debug("rooms: no handler for \"" + call.name + "\" on " + gameObject().name());
     return;
   }
   it->second(call);

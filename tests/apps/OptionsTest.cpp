@@ -14,6 +14,14 @@ TEST(OptionsTest, GoodLinesParse) {
   EXPECT_EQ(ParseOptions({"--scene", "LapRace"}).options.scene, "LapRace");
 }
 
+TEST(OptionsTest, VerboseAndLogLevelSetTheLowestLevelPrinted) {
+  using platform::LogLevel;
+  EXPECT_EQ(ParseOptions({}).options.logLevel, LogLevel::Info);
+  EXPECT_EQ(ParseOptions({"--verbose"}).options.logLevel, LogLevel::Debug);
+  EXPECT_EQ(ParseOptions({"--log-level", "warning"}).options.logLevel, LogLevel::Warning);
+  EXPECT_EQ(ParseOptions({"--log-level", "error"}).options.logLevel, LogLevel::Error);
+}
+
 TEST(OptionsTest, FrameCountComesFromFramesOrSecondsAtTheRate) {
   EXPECT_EQ(ParseOptions({}).options.FrameCount(), 600);
   EXPECT_EQ(ParseOptions({"--seconds", "2.5", "--fps", "30"}).options.FrameCount(), 75);
@@ -43,6 +51,8 @@ TEST(OptionsTest, BadLinesGiveAClearError) {
       {{"--fps", "1000", "--seconds", "2200000"}, "more than"},
       {{"--seconds", "1e400"}, "--seconds"},
       {{"--data-dir", ""}, "empty name"},
+      {{"--log-level", "loud"}, "debug, info, warning or error"},
+      {{"--log-level"}, "needs a value"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);

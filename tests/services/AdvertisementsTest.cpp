@@ -42,7 +42,7 @@ TEST_F(AdvertisementsTest, LoadsBothKindsAtStartAndReportsReadiness) {
   EXPECT_TRUE(ads->IsInterstitialRedy());
   EXPECT_TRUE(ads->IsRewardedRedy());
   EXPECT_EQ(Log::Count("InterReady : True"), 1);
-  EXPECT_EQ(Log::Lines().back().level, LogLevel::Error);
+  EXPECT_EQ(Log::Lines().back().level, LogLevel::Debug);  // a trace, not a failure
 }
 
 TEST_F(AdvertisementsTest, ShowingWithoutALoadedInterstitialOnlyAsksForOne) {
