@@ -1,5 +1,6 @@
 #include "online/OnlineCarManager.h"
 
+#include "core/PersistentInstance.h"
 #include "core/TheManager.h"
 #include "driving/GamePlayManager.h"
 #include "online/AIController.h"
@@ -33,17 +34,27 @@ DEFINE_METHODS(OnlineCarManager, Behaviour,
                {"StartGame", Method(&OnlineCarManager::StartGame)})
 
 void OnlineCarManager::Awake() {
-  Instance = Ref<OnlineCarManager>(this);
+  if (!ClaimPersistentInstance(Instance, *this)) return;
+  Listen();
+}
+
+void OnlineCarManager::Start() {
+  if (Instance.get() == this) StartCoroutine(UICarCounter());
+}
+
+void OnlineCarManager::Update() {
+  if (!listening_ && Instance.get() == this) Listen();
+}
+
+void OnlineCarManager::Listen() {
   if (platform::rooms::RoomClient* room = Room()) {
     room->AddCallbacks(this);
     listening_ = true;
   }
 }
 
-void OnlineCarManager::Start() { StartCoroutine(UICarCounter()); }
-
 void OnlineCarManager::OnDestroy() {
-  if (Instance.get() == this) Instance = nullptr;
+  ReleaseInstance(Instance, *this);
   if (!listening_) return;
   if (auto* client = platform::rooms::NetworkObjects::detail::BoundClient())
     client->RemoveCallbacks(this);
@@ -95,7 +106,26 @@ void OnlineCarManager::RemoveCar(const platform::rooms::RoomPlayer& player) {
     }
 }
 
-void OnlineCarManager::ResetAllCars() { _carList.clear(); }
+void OnlineCarManager::ResetAllCars() {
+  _carList.clear();
+  finishedBeforeCity.clear();
+}
+
+void OnlineCarManager::AddFinished(const std::string& nickname) {
+  if (const Ref<GamePlayManager> city = GamePlayManager::Instance)
+    city->CompleteList.push_back(nickname);
+  else
+    finishedBeforeCity.push_back(nickname);
+}
+
+void OnlineCarManager::CityLoaded() {
+  const Ref<GamePlayManager> city = GamePlayManager::Instance;
+  if (!city) return;
+  // Those that finished before this client's city existed finished before anyone does here.
+  city->CompleteList.insert(city->CompleteList.begin(), finishedBeforeCity.begin(),
+                            finishedBeforeCity.end());
+  finishedBeforeCity.clear();
+}
 
 void OnlineCarManager::OnObjectCreated(const platform::rooms::NetworkObject& object) {
   // The scene's copy exists by now: the room's scene binding heard the event first.
@@ -210,15 +240,22 @@ void OnlineCarManager::NOSInput(bool pressing, float extraNos) {
 // ---- Waiting room -----------------------------------------------------------------------------
 
 Routine OnlineCarManager::UICarCounter() {
-  while (!GamePlayManager::Instance) co_await Wait(1);
-  if (!TheManager::onlineMode) co_return;  // no waiting room offline
-  const bool onlyBot = !OnlineSessionManager::Instance || OnlineSessionManager::Instance->onlyBot;
-  co_await Wait(Random::Range(0.2f, 1.0f));
-  while (UICarVal < kMaxCars) {
-    ++UICarVal;
-    if (GamePlayManager::Instance) GamePlayManager::Instance->AddCarForUIOnline(UICarVal);
-    if (UICarVal == kMaxCars) break;
-    co_await Wait(onlyBot ? Random::Range(0.2f, 1.0f) : Random::Range(2.0f, 4.0f));
+  for (;;) {
+    // The manager outlives the city, so each city reached online counts its own seats.
+    while (!GamePlayManager::Instance || GamePlayManager::Instance.get() == countedCity_.get())
+      co_await Wait(1);
+    const Ref<GamePlayManager> city = GamePlayManager::Instance;
+    countedCity_ = city;
+    if (!TheManager::onlineMode) continue;  // no waiting room offline
+    const bool onlyBot = !OnlineSessionManager::Instance || OnlineSessionManager::Instance->onlyBot;
+    UICarVal = 0;
+    co_await Wait(Random::Range(0.2f, 1.0f));
+    while (city && UICarVal < kMaxCars) {
+      ++UICarVal;
+      city->AddCarForUIOnline(UICarVal);
+      if (UICarVal == kMaxCars) break;
+      co_await Wait(onlyBot ? Random::Range(0.2f, 1.0f) : Random::Range(2.0f, 4.0f));
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 // The cars of the online room, human or computer, on every client: it tells computer cars from
 // human ones, names the car objects, places them on the start grid, holds and releases them around
 // an event's start, relays the local player's inputs into the local car's stream record and counts
-// the waiting room's seats. The city scene carries it, offline too: the touch controls and the
-// challenge countdown call it without testing for it.
+// the waiting room's seats. It lives for the whole run (the first one wins and survives scene
+// loads; the garage and the city both carry one), so what a joiner's room sends reaches it in the
+// garage and the transit scene too. The touch controls and the challenge countdown call it
+// offline too, without testing for it.
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@ class OnlineCarManager : public Behaviour, public platform::rooms::RoomCallbacks
   Ref<PlayerSerializer> mySerializer;  // the local human car's record; null until it registers
   int UICarVal = 0;                    // seats the waiting room shows as taken
   std::vector<Cars> tempListCar;       // the cars in start-grid order (SpawnPlace)
+  // Nicknames of cars that finished while no city was there (a joiner's buffered "RPCComplate"),
+  // handed to the city's finish list when it loads.
+  std::vector<std::string> finishedBeforeCity;
 
   // Registers a car with the table it was built from; named "Car-<index>", "-BOT" added for a
   // second car of the same user. A fifth car is destroyed at once and not registered (false). A
@@ -40,7 +45,12 @@ class OnlineCarManager : public Behaviour, public platform::rooms::RoomCallbacks
   int GetCarCount() const { return int(_carList.size()); }
   // Every car of a player who left, its computer cars with it.
   void RemoveCar(const platform::rooms::RoomPlayer& player);
+  // The room's cars and the finishes held for the city are forgotten.
   void ResetAllCars();
+  // A car of the room finished: onto the city's finish list, or held until the city loads.
+  void AddFinished(const std::string& nickname);
+  // The city's first call: the finishes held so far join its finish list.
+  void CityLoaded();
   // "RPCStartGame": the cars get their names, then fall onto the grid (events) or go (free roam).
   void StartGame();
   void RigidIskinematicoff();
@@ -59,6 +69,7 @@ class OnlineCarManager : public Behaviour, public platform::rooms::RoomCallbacks
   void HandBrakeInput(bool pressing);
   void NOSInput(bool pressing, float extraNos);
 
+  // Counts the waiting room's seats once in each city reached online.
   Routine UICarCounter();
 
   // Another client's car appeared in the room.
@@ -67,12 +78,16 @@ class OnlineCarManager : public Behaviour, public platform::rooms::RoomCallbacks
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
   template <class F>
   void ForEachLiveCar(F&& f);
+  // Listens to the room client once there is one (the session may make it after this wakes).
+  void Listen();
   bool listening_ = false;
+  Ref<Behaviour> countedCity_;  // the city whose seats the counter has shown
 };
 
 }  // namespace game

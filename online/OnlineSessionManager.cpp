@@ -208,7 +208,7 @@ void OnlineSessionManager::OnRoomJoined() {
   eventTypeOnline = static_cast<EventTypeOnline>(*kind);
   eventLevel = *level;
   eventInherit = *variant;
-  eventSelected_ = carsStarted_ = selectWaitsForCity_ = false;
+  eventSelected_ = carsStarted_ = selectWaitsForCity_ = startWaitsForCity_ = false;
   if (AnalyticsManager* analytics = Analytics())
     analytics->JoinedRoom(eventTypeOnline, eventLevel, eventInherit);
   LoadGameScene();
@@ -223,11 +223,16 @@ void OnlineSessionManager::LoadGameScene() {
 
 void OnlineSessionManager::FreeroamLoaded() {
   if (!connectServer) CancelMultiplayer();
+  if (OnlineCarManager::Instance) OnlineCarManager::Instance->CityLoaded();
   SetReady();
   const RoomClient& client = Client();
   if (connectServer && client.IsMaster()) waitingBotCarsRoutine = StartCoroutine(WaitingBotCars());
-  // A selection that arrived before the city was there is handled once the city has set up.
-  if (selectWaitsForCity_) Invoke("RPCEventSelect", 0);
+  // A selection and a start that arrived before the city was there (a joiner's buffered calls)
+  // are handled once the city has set up and built the player's car, in their order.
+  if (selectWaitsForCity_)
+    Invoke("RPCEventSelect", 0);
+  else if (startWaitsForCity_)
+    Invoke("RPCStartGame", 0);
 }
 
 bool OnlineSessionManager::AllPlayersReady() const {
@@ -302,6 +307,7 @@ void OnlineSessionManager::RPCEventSelect() {
   gameStarted = true;
   Log::Debug("RPCEventSelect");
   GamePlayManager::Instance->OnlineEventSelect();
+  if (startWaitsForCity_) Invoke("RPCStartGame", 0);
   if (!Client().IsMaster() || !TheManager::onlineMode) return;
   const bool freeRoam = TheManager::eventTypeOnline == EventTypeOnline::FreeRoam;
   checkSeatsCor = StartCoroutine(CheckSeats(freeRoam ? 1.0f : 2.0f));
@@ -309,6 +315,12 @@ void OnlineSessionManager::RPCEventSelect() {
 
 void OnlineSessionManager::RPCStartGame() {
   if (!connectServer || carsStarted_) return;
+  // The cars' labels and grid belong to the city.
+  if (!GamePlayManager::Instance || !eventSelected_) {
+    startWaitsForCity_ = true;
+    return;
+  }
+  startWaitsForCity_ = false;
   carsStarted_ = true;
   Log::Debug("RPCStartGame");
   OnlineCarManager* cars = OnlineCarManager::Instance.get();
@@ -328,7 +340,7 @@ void OnlineSessionManager::CancelMultiplayer() {
   const bool away = TheManager::currentScene != "MainGarage";
   if (away) LoadMainScene();
   gameStarted = isTimeEnd = connectServer = connectedServer = false;
-  eventSelected_ = carsStarted_ = selectWaitsForCity_ = false;
+  eventSelected_ = carsStarted_ = selectWaitsForCity_ = startWaitsForCity_ = false;
   // Whatever state the attempt reached, nothing of it stays open: a connection still being made
   // would otherwise finish after this object is gone and hold a seat on the service.
   if (listening_) {

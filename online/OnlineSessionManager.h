@@ -109,6 +109,7 @@ class OnlineSessionManager : public Behaviour, public platform::rooms::RoomCallb
   bool eventSelected_ = false;  // "RPCEventSelect" handled in this room
   bool carsStarted_ = false;    // "RPCStartGame" handled in this room
   bool selectWaitsForCity_ = false;
+  bool startWaitsForCity_ = false;
   int createFailures_ = 0;  // room creations refused in a row
 };
 

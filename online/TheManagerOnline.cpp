@@ -53,7 +53,11 @@ void TheManagerOnline::SendComplete() {
 }
 
 void TheManagerOnline::RPCComplate() {
-  if (GamePlayManager::Instance) GamePlayManager::Instance->CompleteList.push_back(_userName);
+  // A joiner hears of cars that finished before its city loaded: they are kept for it.
+  if (OnlineCarManager::Instance)
+    OnlineCarManager::Instance->AddFinished(_userName);
+  else if (GamePlayManager::Instance)
+    GamePlayManager::Instance->CompleteList.push_back(_userName);
 }
 
 void TheManagerOnline::StopAI() {

@@ -352,7 +352,8 @@ def build():
     roots += [light, sky, camera_center, garage, audio]
 
     # ---- Services kept across scene loads (the first copy of each stays) ---------------------
-    for service in ("CloudSaving", "AnalyticsManager", "Advertisements", "OnlineSessionManager"):
+    for service in ("CloudSaving", "AnalyticsManager", "Advertisements", "OnlineSessionManager",
+                    "OnlineCarManager"):
         roots.append(Node(service).add(service))
     # The challenge statistic the drive panel shows; the scene's own, counted when it starts.
     roots.append(Node("EventStatus").add("EventStatus"))

@@ -7,11 +7,9 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
-#include "garage/MainGarageManager.h"
 #include "online/OnlineCarManager.h"
 #include "online/OnlineSessionManager.h"
 #include "online/TheManagerOnline.h"
-#include "platform/app/Application.h"
 #include "platform/input/Input.h"
 #include "platform/input/WidgetPress.h"
 #include "platform/physics/RigidBody.h"
@@ -21,7 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/vehicle/VehicleController.h"
-#include "tests/scenarios/CityWorld.h"
+#include "tests/scenarios/OnlineCityWorld.h"
 
 namespace game::tests {
 namespace {
@@ -46,33 +44,8 @@ struct Peer : RoomCallbacks {
   }
 };
 
-class OnlineRoomScenarioTest : public CityWorld {
+class OnlineRoomScenarioTest : public OnlineCityWorld {
  protected:
-  static constexpr float kStep = 1.0f / 30;
-
-  void SetUp() override {
-    CityWorld::SetUp();
-    Application::SetInternetReachability(Reachability::ViaLocalArea);
-  }
-  void TearDown() override {
-    Input::ReleaseKey(KeyCode::C);
-    Application::Reset();
-    CityWorld::TearDown();
-  }
-  static std::string Active() { return SceneManager::GetActiveScene().name(); }
-  static RoomClient& Game() { return RoomService::Client(); }
-
-  // The garage as the game opens it, with the online panel up.
-  MainGarageManager& OpenOnlinePanel() {
-    EXPECT_TRUE(SceneManager::LoadScene("MainGarage"));
-    Step(3, kStep);
-    EXPECT_TRUE(MainGarageManager::Instance);
-    MainGarageManager& mg = *MainGarageManager::Instance;
-    mg.DriveButton();
-    mg.OnlineModeButton();
-    Step(1, kStep);
-    return mg;
-  }
   // Steps (servicing the peer too) until `done` or the seconds run out.
   template <class F>
   static bool StepUntil(F&& done, float seconds, Peer* peer = nullptr) {
