@@ -139,7 +139,8 @@ def comp(type_name, fields=None, enabled=None):
     return c
 
 
-def obj(name, pos=None, rot=None, scale=None, comps=(), children=(), active=None, tag=None, layer=None):
+def obj(name, pos=None, rot=None, scale=None, comps=(), children=(), active=None, tag=None, layer=None,
+        model=None):
     o = {"name": name}
     if tag is not None:
         o["tag"] = tag
@@ -156,6 +157,8 @@ def obj(name, pos=None, rot=None, scale=None, comps=(), children=(), active=None
         t["scale"] = [round(v, 4) for v in scale]
     if t:
         o["transform"] = t
+    if model is not None:
+        o["model"] = model
     if comps:
         o["components"] = list(comps)
     if children:
@@ -251,31 +254,21 @@ def vinyls():
 # ---- Wheels ------------------------------------------------------------------------------------
 
 def rims():
-    for rid, spokes in RIMS.items():
-        width = 0.2 + spokes * 0.004
+    # Models from tools/art: child 0 the rim face (the axle is the local x axis, so scaling y and
+    # z changes the diameter), child 1 the caliper at scale 1 (the builders hand it to the wheel
+    # and mirror the right-hand ones by scale), child 2 the disk.
+    for rid in RIMS:
         write("Wheels/Rims/" + rid, template(obj(
             "Rim" + rid, comps=[car_parts.rim_properties(rid)],
-            children=[
-                # The rim face; the axle is the local x axis, so scaling y and z changes the diameter.
-                mesh_object("Rim", "Cylinder", "CarMaterials/rim", rot=(0, 0, 90),
-                            scale=(0.46, width / 2, 0.46)),
-                # The second child is the caliper (the builders hand it to the wheel and mirror the
-                # right-hand ones by scale), so its own scale stays 1.
-                obj("Caliper", children=[mesh_object("Mesh", "Cube", "CarMaterials/caliper",
-                                                     pos=(-0.06, 0.1, 0.08), scale=(0.05, 0.12, 0.16))]),
-                mesh_object("Disk", "Cylinder", "CarMaterials/disk", pos=(-0.05, 0, 0), rot=(0, 0, 90),
-                            scale=(0.36, 0.01, 0.36)),
-            ])))
+            model={"path": "Models/Wheels/Rim" + rid, "nodes": ["Rim", "Caliper", "Disk"]})))
 
 
 def tires():
-    for i, size in enumerate(TIRE_SIZES):
-        # Lower profiles for the bigger rims: the outer diameter stays, the side wall shrinks.
-        width = 0.19 + 0.01 * i
+    # Lower profiles for the bigger rims: the outer diameter stays, the side wall shrinks.
+    for size in TIRE_SIZES:
         write("Wheels/Tires/Standard/%s_Tire" % size, template(obj(
             size + "_Tire", comps=[car_parts.tire_properties(size)],
-            children=[mesh_object("Tire", "Cylinder", "CarMaterials/tire_side", rot=(0, 0, 90),
-                                  scale=(0.68, width / 2, 0.68))])))
+            model={"path": "Models/Wheels/Tire" + size, "nodes": ["Tire"]})))
 
 
 # ---- Small templates the builders load ---------------------------------------------------------
@@ -326,25 +319,13 @@ def wheel_points(car):
     return [(-car.front_x, r, z), (car.front_x, r, z), (-car.rear_x, r, -z), (car.rear_x, r, -z)]
 
 
-def body_children(car):
-    L, W, H = car.length, car.width, car.body_height
-    sill = car.wheel_radius * 0.9
-    mid = sill + (H - sill) * 0.35
-    return [mesh_object("Body", "Cube", "CarMaterials/carpaint_main", pos=(0, mid, 0),
-                        scale=(W, (H - sill) * 0.55, L), children=[
-        mesh_object("Hood", "Cube", "CarMaterials/carpaint_hood", pos=(0, 0.52, 0.32), scale=(0.92, 0.08, 0.3)),
-        mesh_object("Roof", "Cube", "CarMaterials/carpaint_roof", pos=(0, 1.45, -0.05), scale=(0.8, 0.08, 0.42)),
-        mesh_object("Spoiler", "Cube", "CarMaterials/carpaint_spoiler", pos=(0, 0.75, -0.47),
-                    scale=(0.86, 0.06, 0.06)),
-        mesh_object("Windows", "Cube", "CarMaterials/carpaint_windows", pos=(0, 1.0, 0.16),
-                    scale=(0.84, 0.8, 0.02)),
-        mesh_object("SideBackWindows", "Cube", "CarMaterials/carpaint_windows_sideback", pos=(0, 1.0, -0.1),
-                    scale=(0.86, 0.75, 0.38)),
-        mesh_object("BrakeLightGlass", "Cube", "BrakeLightMaterials/" + car.id, pos=(0, 0.2, -0.5),
-                    scale=(0.8, 0.12, 0.01)),
-        mesh_object("HeadLightGlass", "Cube", "CarMaterials/headlight_glass", pos=(0, 0.1, 0.5),
-                    scale=(0.8, 0.1, 0.01)),
-    ])]
+BODY_NODES = ["Body", "Body/Hood", "Body/Roof", "Body/Spoiler", "Body/Windows", "Body/SideBackWindows",
+              "Body/BrakeLightGlass", "Body/HeadLightGlass"]
+
+
+def body_model(car):
+    """The drawn body, from tools/art: painted in the shared car materials by name."""
+    return {"path": "Models/Cars/" + car.id, "nodes": BODY_NODES}
 
 
 def parts_parent(car):
@@ -376,7 +357,7 @@ def simple_parts(car):
         comp("MeshShadowEditor", {"editCastingShadows": True, "castShadows": True,
                                   "editReceivingShadows": True, "receiveShadows": False,
                                   "callManually": True}),
-    ], children=body_children(car) + [parts_parent(car)])
+    ], children=[parts_parent(car)], model=body_model(car))
     write("CarPartsSimple/%s_PartsSimple" % car.id, template(root))
 
 
@@ -536,7 +517,7 @@ def car_template(car):
         obj("c", pos=(0, H * 0.8, 0)),
         obj("Chassis", comps=[comp("BoxCollider", {
             "center": [0, round((hub + H) / 2, 3), 0],
-            "size": [round(W, 3), round(H - hub, 3), round(L, 3)]})], children=body_children(car)),
+            "size": [round(W, 3), round(H - hub, 3), round(L, 3)]})], model=body_model(car)),
         wheel_colliders(car),
         parts_parent(car),
         light_groups(car),

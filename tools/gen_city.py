@@ -119,6 +119,10 @@ def build_city(roots, refs):
     roots.append(city)
     refs["cityParent"] = city
     box("Ground", city, [0, -0.5, 0], [330, 1, 330])
+    # What is drawn comes from tools/art: buildings, streets, lamps and trees merged per material
+    # and quarter; the blocks' colliders below stay as the gameplay expects them.
+    Node("Downtown", city, position=[0, 0, 0]).model = "Models/City/Downtown"
+    Node("DriftLotsModel", city).model = "Models/City/DriftLots"
     buildings = Node("Buildings", city)
     lots = Node("DriftLots", city)
     for i in range(5):
@@ -134,7 +138,7 @@ def build_city(roots, refs):
                 continue
             height = 12 + ((i * 7 + j * 11) % 5) * 7
             box("Block%d%d" % (i, j), buildings, [cx, height / 2, cz], [inner, height, inner],
-                material="Misc/Building")
+                material="Misc/Building", visible=False)
     refs["buildingsMaterial"] = "Misc/Building"
 
     ramps = Node("Ramps", city)
@@ -146,6 +150,7 @@ def build_city(roots, refs):
     for k, x in enumerate([-120, -60, 0, 60, 120]):
         n = Node("StreetLamp%d" % k, details, position=[x, 0, -36])
         n.add("DistanceDisableObject", distance=120)
+        Node("Pole", n).model = "Models/City/StreetLamp"
         lamp = Node("Lamp", n, position=[0, 4, 0], tag="no")
         lamp.add("Light", type="Point", range=12, intensity=1.2)
         n.components[0]["fields"]["objectToDisable"] = lamp.path
@@ -169,10 +174,12 @@ def build_port(roots, refs):
     roots.append(port)
     refs["portParent"] = port
     box("Ground", port, [0, -0.5, 0], [130, 1, 220])
+    Node("Quay", port).model = "Models/City/Port"
     containers = Node("Containers", port)
     for k in range(6):
-        box("Container%d" % k, containers, [-30 + (k % 3) * 25, 1.3, -60 + (k // 3) * 30],
-            [6, 2.6, 12], material="Misc/Building")
+        c = box("Container%d" % k, containers, [-30 + (k % 3) * 25, 1.3, -60 + (k // 3) * 30],
+                [6, 2.6, 12], visible=False)
+        Node("Shape", c).model = "Models/City/Container%d" % (k % 4)
     water = trigger("Water", port, [75, -1, 0], [20, 4, 220], "water")
     zone = trigger("RestartZone", port, [75, -3, 0], [20, 2, 220], "restartZone")
     points = Node("RestartPoints", port)
@@ -189,18 +196,27 @@ def build_airport(roots, refs):
     roots.append(airport)
     refs["airportParent"] = airport
     box("Ground", airport, [0, -0.5, 0], [220, 1, 160])
-    box("Runway", airport, [0, 0.01, 0], [30, 0.02, 150], material="Misc/Road", visible=True)
-    box("Hangar", airport, [-80, 8, 40], [30, 16, 40], material="Misc/Building")
+    box("Runway", airport, [0, 0.01, 0], [30, 0.02, 150], material="Misc/Road", visible=False)
+    box("Hangar", airport, [-80, 8, 40], [30, 16, 40], visible=False)
+    Node("Apron", airport).model = "Models/City/Airport"
     apron = Node("DriftApron", airport, position=[60, 0, -30])
     del apron
+
+
+OFFROAD_SIZE = (130, 3, 220)
+
+
+def offroad_heights():
+    """The off-road ground's 9 × 9 height field, rows along x (tools/art draws the same)."""
+    return [round(1.5 * ((x * 37 + z * 17) % 7) / 7, 2) for z in range(9) for x in range(9)]
 
 
 def build_offroad_template(refs):
     root = Node("OffroadParent", position=[-270, 0, 0])
     ground = Node("Ground", root, position=[-65, -0.5, -110], tag="Offroad")
-    heights = [[round(1.5 * ((x * 37 + z * 17) % 7) / 7, 2) for x in range(9)] for z in range(9)]
-    ground.add("TerrainCollider", resolutionX=9, resolutionZ=9,
-               heights=[h for row in heights for h in row], size=[130, 3, 220])
+    ground.add("TerrainCollider", resolutionX=9, resolutionZ=9, heights=offroad_heights(),
+               size=list(OFFROAD_SIZE))
+    ground.model = "Models/City/Offroad"  # the same height field, drawn (tools/art)
     for k, (x, z) in enumerate([(0, -40), (-20, 50)]):
         box("Ramp%d" % k, root, [x, 1.5, z], [8, 0.4, 12], rotation=[-16, 0, 0], tag="Offroad")
     return {"kind": "template", "root": root.to_json()}
@@ -453,9 +469,8 @@ def traffic_car(index, color):
         wheels[name] = w
     chassis = Node("Chassis", root)
     chassis.add("BoxCollider", center=[0, 0.9, 0], size=[1.7, 1.0, 3.8])
-    body = Node("Body", chassis, position=[0, 0.9, 0])
-    body.scale = [1.7, 1.0, 3.8]
-    body.add("MeshFilter", mesh=CUBE).add("MeshRenderer", materials=[{"asset": "Misc/Traffic%d" % color}])
+    # Drawn by its model (tools/art), wheels included: a traffic car mounts no rims.
+    chassis.model = {"path": "Models/Traffic/Car%d" % color, "nodes": ["Body"]}
     root.add("VehicleController", engineTorque=260, maxSpeed=90, brakeTorque=5000, drivetrain="FWD",
              steerHelperStrength=0.3, aiDriven=True,
              FrontLeftWheel={"collider": "WheelColliders/FL", "leftSide": True},
@@ -834,7 +849,7 @@ def resources():
     """Every template and asset the scene and its set-up load, by resource path."""
     out = {
         "Misc/CityGround": {"kind": "Material", "shader": "Mobile/Diffuse",
-                            "colors": {"_Color": [0.35, 0.36, 0.38, 1]}},
+                            "colors": {"_Color": [0.3, 0.42, 0.22, 1]}},
         "Misc/Road": {"kind": "Material", "shader": "Mobile/Diffuse",
                       "colors": {"_Color": [0.2, 0.2, 0.22, 1]}},
         "Misc/Building": {"kind": "Material", "shader": "Mobile/DiffuseCustom",

@@ -70,6 +70,8 @@ class Node:
             t["rotation"] = self.rotation
         if t:
             o["transform"] = t
+        if getattr(self, "model", None):
+            o["model"] = self.model  # drawn by a model from tools/art
         if self.components:
             o["components"] = self.components
         if self.children:
@@ -342,6 +344,7 @@ def build():
     main_camera.add("AudioListener")
     garage = Node("Garage")
     Node("Floor", garage, position=[0, -0.1, 0]).add("BoxCollider", size=[40, 0.2, 40])
+    Node("Room", garage).model = "Models/Garage/Room"  # floor, walls, lights (tools/art)
     car_position = Node("CarPosition", garage, position=[0, 0, 0])
     lens_right = Node("FrontLensPivotRight", garage, position=[2.2, 1, 4.5])
     lens_left = Node("FrontLensPivotLeft", garage, position=[-2.2, 1, 4.5])

@@ -13,10 +13,12 @@ it writes:
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENE = os.path.join(ROOT, "assets", "scenes", "LapRace.json")
 RESOURCES = os.path.join(ROOT, "assets", "Resources", "LapRace")
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))  # the models' layout (venues.py)
 
 LAP_LENGTH = 1860.0
 STRAIGHT = 500.0  # before scaling
@@ -33,7 +35,7 @@ GEAR_SPRITES = ["Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"]
 
 
 def obj(name, components=None, children=None, position=None, rotation=None, scale=None,
-        active=True, static=False):
+        active=True, static=False, model=None):
     node = {"name": name}
     if not active:
         node["active"] = False
@@ -48,6 +50,8 @@ def obj(name, components=None, children=None, position=None, rotation=None, scal
         transform["scale"] = scale
     if transform:
         node["transform"] = transform
+    if model:
+        node["model"] = model
     if components:
         node["components"] = components
     if children:
@@ -115,17 +119,14 @@ def circuit(points):
 
 
 def track_surface(points):
-    # A strip of boxes along the loop, for the eye only: the cars drive on the ground below.
-    pieces = []
-    for k, (x, z) in enumerate(points):
-        nx, nz = points[(k + 1) % len(points)]
-        length = math.dist((x, z), (nx, nz))
-        yaw = math.degrees(math.atan2(nx - x, nz - z))
-        pieces.append(obj(f"Piece{k:02d}", [comp("MeshFilter", mesh=CUBE),
-                                            comp("MeshRenderer", materials=[{"asset": "LapRace/Track"}])],
-                          position=[(x + nx) / 2, 0.01, (z + nz) / 2], rotation=[0, yaw, 0],
-                          scale=[14, 0.02, length + 1], static=True))
-    return obj("TrackSurface", children=pieces, static=True)
+    # The track as drawn (asphalt, kerbs, grass, barriers, grandstand: tools/art); the cars drive
+    # on the flat ground below it. The barriers stop a car that leaves the track.
+    import venues
+    barriers = [obj(f"Barrier{k:03d}", [comp("BoxCollider", size=[0.4, 1.2, round(length + 0.3, 3)])],
+                    position=[round(x, 3), 0.6, round(z, 3)], rotation=[0, round(yaw, 3), 0], static=True)
+                for k, ((x, z), length, yaw) in enumerate(venues.barrier_segments(points))]
+    return obj("TrackSurface", children=[obj("Barriers", children=barriers, static=True)], static=True,
+               model={"path": "Models/LapRace/Track", "nodes": ["Track"]})
 
 
 # ---- Cars ----------------------------------------------------------------------------------------
@@ -137,9 +138,12 @@ def car(index):
     name = CAR_NAMES[index]
     player = index == 0
     x, z = GRID[index]
+    chassis_y = WHEEL_RADIUS * 0.5 + 0.35
+    # Drawn by a body model standing on the ground below the wheels' centres (tools/art).
     children = [obj("Chassis", [comp("BoxCollider", size=[1.8, 0.7, 4.3])],
-                    [shape([1.8, 0.7, 4.3], "LapRace/CarBody" if player else "LapRace/RivalBody")],
-                    position=[0, WHEEL_RADIUS * 0.5 + 0.35, 0])]
+                    [obj("Body", position=[0, -WHEEL_RADIUS - chassis_y, 0],
+                         model=f"Models/LapRace/Car{index}")],
+                    position=[0, chassis_y, 0])]
     engine = {"_isPlayer": player, "_topSpeed": 180 if player else 150,
               "_engineTorqueCurve": {"keys": [{"rpm": 1000, "torque": 320}, {"rpm": 3500, "torque": 420},
                                               {"rpm": 5500, "torque": 300}]},
@@ -148,7 +152,8 @@ def car(index):
         wheel_name = f"Wheel {label}"
         children.append(obj(wheel_name, [comp("WheelCollider", radius=WHEEL_RADIUS), comp("WheelEffects")],
                             position=[wx, 0, wz]))
-        children.append(obj(f"Mesh {label}", children=[shape([0.25, 0.68, 0.68], "LapRace/Tyre")],
+        children.append(obj(f"Mesh {label}", children=[obj("Wheel", model="Models/LapRace/Wheel",
+                                                            rotation=[0, 0 if wx < 0 else 180, 0])],
                             position=[wx, 0, wz]))
         engine[f"_wheelCollider_{suffix}"] = f"{name}/{wheel_name}"
         engine[f"_wheelEffects_{suffix}"] = f"{name}/{wheel_name}"

@@ -3,12 +3,13 @@
 set -euo pipefail
 
 CITYDRIVE_PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config python3
   libbullet-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libsdl2-ttf-dev fonts-dejavu-core
   xvfb libgl1-mesa-dri
   libenet-dev
+  libtinygltf-dev libstb-dev
 )
 
 missing_packages() {

@@ -22,7 +22,8 @@ using nlohmann::json;
 
 constexpr std::string_view kObjectMembers[] = {"name",     "tag",       "layer",      "active",
                                                "static",   "transform", "components", "children",
-                                               "template", "overrides"};
+                                               "template", "overrides",  "model"};
+constexpr std::string_view kModelMembers[] = {"path", "nodes"};
 constexpr std::string_view kComponentMembers[] = {"type", "enabled", "fields"};
 constexpr std::string_view kTemplateMembers[] = {"kind", "root"};
 constexpr std::string_view kSceneMembers[] = {"kind", "objects"};
@@ -107,6 +108,7 @@ class Builder {
         return nullptr;
       }
     }
+    if (const json* model = Find(j, "model"); model && !Model(*model, *go, path)) return nullptr;
     if (const json* cs = Find(j, "components")) {
       if (!cs->is_array()) {
         Fail(path, "components", "expected an array, found " + std::string(JsonTypeName(*cs)));
@@ -156,6 +158,47 @@ class Builder {
       if (fe) return Fail(path, fe->field.empty() ? slot : slot + "." + fe->field, fe->message);
       pending_.push_back({Ref<Component>(c), &fields, path, slot});
     }
+    return true;
+  }
+
+  // "model": "Models/Car" or {"path": "Models/Car", "nodes": ["Body", "Body/Hood"]}: the model's
+  // nodes become the object's first children. A model that is missing or does not load, and a
+  // node the object expects that the model lacks, are reported (one line each) and the object
+  // is built without them: what is drawn never stops a scene from loading.
+  bool Model(const json& j, GameObject& go, const std::string& path) {
+    std::string modelPath;
+    std::vector<std::string> nodes;
+    if (j.is_object()) {
+      if (!CheckMembers(j, kModelMembers, path, "model.")) return false;
+      const json* p = Find(j, "path");
+      if (!p) return Fail(path, "model", "a model needs a \"path\"");
+      if (!ReadValue(*p, modelPath, why_)) return Fail(path, "model.path", why_);
+      if (const json* n = Find(j, "nodes")) {
+        if (!n->is_array())
+          return Fail(path, "model.nodes", "expected an array, found " + std::string(JsonTypeName(*n)));
+        for (std::size_t i = 0; i < n->size(); ++i) {
+          std::string name;
+          if (!ReadValue((*n)[i], name, why_))
+            return Fail(path, "model.nodes[" + std::to_string(i) + "]", why_);
+          nodes.push_back(std::move(name));
+        }
+      }
+    } else if (!ReadValue(j, modelPath, why_)) {
+      return Fail(path, "model", why_);
+    }
+    std::string why;
+    const ModelNodes* model = resolver_.model ? resolver_.model(modelPath, why) : nullptr;
+    if (!resolver_.model) why = "models cannot be loaded here (no resource loader)";
+    if (!model) {
+      if (!why.empty()) LogContentError({file_, path, "model", why});
+      return true;
+    }
+    model->AddNodesTo(go);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      if (!model->HasNode(nodes[i]))
+        LogContentError({file_, path, "model.nodes[" + std::to_string(i) + "]",
+                         "the model " + ShortQuote(modelPath) + " has no node " +
+                             ShortQuote(nodes[i])});
     return true;
   }
 

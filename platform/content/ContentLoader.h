@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/ModelNodes.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 
@@ -25,6 +26,9 @@ struct ContentResolver {
   std::function<Object*(std::string_view path, const RefField& field, std::string& why)> asset;
   // The prototype of a template that an object is placed from ({"template": "Path"}).
   std::function<const GameObject*(std::string_view path, std::string& why)> prototype;
+  // The model an object draws ({"model": "Path"}); null with why when there is none (an empty
+  // why: the model's own load already reported it).
+  std::function<const ModelNodes*(std::string_view path, std::string& why)> model;
 };
 
 struct TemplateBuild {

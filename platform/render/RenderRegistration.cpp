@@ -3,12 +3,14 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraEffects.h"
+#include "platform/render/GltfLoader.h"
 #include "platform/render/LODGroup.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PngLoader.h"
 #include "platform/render/Projector.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/Renderer.h"
@@ -40,6 +42,10 @@ void RegisterRenderComponents() {
   AssetTypes::Register("Texture2D", LoadTextureAsset);
   AssetTypes::Register("RenderTexture", LoadRenderTextureAsset);
   AssetTypes::Register("Mesh", LoadMeshAsset);
+  AssetTypes::Register("Model", LoadGltfAsset);
+  AssetTypes::RegisterExtension(".glb", "Model");
+  AssetTypes::Register("PngTexture", LoadPngAsset);
+  AssetTypes::RegisterExtension(".png", "PngTexture");
 }
 
 }  // namespace platform

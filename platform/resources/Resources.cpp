@@ -138,6 +138,13 @@ content::ContentResolver Resources::ContentResolver() {
     if (!found.object) why = found.why;
     return dynamic_cast<GameObject*>(found.object);
   };
+  resolver.model = [](std::string_view path, std::string& why) -> const content::ModelNodes* {
+    const Want want{[](Object* o) { return dynamic_cast<content::ModelNodes*>(o) != nullptr; },
+                    "model", false};
+    Found found = Find(path, want);
+    if (!found.object) why = found.reported ? "" : found.why;
+    return dynamic_cast<content::ModelNodes*>(found.object);
+  };
   return resolver;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/resources/ResourceCache.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Asset.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/World.h"
@@ -38,6 +39,8 @@ class Marker final : public RefVisitor {
   void VisitRef(std::string_view, RefField ref) override {
     Object* target = Object::Resolve(*ref.id);
     if (!target) return;
+    if (auto* part = dynamic_cast<Asset*>(target))
+      if (Object* owner = Object::Resolve(part->owner())) target = owner;
     // A reference into a template keeps the whole template.
     if (auto* go = dynamic_cast<GameObject*>(target))
       target = &RootOf(*go);

@@ -11,9 +11,14 @@ class Asset : public Object {
  public:
   const std::string& resourcePath() const { return resourcePath_; }
   void set_resourcePath(std::string path) { resourcePath_ = std::move(path); }
+  // A part of another asset (a model's meshes and materials): what uses the part keeps the
+  // owner loaded.
+  ObjectId owner() const { return owner_; }
+  void set_owner(ObjectId owner) { owner_ = owner; }
 
  private:
   std::string resourcePath_;
+  ObjectId owner_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/ContentLoader.h"
+#include "platform/resources/AssetTypes.h"
 #include "platform/resources/ResourceFiles.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Component.h"
@@ -152,6 +153,23 @@ void CheckResources(const fs::path& assets, std::vector<ContentError>& problems)
     else if (!loaded && collect.errors.empty())
       problems.push_back({"Resources/" + path + ".json", "", "", "could not be loaded"});
   }
+  // Models and pictures: each file by itself (a .json of the same path is tried first when a
+  // path is loaded, so these are read by their own kind).
+  for (std::string_view extension : {".glb", ".png"})
+    for (const fs::path& file : FilesBelow(folder, extension)) {
+      const std::string label = "Resources/" + fs::relative(file, folder).generic_string();
+      const AssetType* type = AssetTypes::ForExtension(extension);
+      const std::optional<std::string> bytes = resource_files::Read(file);
+      if (!type || !bytes) {
+        problems.push_back({label, "", "", "cannot be read"});
+        continue;
+      }
+      const std::string path = fs::relative(file, folder).replace_extension().generic_string();
+      ContentErrorCollector collect;
+      AssetLoad load = type->load(AssetSource{path, label, nullptr, *bytes});
+      problems.insert(problems.end(), collect.errors.begin(), collect.errors.end());
+      if (!load.asset) problems.push_back({label, "", load.field, load.error});
+    }
 }
 
 void CheckScenes(const fs::path& assets, std::vector<ContentError>& problems) {

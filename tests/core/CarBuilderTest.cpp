@@ -2,6 +2,8 @@
 // model; the faults of a damaged or foreign store.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/CarKeeper.h"
 #include "core/CarPartPaths.h"
 #include "core/FrontLens.h"
@@ -15,10 +17,12 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Projector.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Runtime.h"
 #include "tests/core/CarBuildFixture.h"
+#include "tests/core/CarIDs.h"
 
 namespace game::tests {
 namespace {
@@ -326,6 +330,55 @@ TEST_F(CarBuilderTest, PaintFromThePurchaseRecord) {
   EXPECT_FLOAT_EQ(TheManager::rimMat->GetFloat("_Metallic"), stock->stockRimMetallic);
   EXPECT_EQ(TheManager::windowMat->color(), stock->stockWindowColor);
   EXPECT_EQ(TheManager::sideBackWindowMat->color(), stock->stockWindowColor);
+}
+
+// The bodies come from their models; the paint, vinyl, window and brake-light code sets the
+// shared materials, so each painted part must draw one of them (and the right one).
+TEST_F(CarBuilderTest, EveryBodyModelDrawsItsPartsInTheSharedMaterialsThePaintSets) {
+  TheManager::GetMaterials();
+  for (const char* id : kCarIDs) {
+    SCOPED_TRACE(id);
+    BuyCar(id);
+    TheManager::GetCurrentCarValues(true);
+    Saved::Set(keys::car::CurrentBodyColor.For(id), Color(0.1f, 0.6f, 0.2f, 1));
+    Saved::Set(keys::car::CurrentHoodColor.For(id), Color(0.9f, 0.1f, 0.1f, 1));
+    Saved::Set(keys::car::CurrentRoofColor.For(id), Color(0.1f, 0.1f, 0.9f, 1));
+    Saved::Set(keys::car::CurrentVinylType.For(id), std::string("Colorful"));
+    Saved::Set(keys::car::CurrentVinylName.For(id), std::string("003"));
+    TheManager::GetCurrentCarValues(true);
+    TheManager::SetPartColors();
+    const Ref<Material> brake = Resources::Load<Material>(std::string("BrakeLightMaterials/") + id);
+    for (const char* templatePath : {"CarPrefabs/%s_Car", "CarPartsSimple/%s_PartsSimple"}) {
+      char path[64];
+      std::snprintf(path, sizeof path, templatePath, id);
+      const Ref<GameObject> car = Resources::Load<GameObject>(path);
+      ASSERT_TRUE(car) << path;
+      const Ref<Transform> body = car->transform().Find(
+          std::string(path).starts_with("CarPrefabs") ? "Chassis/Body" : "Body");
+      ASSERT_TRUE(body) << path;
+      auto drawn = [&](const char* part) {
+        const Ref<Transform> t = std::string(part).empty() ? body : body->Find(part);
+        if (!t) return Ref<Material>();
+        const Ref<MeshRenderer> r = t->GetComponent<MeshRenderer>();
+        return r ? r->sharedMaterial() : Ref<Material>();
+      };
+      EXPECT_EQ(drawn(""), TheManager::carMainMaterial);
+      EXPECT_EQ(drawn("Hood"), TheManager::hoodMat);
+      EXPECT_EQ(drawn("Roof"), TheManager::roofMat);
+      EXPECT_EQ(drawn("Spoiler"), TheManager::spoilerMat);
+      EXPECT_EQ(drawn("Windows"), TheManager::windowMat);
+      EXPECT_EQ(drawn("SideBackWindows"), TheManager::sideBackWindowMat);
+      EXPECT_EQ(drawn("BrakeLightGlass"), brake);
+    }
+    // What the model draws is what the paint set: colour on each part, the vinyl over the body.
+    EXPECT_EQ(TheManager::carMainMaterial->color(), Color(0.1f, 0.6f, 0.2f, 1));
+    EXPECT_EQ(TheManager::hoodMat->color(), Color(0.9f, 0.1f, 0.1f, 1));
+    EXPECT_EQ(TheManager::roofMat->color(), Color(0.1f, 0.1f, 0.9f, 1));
+    EXPECT_EQ(TheManager::carMainMaterial->GetTexture("_OverlayMainTex"),
+              Resources::Load<Texture>("Vinyls/Colorful/003"));
+    EXPECT_FALSE(TheManager::spoilerMat->GetTexture("_OverlayMainTex") ==
+                 Resources::Load<Texture>("Vinyls/Colorful/003"));
+  }
 }
 
 TEST_F(CarBuilderTest, CarWithoutRecordPaintsTransparentBlackAndLedKeepsLastColour) {

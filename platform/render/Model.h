@@ -1,0 +1,61 @@
+#pragma once
+// A model file's content: its node tree (names, local poses) and the meshes and materials the
+// nodes draw. The model owns its meshes, materials and textures; renderers that draw them keep
+// the model loaded (Asset::owner). Materials the file names by a resource path
+// ("CarMaterials/carpaint_main") are the shared ones at that path, so code that paints the shared
+// material paints the model too.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/content/ModelNodes.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Asset.h"
+
+namespace platform {
+
+struct ModelPart {
+  Ref<Mesh> mesh;
+  Ref<Material> material;  // null: the renderer's default look
+};
+
+struct ModelNode {
+  std::string name;
+  Vector3 position;
+  Quaternion rotation = Quaternion::identity;
+  Vector3 scale = Vector3::one;
+  std::vector<ModelPart> parts;  // the first is drawn by the node, the others by children "<name>#N"
+  std::vector<int> children;     // indices into Model::nodes()
+};
+
+class Model final : public Asset, public content::ModelNodes {
+ public:
+  const std::vector<ModelNode>& nodes() const { return nodes_; }
+  const std::vector<int>& roots() const { return roots_; }
+  int triangleCount() const;
+
+  void AddNodesTo(GameObject& parent) const override;
+  bool HasNode(std::string_view path) const override;
+
+  // Building (the loader): the model takes ownership and marks each part as its own.
+  Ref<Mesh> Own(std::unique_ptr<Mesh> mesh);
+  Ref<Material> Own(std::unique_ptr<Material> material);
+  Ref<Texture2D> Own(std::unique_ptr<Texture2D> texture);
+  std::vector<ModelNode>& editNodes() { return nodes_; }
+  std::vector<int>& editRoots() { return roots_; }
+
+ private:
+  void AddNode(int index, GameObject& parent) const;
+
+  std::vector<ModelNode> nodes_;
+  std::vector<int> roots_;
+  std::vector<std::unique_ptr<Mesh>> meshes_;
+  std::vector<std::unique_ptr<Material>> materials_;
+  std::vector<std::unique_ptr<Texture2D>> textures_;
+};
+
+}  // namespace platform
