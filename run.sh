@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 ensure_packages
-configure_preset release
-cmake --build --preset release >/dev/null
+build_preset release
 exec ./build/release/apps/citydrive "$@"

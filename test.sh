@@ -4,6 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 ensure_packages
-configure_preset test
-cmake --build --preset test
+build_preset test
 ctest --preset test "$@"

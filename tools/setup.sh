@@ -37,10 +37,25 @@ ensure_packages() {
   fi
 }
 
-# configure_preset NAME: configures once; later runs let ninja re-run cmake when needed.
-configure_preset() {
+# build_preset NAME: configures once (later runs let ninja re-run cmake when needed), then builds
+# with the build tool's own progress and its errors in full. A failed build stops the script.
+build_preset() {
   local preset="$1"
+  if [ ! -f "build/$preset/.ninja_log" ]; then
+    echo "build: the first $preset build compiles the whole game and takes a few minutes" \
+         "(longer on a busy machine); later builds redo only what changed"
+  else
+    echo "build: bringing build/$preset up to date"
+  fi
   if [ ! -f "build/$preset/build.ninja" ]; then
-    cmake --preset "$preset" >/dev/null
+    # cmake's findings are noise here; its errors go to stderr and stay visible.
+    if ! cmake --preset "$preset" >/dev/null; then
+      echo "build: configuring the $preset preset failed (cmake's errors are above)" >&2
+      exit 1
+    fi
+  fi
+  if ! cmake --build --preset "$preset"; then
+    echo "build: the $preset build failed (the compiler's errors are above)" >&2
+    exit 1
   fi
 }

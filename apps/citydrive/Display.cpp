@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "apps/citydrive/StopSignal.h"
 #include "platform/app/Application.h"
-#include "platform/app/Log.h"
 #include "platform/app/Paths.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
@@ -20,29 +20,35 @@ using namespace platform;
 #ifdef CITYDRIVE_WINDOW
 
 DisplayChoice OpenDisplay(const Options& o) {
-  if (o.display == Options::Display::Headless) return {};
+  if (o.display == Options::Display::Headless) return {false, "", "as --headless asks"};
   const bool forced = o.display == Options::Display::Window;
   if (!Window::DisplayAvailable()) {
     if (forced)
-      return {false, "--window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set"};
-    return {};
+      return {false, "--window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set", ""};
+    return {false, "", "no display: DISPLAY and WAYLAND_DISPLAY are unset", true};
   }
   WindowOptions w;
   w.bindingsPath = (Paths::AssetsDirectory() / "input" / "bindings.json").string();
   WindowResult opened = Window::Open(w);
-  if (opened.ok()) return {true, ""};
-  if (forced) return {false, "the window cannot open: " + opened.error};
-  Log::Warning("no window (" + opened.error + "); running headless");
-  return {};
+  if (opened.ok()) return {true, "", forced ? "as --window asks" : "a display is available"};
+  if (forced) return {false, "the window cannot open: " + opened.error, ""};
+  return {false, "", "the window could not open: " + opened.error};
 }
 
 void RunWindowed(const Options& o, const std::function<void()>& status) {
   using Clock = std::chrono::steady_clock;
-  const int frameLimit = o.frames || o.seconds ? o.FrameCount() : -1;
-  auto last = Clock::now();
+  // --seconds counts the wall clock here: frames that take long do not stretch the run.
+  const int frameLimit = o.frames ? *o.frames : -1;
+  const auto begin = Clock::now();
+  const auto deadline = begin + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(o.seconds.value_or(0)));
+  auto last = begin;
   float nextStatus = 1;
-  for (int i = 0; (frameLimit < 0 || i < frameLimit) && !Application::QuitRequested(); ++i) {
+  for (int i = 0; (frameLimit < 0 || i < frameLimit) && !Application::QuitRequested() &&
+                  !StopRequested();
+       ++i) {
     const auto start = Clock::now();
+    if (o.seconds && !o.frames && start >= deadline) break;
     Window::PumpEvents();
     if (Application::QuitRequested()) break;
     float dt = i == 0 ? 1.0f / o.fps : std::chrono::duration<float>(start - last).count();
@@ -64,8 +70,8 @@ void CloseDisplay() { Window::Close(); }
 
 DisplayChoice OpenDisplay(const Options& o) {
   if (o.display == Options::Display::Window)
-    return {false, "--window: this build has no window (SDL2, libepoxy or SDL2_ttf was missing)"};
-  return {};
+    return {false, "--window: this build has no window (SDL2, libepoxy or SDL2_ttf was missing)", ""};
+  return {false, "", "this build has no window"};
 }
 
 void RunWindowed(const Options&, const std::function<void()>&) {}

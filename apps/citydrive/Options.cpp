@@ -27,6 +27,35 @@ const char* Usage() {
          "                 [--verbose | --log-level debug|info|warning|error]\n";
 }
 
+const char* Help() {
+  static const std::string text = std::string(Usage()) + R"(
+Without a display (DISPLAY or WAYLAND_DISPLAY) the game runs headless for 600 frames and exits;
+with one it opens a 1280x720 window and runs until the window is closed. Ctrl+C stops either.
+
+  --window, --headless  force the window (it needs a display) or the headless run
+  --frames N            stop after N frames
+  --seconds S           stop after S seconds: of wall time in the window; of game time headless,
+                        that is S x fps frames however long they take to compute
+  --fps F               the fixed frame rate of the headless run (default 60)
+  --seed N              seed the one random generator, so a run repeats
+  --data-dir DIR        where the save and the service journals live
+                        (default $XDG_DATA_HOME/citydrive, else ~/.local/share/citydrive)
+  --settings FILE       the settings file with the outside services' identifiers
+  --script FILE         play an input script. Its times are seconds of the game's unscaled clock,
+                        the sum of frame times: headless 1/fps a frame; in the window each frame's
+                        real time but at most 0.1 s, so under heavy load a script runs behind the
+                        wall clock. A pause does not stop that clock.
+  --scene NAME          start in that scene of the build list instead of the garage
+  --screenshot FILE     write the last frame as a PNG at exit
+  --print-prefs         print every stored key (key, type, value) and exit
+  --check-content       check every scene and resource under assets/ and exit (2 on problems)
+  --verbose, -v         print the debug lines too (the same as --log-level debug)
+  --log-level LEVEL     the lowest level of log line printed: debug, info (default), warning, error
+  --help, -h            this text
+)";
+  return text.c_str();
+}
+
 int Options::FrameCount() const {
   if (frames) return *frames;
   if (seconds) return static_cast<int>(*seconds * fps + 0.5);

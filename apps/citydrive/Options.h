@@ -10,7 +10,7 @@ namespace citydrive {
 
 struct Options {
   std::optional<int> frames;               // --frames N: stop after N frames
-  std::optional<double> seconds;           // --seconds S: stop after S seconds of frame time
+  std::optional<double> seconds;  // --seconds S: wall seconds in the window, game seconds headless
   float fps = 60;                          // --fps F: the headless frame rate
   std::optional<unsigned long long> seed;  // --seed N
   std::string dataDir;                     // --data-dir D
@@ -37,6 +37,7 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
-const char* Usage();
+const char* Usage();  // the synopsis, printed with an argument error
+const char* Help();   // --help: the synopsis and what each option does
 
 }  // namespace citydrive

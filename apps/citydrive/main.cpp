@@ -8,10 +8,12 @@
 
 #include "apps/citydrive/CheckContent.h"
 #include "apps/citydrive/Display.h"
+#include "apps/citydrive/ModeLine.h"
 #include "apps/citydrive/Options.h"
 #include "apps/citydrive/PrintPrefs.h"
 #include "apps/citydrive/Registration.h"
 #include "apps/citydrive/Startup.h"
+#include "apps/citydrive/StopSignal.h"
 #include "core/CarComponents.h"
 #include "driving/CityStatus.h"
 #include "driving/DrivingComponents.h"
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
   }
   const citydrive::Options& o = parsed.options;
   if (o.help) {
-    std::fputs(citydrive::Usage(), stdout);
+    std::fputs(citydrive::Help(), stdout);
     return 0;
   }
   Log::SetLevel(o.logLevel);
@@ -69,12 +71,15 @@ int main(int argc, char** argv) {
     }
     InputScriptPlayer::Play(std::move(*script.script));
   }
+  citydrive::InstallStopSignals();
   citydrive::DisplayChoice display = citydrive::OpenDisplay(o);
   if (!display.error.empty()) {
     std::fprintf(stderr, "citydrive: %s\n", display.error.c_str());
     Prefs::Close();
     return 2;
   }
+  std::printf("%s\n", citydrive::ModeLine(o, display).c_str());
+  std::fflush(stdout);
   citydrive::RegisterComponents();
   if (const auto& list = SceneManager::BuildList();
       !o.scene.empty() && std::find(list.begin(), list.end(), o.scene) == list.end()) {
@@ -103,7 +108,8 @@ int main(int argc, char** argv) {
     const float frameTime = 1.0f / o.fps;
     const int frames = o.FrameCount();
     int nextStatus = static_cast<int>(o.fps);
-    for (int i = 0; i < frames && !Application::QuitRequested(); ++i) {
+    for (int i = 0; i < frames && !Application::QuitRequested() && !citydrive::StopRequested();
+         ++i) {
       Runtime::Step(frameTime);
       if (Time::frameCount() >= nextStatus) {
         nextStatus += static_cast<int>(o.fps);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/citydrive/Display.h"
+#include "apps/citydrive/ModeLine.h"
 #include "apps/citydrive/Options.h"
 
 using citydrive::Options;
@@ -54,4 +55,32 @@ TEST_F(NoDisplayTest, WindowWithoutADisplayIsAClearErrorAndAutoRunsHeadless) {
   citydrive::DisplayChoice headless = citydrive::OpenDisplay(ParseOptions({"--headless"}).options);
   EXPECT_FALSE(headless.window);
   EXPECT_EQ(headless.error, "");
+}
+
+TEST(ModeLineTest, SaysWhereTheRunRunsWhyForHowLongAndHowToStopIt) {
+  using citydrive::DisplayChoice;
+  using citydrive::ModeLine;
+  struct Case {
+    std::vector<std::string> args;
+    DisplayChoice display;
+    const char* line;
+  } cases[] = {
+      {{}, {false, "", "no display: DISPLAY and WAYLAND_DISPLAY are unset", true},
+       "citydrive: headless for 600 frames (10 s of game time at 60 fps), no display: DISPLAY and "
+       "WAYLAND_DISPLAY are unset; --window forces a window where there is a display; Ctrl+C "
+       "stops it"},
+      {{"--seconds", "2.5", "--fps", "30"}, {false, "", "as --headless asks"},
+       "citydrive: headless for 2.5 s of game time (75 frames at 30 fps), as --headless asks; "
+       "Ctrl+C stops it"},
+      {{}, {true, "", "a display is available"},
+       "citydrive: in a window until it is closed, a display is available; close it or press "
+       "Ctrl+C to stop (--headless runs without one)"},
+      {{"--seconds", "6"}, {true, "", "as --window asks"},
+       "citydrive: in a window for 6 s of wall time, as --window asks; close it or press Ctrl+C "
+       "to stop (--headless runs without one)"},
+      {{"--frames", "90", "--seconds", "6"}, {true, "", "a display is available"},
+       "citydrive: in a window for 90 frames, a display is available; close it or press Ctrl+C "
+       "to stop (--headless runs without one)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ModeLine(ParseOptions(c.args).options, c.display), c.line);
 }
