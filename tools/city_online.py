@@ -56,17 +56,6 @@ def course(kind, level, variant):
     return {"kind": "template", "root": root.to_json()}
 
 
-def checkpoint_marker():
-    """The online marker: the offline one's look, created at one and a half times its size."""
-    root = Node("CheckpointCollider", tag="checkpoint")
-    root.add("BoxCollider", isTrigger=True, size=[12, 6, 2])
-    Node("Sprite", root).add("Sprite", spriteName="Checkpoint", width=12, height=6,
-                             color=[0, 1, 1, 0.2])
-    Node("Pulse", root).add("Widget")
-    root.add("CheckpointRotator", mainSprite="Sprite", panelObject="Pulse")
-    return {"kind": "template", "root": root.to_json()}
-
-
 # The name over each car of a room, coloured by the car's place in the room's car list.
 NAME_LABEL = "Misc/NameLabel"
 NAME_COLOURS = [[0.2, 1, 0.2, 1], [1, 0.85, 0.1, 1], [0.2, 0.7, 1, 1], [1, 0.35, 0.35, 1]]
@@ -80,8 +69,10 @@ def name_label():
     return {"kind": "template", "root": root.to_json()}
 
 
-def resources():
-    out = {"EventsOnline/CheckpointCollider": checkpoint_marker(), NAME_LABEL: name_label()}
+def resources(checkpoint_marker):
+    """The online templates; the gate marker is the offline one's (gen_city's), tweens and all."""
+    out = {"EventsOnline/CheckpointCollider": checkpoint_marker("CheckpointCollider"),
+           NAME_LABEL: name_label()}
     for kind, (folder, *_rest) in KINDS.items():
         for level in range(LEVELS):
             for variant in range(VARIANTS):

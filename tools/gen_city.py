@@ -898,7 +898,7 @@ def resources():
                 out["Events/EventStarters/%d/%s/%d" % (level, kind, i)] = starter_template(kind, i, level)
     out.update(challenge_resources())
     out.update(city_parkour.resources(sys.modules[__name__]))
-    out.update(city_online.resources())
+    out.update(city_online.resources(checkpoint_marker))
     city_drift.add_resources(out, checkpoint_marker)
     for index in range(5):
         out["CashParents/%d" % index] = pickup_set("Cash", index, 12)

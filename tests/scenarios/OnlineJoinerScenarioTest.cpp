@@ -137,7 +137,8 @@ TEST_F(OnlineJoinerScenarioTest, AJoinerFromTheGarageSeesTheRoomAsItsHostDoes) {
     const auto online = car.carTransform->gameObject().GetComponent<TheManagerOnline>();
     ASSERT_TRUE(online && online->nicknameText) << names[k] << " has no name label";
     EXPECT_TRUE(online->nicknameText->gameObject().activeInHierarchy());
-    if (k < 3) EXPECT_EQ(online->nicknameText->text, nicknames[k]);
+    if (k == 3) continue;
+    EXPECT_EQ(online->nicknameText->text, nicknames[k]);
   }
   EXPECT_EQ(TheManager::carObject.get(), &cars._carList[3].carTransform->gameObject());
 
@@ -155,6 +156,8 @@ TEST_F(OnlineJoinerScenarioTest, AJoinerFromTheGarageSeesTheRoomAsItsHostDoes) {
          menu.currentCheckpointNumber < int(menu.checkpoints.size()))
     menu.MoveCheckpointCollider();
   ASSERT_EQ(menu.runOutcome, MenuController::RunOutcome::Won);
+  // Every gate played the online marker's pulse.
+  EXPECT_FALSE(Log::Contains("has no AlphaTween") || Log::Contains("has no ScaleTween"));
   EXPECT_EQ(Saved::Get(keys::Cash) - cash, reward / 2) << "second place";
   ASSERT_TRUE(StepUntil([&] { return menu.namesTxt[1] && menu.namesTxt[1]->text == "YOU :"; }, 5))
       << Errors();
