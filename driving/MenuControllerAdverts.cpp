@@ -13,7 +13,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Time.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/LayoutRect.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
 #include "services/RewardedAdTimer.h"
@@ -37,7 +37,7 @@ void PlayRewarded(const char* where, RewardType text, RewardType shown) {
 
 void FadeInFromClear(const Ref<GameObject>& object) {
   if (!object) return;
-  if (const auto widget = object->GetComponent<Widget>()) widget->set_alpha(0);
+  if (const auto rect = object->GetComponent<LayoutRect>()) rect->set_alpha(0);
   object->SetActive(true);
   TheManager::AlphaTweener(object);
 }

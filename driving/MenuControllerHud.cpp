@@ -10,7 +10,7 @@
 #include "online/OnlineSessionManager.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Tweens.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/LayoutRect.h"
 #include "services/Advertisements.h"
 
 namespace game {
@@ -162,7 +162,7 @@ void MenuController::Update() {
         if (const auto fade = bonusCashPivot->GetComponent<AlphaTween>()) fade->set_enabled(false);
         if (const auto slide = bonusCashPivot->GetComponent<PositionTween>())
           slide->set_enabled(false);
-        if (const auto widget = bonusCashPivot->GetComponent<Widget>()) widget->set_alpha(1);
+        if (const auto rect = bonusCashPivot->GetComponent<LayoutRect>()) rect->set_alpha(1);
         bonusCashPivot->transform().set_localPosition(Vector3::zero);
       }
       cashBonusParent->SetActive(true);

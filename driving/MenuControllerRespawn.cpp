@@ -71,6 +71,7 @@ void MenuController::RestartZone(Transform& carObject, Transform& restartTransfo
 Routine MenuController::RestartZoneCar(Ref<Transform> carObject, Ref<Transform> restartTransform) {
   if (!TheManager::onlineMode) {
     Set(faderpanel, true);
+    Set(faderEvent, true);  // the last fade's end hid it
     TheManager::AlphaTweener(faderEvent);
   }
   const bool players =

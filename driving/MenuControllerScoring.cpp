@@ -9,7 +9,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Tweens.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/LayoutRect.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ void MenuController::StartedScore() {
   if (scorePopupParent) {
     // A fade left running from the last popup would hide this one.
     if (const auto fade = scorePopupParent->GetComponent<AlphaTween>()) fade->set_enabled(false);
-    if (const auto widget = scorePopupParent->GetComponent<Widget>()) widget->set_alpha(1);
+    if (const auto rect = scorePopupParent->GetComponent<LayoutRect>()) rect->set_alpha(1);
     scorePopupParent->SetActive(true);
     TheManager::ScaleTweener(scorePopupParent);
   }

@@ -13,7 +13,7 @@
 #include "platform/scene/World.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Tweens.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "services/AnalyticsManager.h"
 
@@ -31,7 +31,7 @@ void RestartTweens(const Ref<GameObject>& object,
 }
 void SetWidgetAlpha(const Ref<GameObject>& object, float alpha) {
   if (!object) return;
-  if (const auto widget = object->GetComponent<Widget>()) widget->set_alpha(alpha);
+  if (const auto rect = object->GetComponent<LayoutRect>()) rect->set_alpha(alpha);
 }
 void ShowWithAlphaTween(const Ref<GameObject>& object) {
   Show(object, true);

@@ -27,6 +27,7 @@ import city_parkour  # noqa: E402  (parkour courses, street-show arenas, boost w
 import city_bots  # noqa: E402
 import city_online  # noqa: E402
 import city_drift  # noqa: E402  (drift, speed-camera, jump and drag content)
+import city_hud  # noqa: E402  (the HUD's places, texts, plates and popup tweens)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -656,7 +657,7 @@ def make_widget(alias, name, parent, manager):
     shown = name in SHOWN
     n = Node(name[0].upper() + name[1:], parent, active=shown or alias not in ("Obj",))
     if alias == "Lbl":
-        n.add("Label", text=name, fontSize=28, width=300, height=40)
+        n.add("Label", text="", fontSize=28, width=300, height=40)  # city_hud gives the texts
     elif alias == "Btn":
         n.add("Sprite", spriteName=name, width=160, height=80, hitBox=True)
         fields = {}
@@ -698,7 +699,8 @@ def make_widget(alias, name, parent, manager):
                                   hitBox=True).add("NOSButton")
     if name in TWEENS:
         if not any(c["type"] in ("Widget", "Label", "Sprite", "Panel") for c in n.components):
-            n.add("Widget")
+            # a group fades as one: a panel's alpha multiplies its children's
+            n.add("Panel", alpha=1)
         add_tweens(n, TWEENS[name])
     return n
 
@@ -756,6 +758,7 @@ def build_ui(roots, manager, refs):
     Node("BrakeButton", made["gamePlayParent"], position=[-700, -380, 0]).add(
         "Sprite", spriteName="BrakeButton", width=180, height=220, hitBox=True).add("BrakeButton")
     refs["allGamePlayButtons"] = [pause_button]
+    refs["hudButtons"] = {c.name: c for c in made["freeroamParent"].children + made["gamePlayParent"].children}
     # The online finishing table: four rows of a name and a cash figure.
     table = made["FinalPanelOnline"]
     refs["namesTxt"] = [Node("Name%d" % k, table, position=[-200, 120 - k * 70, 0]).add(
@@ -800,6 +803,7 @@ def build():
     build_triggers(roots, refs, manager.path)
     ui = build_ui(roots, manager, refs)
     city_parkour.dress_ui(sys.modules[__name__], ui, manager)
+    hud_refs = city_hud.dress(ui, manager, refs["hudButtons"])
 
     billboard_root = Node("BillboardAdsRoot")
     Node("Billboard", billboard_root).children.append(Node("Face"))
@@ -823,6 +827,8 @@ def build():
         namesTxt=[p(n) for n in refs["namesTxt"]], scoresTxt=[p(n) for n in refs["scoresTxt"]],
         _layerForAreaDetect=-1,
     )
+    mc["KMHLabels"] = [p(n) for n in hud_refs["KMHLabels"]]
+    mc["shopEnterButtonOpener"] = hud_refs["shopEnterButtonOpener"]
     manager.add("MenuController", **mc)
 
     gameplay.add(
