@@ -184,7 +184,7 @@ void MenuController::DisableLockedMapInfo() { Set(lockedMapParent, false); }
 
 void MenuController::ShowCareerLoaded() {
   if (!careerLoadedParent) return;
-  if (const auto widget = careerLoadedParent->GetComponent<Widget>()) widget->set_alpha(0);
+  if (const auto rect = careerLoadedParent->GetComponent<LayoutRect>()) rect->set_alpha(0);
   Set(careerLoadedParent, true);
   TheManager::AlphaTweener(careerLoadedParent);
 }

@@ -43,7 +43,7 @@ TEST_F(CityNoticesTest, ARestoredCareerShowsTheCityNoticeAndContinueGoesToTheGar
   CloudSaving::Instance->UpdatePlayerPrefs();
   EXPECT_EQ(Saved::Get(keys::Cash), 700);
   ASSERT_TRUE(Shown(menu.careerLoadedParent));
-  EXPECT_LT(menu.careerLoadedParent->GetComponent<Widget>()->alpha(), 1) << "it fades in";
+  EXPECT_LT(menu.careerLoadedParent->GetComponent<LayoutRect>()->alpha(), 1) << "it fades in";
   Step(60);
   Click("UI Root/Screen/Areas/CareerLoadedParent/ContinueButton");
   EXPECT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name() == "MainGarage"; }, 120));
