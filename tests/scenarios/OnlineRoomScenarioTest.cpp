@@ -222,6 +222,13 @@ TEST_F(OnlineRoomScenarioTest, EachEventKindRunsToItsFinishWithTheComputerCars) 
     ASSERT_TRUE(WidgetPress::Send(std::string(kOnlinePanel) + c.button, WidgetAction::Click));
     ASSERT_TRUE(StepUntil([] { return InCity(); }, 5)) << Errors();
     MenuController& menu = *MenuController::Instance;
+    // Each online city shows its seats filling, not only the first one of the run.
+    ASSERT_TRUE(StepUntil(
+        [] {
+          const OnlineCars& last = GamePlayManager::Instance->onlineCarsImg.back();
+          return last.freeOnlineAccepted->gameObject().activeSelf();
+        },
+        6));
     ASSERT_TRUE(StepUntil([&] { return bool(menu.*c.course); }, 9)) << Errors();
     EXPECT_EQ(menu.currentDashboardTitleLabel->text, c.title);
     ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->GetCarCount() == 4; }, 4));
