@@ -108,7 +108,7 @@ void TheManager::InstantiateCarCamera() {
 void TheManager::InstantiateCarPrefab(Transform& carPosition) {
   const std::string path = CarTemplates::CarPath(CarTemplates::BuiltCarID(currentCarID));
   if (onlineMode && CarSpawnHooks::networkedInstantiate && CarSpawnHooks::onlineStartSlot) {
-    const int index = CarSpawnHooks::onlineCarCount ? CarSpawnHooks::onlineCarCount() : 0;
+    const int index = CarSpawnHooks::onlineStartIndex ? CarSpawnHooks::onlineStartIndex() : 0;
     const Ref<Transform> slot = CarSpawnHooks::onlineStartSlot(index);
     const Transform& at = slot ? *slot : carPosition;
     carObject = CarSpawnHooks::networkedInstantiate(path, at.position(), at.rotation());

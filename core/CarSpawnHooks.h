@@ -1,7 +1,7 @@
 #pragma once
 // Seams other folders fill for the player car builder. The online layer: the networked creation
-// of the car, the start slot of the next car in the room and the number of cars already there
-// (while the first two are missing the car is made locally at the position the builder was given).
+// of the car, the start slot of an index and the index of this player's slot (while the first two
+// are missing the car is made locally at the position the builder was given).
 // The driving layer: what it keeps of a newly registered player car.
 #include <functional>
 #include <string>
@@ -20,8 +20,8 @@ inline std::function<Ref<GameObject>(const std::string& path, const Vector3& pos
     networkedInstantiate;
 // The online start slot with this index (the number of cars already in the room).
 inline std::function<Ref<Transform>(int index)> onlineStartSlot;
-// Cars already in the room; none while unset.
-inline std::function<int()> onlineCarCount;
+// The start slot index of this player's car: after the cars already in the room; 0 while unset.
+inline std::function<int()> onlineStartIndex;
 // Called with the player car once the builder has taken its parts.
 inline std::function<void(GameObject& car)> carRegistered;
 

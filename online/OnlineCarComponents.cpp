@@ -31,9 +31,9 @@ void RegisterOnlineCarComponents() {
     if (!city || !city->carStartPositionOnline || index < 0) return {};
     return city->carStartPositionOnline->GetChild(index);
   };
-  CarSpawnHooks::onlineCarCount = [] {
+  CarSpawnHooks::onlineStartIndex = [] {
     const Ref<OnlineCarManager> cars = OnlineCarManager::Instance;
-    return cars ? static_cast<int>(cars->_carList.size()) : 0;
+    return cars ? cars->NextStartSlot() : 0;
   };
 }
 

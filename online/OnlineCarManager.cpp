@@ -1,5 +1,7 @@
 #include "online/OnlineCarManager.h"
 
+#include <algorithm>
+
 #include "core/PersistentInstance.h"
 #include "core/TheManager.h"
 #include "driving/GamePlayManager.h"
@@ -90,6 +92,14 @@ bool OnlineCarManager::AddCar(const std::string& userId, Transform& carTransform
   if (userId == LocalUserId() && !object.GetComponent<AIController>())
     if (const auto record = object.GetComponent<PlayerSerializer>()) mySerializer = record;
   return true;
+}
+
+int OnlineCarManager::NextStartSlot() const {
+  int earlier = 0;
+  if (const platform::rooms::RoomClient* room = Room(); room && room->InRoom())
+    for (const platform::rooms::RoomPlayer* player : room->Players())
+      earlier += player->actor < room->LocalPlayer().actor;
+  return std::max(int(_carList.size()), earlier);
 }
 
 void OnlineCarManager::RegisterLocalCar(GameObject& car) {

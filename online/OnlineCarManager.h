@@ -42,6 +42,9 @@ class OnlineCarManager : public Behaviour, public platform::rooms::RoomCallbacks
   // The player's own car as the builder makes it in a room (nothing outside one).
   void RegisterLocalCar(GameObject& car);
   bool AmIBot(const std::string& userID) const;
+  // The start slot of the player's own car: after every car listed, and never before a player who
+  // entered the room earlier (it may still be loading its city, its car not yet here).
+  int NextStartSlot() const;
   int GetCarCount() const { return int(_carList.size()); }
   // Every car of a player who left, its computer cars with it.
   void RemoveCar(const platform::rooms::RoomPlayer& player);

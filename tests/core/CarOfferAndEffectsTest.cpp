@@ -33,7 +33,7 @@ TEST_F(CarOfferAndEffectsTest, ShowLedForCustomizationKeepsTheShadowAndIgnoresOt
 }
 
 TEST_F(CarOfferAndEffectsTest, OnlineCarStartsAtTheSlotOfTheNextCarInTheRoom) {
-  CarSpawnHooks::onlineCarCount = [] { return 1; };  // one car is in the room already
+  CarSpawnHooks::onlineStartIndex = [] { return 1; };  // one car is in the room already
   std::vector<Ref<GameObject>> slots;
   for (int i = 0; i < 3; ++i) {
     slots.push_back(GameObject::Create("Slot" + std::to_string(i)));
@@ -54,7 +54,7 @@ TEST_F(CarOfferAndEffectsTest, OnlineCarStartsAtTheSlotOfTheNextCarInTheRoom) {
   BuildBought("090");
   CarSpawnHooks::onlineStartSlot = nullptr;
   CarSpawnHooks::networkedInstantiate = nullptr;
-  CarSpawnHooks::onlineCarCount = nullptr;
+  CarSpawnHooks::onlineStartIndex = nullptr;
 
   EXPECT_EQ(slotAsked, 1);
   EXPECT_EQ(pathAsked, "CarPrefabs/090_Car");

@@ -127,5 +127,35 @@ TEST_F(OnlineCarsTest, TheRelayStopsOnceTheLocalCarIsGone) {
   EXPECT_FALSE(cars->mySerializer);
 }
 
+TEST_F(OnlineCarsTest, TheOwnCarStartsAfterEveryListedCarAndEveryEarlierPlayer) {
+  namespace rooms = platform::rooms;
+  rooms::RoomClient& game = rooms::RoomService::Client();
+  rooms::RoomClient host([] { return rooms::RoomService::Local().Connect(); });
+  rooms::RoomClient first([] { return rooms::RoomService::Local().Connect(); });
+  auto pump = [&] {
+    for (int i = 0; i < 3; ++i)
+      for (rooms::RoomClient* c : {&host, &first, &game}) c->Service();
+  };
+  for (rooms::RoomClient* c : {&host, &first, &game}) ASSERT_TRUE(c->Connect());
+  pump();
+  rooms::RoomOptions options;
+  options.publishUserId = true;
+  ASSERT_TRUE(host.CreateRoom("GRID", options));
+  pump();
+  ASSERT_TRUE(first.JoinRandomRoom({}, 0));
+  pump();
+  EXPECT_EQ(cars->NextStartSlot(), 0) << "outside a room";
+  ASSERT_TRUE(game.JoinRandomRoom({}, 0));
+  pump();
+  ASSERT_EQ(game.LocalPlayer().actor, 3);
+
+  // The host's car is here, the first joiner's not yet: its slot stays free for it.
+  Add(host.userId(), Car("Host"));
+  EXPECT_EQ(cars->NextStartSlot(), 2);
+  Add(host.userId(), Car("HostBot"));
+  Add(first.userId(), Car("First"));
+  EXPECT_EQ(cars->NextStartSlot(), 3);
+}
+
 }  // namespace
 }  // namespace game::tests
