@@ -97,8 +97,11 @@ void MainMenu::SceneLoad() {
   SceneManager::LoadScene(SceneManager::GetActiveScene().name());
 }
 
+// The toggle goes off too, so the menu it shows closes and the next press pauses again.
 void MainMenu::Resume() {
-  if (menuPause) menuPause->MenuOff();
+  if (!menuPause) return;
+  menuPause->MenuOff();
+  if (menuPause->menuToggle) menuPause->menuToggle->set_isOn(false);
 }
 
 void MainMenu::Quit() { Application::Quit(); }

@@ -147,6 +147,10 @@ def rise(node, frm, to, seconds=None):
 def top_bar(made, buttons):
     """Pause top left; cash and diamonds top centre; camera and reset top right."""
     free = made["freeroamParent"]
+    hud = made["gamePlayParent"]
+    # Pause and camera stay through a challenge, which hides the free-roam group.
+    for name in ("PauseButton", "CameraButton"):
+        reparent(buttons[name], hud)
     place(buttons["PauseButton"], MARGIN, 480, 120, 90, side="L")
     caption(buttons["PauseButton"], "II", 40)
     place(buttons["CameraButton"], MARGIN, 480, 180, 90, side="R")
@@ -156,6 +160,7 @@ def top_bar(made, buttons):
     del free
 
     bar = made["topBarParent"]
+    reparent(bar, hud.parent)  # the pause menu shows the wallet while the HUD is hidden
     as_panel(bar)
     place(bar, 0, 480)
     for k, (name, icon, color, x) in enumerate([("cashLabel", "$", CASH, -170),
@@ -168,7 +173,7 @@ def top_bar(made, buttons):
 
 def speed_gauge(made):
     """Bottom centre: the big speed with its unit, the gear, the rev dial and the nitro bars."""
-    gauge = plate("SpeedGauge", made["freeroamParent"], [0, -420, 0], 520, 200)
+    gauge = plate("SpeedGauge", made["gamePlayParent"], [0, -420, 0], 520, 200)
     reparent(made["speedLabel"], gauge, [-60, 20, 0])
     text(made["speedLabel"], "0", 96, w=220, h=110)
     unit = label("UnitLabel", gauge, "KPH", [-60, -55, 0], 30, 120, 40, [0.8, 0.85, 0.9, 1])
@@ -224,7 +229,7 @@ def controls(made, buttons):
     place(hand, MARGIN + 200 + GAP + 190 + GAP, bottom + 70, 230, 140, side="R")
     caption(hand, "HANDBRAKE", 28)
     # Nitro over the brake; the steering-wheel and tilt sets move its pivot up 40 or down 100.
-    spot = Node("NitroSpot", made["freeroamParent"])
+    spot = Node("NitroSpot", made["gamePlayParent"])
     place(spot, MARGIN + 200 + GAP, bottom + 200 + GAP + 160, 190, 120, side="R")
     pivot = reparent(made["nosPivot"], spot, [0, 0, 0])
     nos = next(c for c in pivot.children if c.name == "NOSButton")
@@ -408,6 +413,8 @@ def drag_hud(made):
 
 
 def dress(made, manager, buttons):
+    import city_challenge_ui  # noqa: E402  (they use this module's helpers)
+    import city_panels  # noqa: E402
     top_bar(made, buttons)
     unit = speed_gauge(made)
     controls(made, buttons)
@@ -418,4 +425,9 @@ def dress(made, manager, buttons):
     made["extraNosLabel"].active = False
     shop = reparent(made["openMarketButton"], made["finalButtonsParent"], [0, -330, 0])
     caption(shop, "SHOP", 30)
-    return {"KMHLabels": [unit], "shopEnterButtonOpener": enter.path + ":SceneOpenerButton"}
+    km_labels = city_panels.pause(made, manager)
+    city_panels.frozen_frame(made)
+    city_challenge_ui.dress(made)
+    city_panels.link_sliders(made)
+    return {"KMHLabels": [unit], "KMLabels": km_labels,
+            "shopEnterButtonOpener": enter.path + ":SceneOpenerButton"}

@@ -828,6 +828,7 @@ def build():
         _layerForAreaDetect=-1,
     )
     mc["KMHLabels"] = [p(n) for n in hud_refs["KMHLabels"]]
+    mc["KMLabels"] = [p(n) for n in hud_refs["KMLabels"]]
     mc["shopEnterButtonOpener"] = hud_refs["shopEnterButtonOpener"]
     manager.add("MenuController", **mc)
 

@@ -212,30 +212,70 @@ def start_lights():
     return obj("StartLights", children=[body] + lamps, position=[0, 0, 2])
 
 
-def hud():
-    speedometer = obj("Speedometer", children=[
-        text("TxtSpeed", "000", [760, -380, 0], 48),
-        text("TxtKm", "Km/h", [760, -430, 0]),
-        text("TxtSpeedPainel", "000 Km/h", [560, -430, 0]),
-        text("TxtRPMPainel", "0", [560, -380, 0]),
-        obj("ImgGear", [comp("Image", spriteName=GEAR_SPRITES[0], width=80, height=80)], position=[860, -380, 0]),
-        obj("RpmSlider", [comp("Image", spriteName="RpmBar", width=300, height=30),
-                          comp("Slider", minValue=0, maxValue=6000, thumbDraggable=False)],
-            position=[660, -330, 0]),
+MARGIN = 24  # screen pixels: the race's canvases are laid out one pixel per screen pixel
+GREY = [0.8, 0.85, 0.9, 1]
+ACCENT = [1, 0.75, 0.2, 1]
+
+
+def anchored(node, root, x=None, y=None, right=False, top=False):
+    """Ties the node's first rect to its canvas's edges: x from the left (or right) edge, y from
+    the bottom (or top) edge, each to the node's own edge; a side left out stays where it is."""
+    fields = node["components"][0].setdefault("fields", {})
+    if x is not None:
+        fields["rightAnchor" if right else "leftAnchor"] = {
+            "target": root, "relative": 1 if right else 0, "absolute": -x if right else x}
+    if y is not None:
+        fields["topAnchor" if top else "bottomAnchor"] = {
+            "target": root, "relative": 1 if top else 0, "absolute": -y if top else y}
+    return node
+
+
+def readout(name, caption, value, of, x, right, width=220):
+    """A plate at the top with a caption and a figure the race writes ("LAP 1 / 3")."""
+    plate = obj(name + "Plate", [comp("Image", spriteName=name + "Plate", width=width, height=64)], [
+        text("Caption", caption, [-width / 2 + 40, 0, 0], 20, 70),
+        text(name, value, [10, 0, 0], 36, 70),
+        text("Of", of, [width / 2 - 45, 0, 0], 24, 80),
     ])
-    final_menu = obj("FinalMenu", children=[
-        text("TxtFinal", "", [0, 80, 0], 56, 600),
-        button("Restart", "RESTART", [-160, -60, 0], "RaceManager", "SceneLoad"),
-        button("Quit", "QUIT", [160, -60, 0], "RaceManager", "Quit"),
+    return anchored(plate, "HUD", x, MARGIN, right=right, top=True)
+
+
+def hud():
+    rpm_fill = obj("Fill", [comp("Image", spriteName="RpmFill", type="Filled", fillDirection="Horizontal",
+                                 fillAmount=0, width=232, height=16, color=ACCENT, depth=1)])
+    speedometer = anchored(obj("Speedometer", [comp("Image", spriteName="Speedometer", width=300, height=150)], [
+        text("TxtSpeed", "000", [-50, 25, 0], 56, 150),
+        text("TxtKm", "Km/h", [70, 20, 0], 24, 90),
+        # The plate says the speed already; the panel copy of it stays off.
+        text("TxtSpeedPainel", "000 Km/h", [0, 0, 0], 20, 120, active=False),
+        text("TxtRPMPainel", "0", [70, -25, 0], 20, 90),
+        text("RpmCaption", "RPM", [-110, -25, 0], 18, 60),
+        obj("ImgGear", [comp("Image", spriteName=GEAR_SPRITES[0], width=60, height=60, color=[1, 1, 1, 0])],
+            position=[110, 25, 0]),
+        obj("RpmSlider", [comp("Image", spriteName="RpmBar", width=240, height=24),
+                          comp("Slider", minValue=0, maxValue=6000, thumbDraggable=False,
+                               foreground="HUD/Speedometer/RpmSlider/Fill:Image")],
+            [rpm_fill], position=[0, -55, 0]),
+    ]), "HUD", MARGIN, MARGIN, right=True)
+    final_menu = obj("FinalMenu", [comp("Panel", alpha=1)], [
+        obj("Card", [comp("Image", spriteName="Card", width=640, height=320, depth=-1)]),
+        text("Title", "RACE OVER", [0, 110, 0], 40, 400),
+        text("TxtFinal", "", [0, 40, 0], 32, 600),
+        button("Restart", "RESTART", [-140, -80, 0], "RaceManager", "SceneLoad"),
+        button("Quit", "QUIT", [140, -80, 0], "RaceManager", "Quit"),
     ], active=False)
+    cams = anchored(obj("BtoCams", [comp("Image", spriteName="BtoCams", width=120, height=56, hitBox=True),
+                                    comp("Button", onClick=[{"target": "RaceManager", "method": "NextCamera"}])],
+                        [text("Caption", "CAM", [0, 0, 0], 24, 110)], active=False),
+                    "HUD", MARGIN, MARGIN + 64 + 16, right=True, top=True)
     return obj("HUD", [comp("Canvas")], [
         speedometer,
-        text("TxtCamName", "Change camera", [-760, 470, 0]),
-        text("Pos1", "1", [-860, 380, 0], 64, 120),
-        text("TxtLap", "1", [-860, 300, 0], 48, 120),
-        obj("BtoCams", [comp("Image", spriteName="BtoCams", width=160, height=80, hitBox=True),
-                        comp("Button", onClick=[{"target": "RaceManager", "method": "NextCamera"}])],
-            position=[-760, 400, 0], active=False),
+        anchored(text("TxtCamName", "Change camera", [0, 0, 0], 20, 240), "HUD", MARGIN + 120 + 16,
+                 MARGIN + 64 + 16 + 10, right=True, top=True),
+        # Place next to the pause button top left, the lap top right.
+        readout("Pos1", "POS", "1", "/ 4", MARGIN + 90 + 16, False),
+        readout("TxtLap", "LAP", "1", "/ 3", MARGIN, True),
+        cams,
         final_menu,
     ])
 
@@ -256,7 +296,7 @@ def race_manager():
         "sptGear": GEAR_SPRITES, "rpmSlider": "HUD/Speedometer/RpmSlider",
         "lightTextureG": {"asset": "LapRace/LightGreen"}, "lightTextureR": {"asset": "LapRace/LightRed"},
         "rendStartLight": "StartLights/Body", "waitTime": 2,
-        "pos1": "HUD/Pos1", "txtLap": "HUD/TxtLap", "txtFinal": "HUD/FinalMenu/TxtFinal", "totalLaps": 3,
+        "pos1": "HUD/Pos1Plate/Pos1", "txtLap": "HUD/TxtLapPlate/TxtLap", "txtFinal": "HUD/FinalMenu/TxtFinal", "totalLaps": 3,
     }
     return obj("RaceManager", [comp("UiManager", **fields)])
 
@@ -276,17 +316,25 @@ def pause_icon():
 
 
 def pause_menu():
-    toggle = obj("PauseToggle", [
+    """The pause toggle top left; the menu it shows only while it is on, over a dimmed screen."""
+    toggle = anchored(obj("PauseToggle", [
         comp("Image", spriteName="Pause", width=90, height=90, hitBox=True,
              texture={"asset": "LapRace/PauseIcon"}),
-        comp("Toggle", onChange=[{"target": "PauseToggle", "method": "OnMenuStatusChange"}]),
-        comp("MenuPause")], position=[880, 460, 0])
-    buttons = obj("Buttons", children=[
-        button("Resume", "RESUME", [0, 100, 0], ".", "Resume"),
-        button("Restart", "RESTART", [0, 0, 0], ".", "SceneLoad"),
-        button("Quit", "QUIT", [0, -100, 0], ".", "Quit"),
+        comp("Toggle", activeSprite="Buttons:Widget",
+             onChange=[{"target": "PauseToggle", "method": "OnMenuStatusChange"}]),
+        comp("MenuPause")], [text("Caption", "II", [0, 0, 0], 36, 80)]), ".", MARGIN, MARGIN, top=True)
+    veil = {"target": ".", "relative": 0, "absolute": 0}
+    full = {"leftAnchor": veil, "bottomAnchor": veil, "rightAnchor": dict(veil, relative=1),
+            "topAnchor": dict(veil, relative=1)}
+    buttons = obj("Buttons", [comp("Widget", width=10, height=10), comp("Panel", alpha=1)], [
+        obj("Veil", [comp("Widget", color=[0.02, 0.03, 0.05, 0.55], depth=-2, **full)]),
+        obj("Card", [comp("Image", spriteName="Card", width=420, height=420, depth=-1)]),
+        text("Title", "PAUSED", [0, 160, 0], 40, 300),
+        button("Resume", "RESUME", [0, 60, 0], ".", "Resume", 260),
+        button("Restart", "RESTART", [0, -40, 0], ".", "SceneLoad", 260),
+        button("Quit", "QUIT", [0, -140, 0], ".", "Quit", 260),
     ])
-    return {"kind": "template", "root": obj("PauseMenu", [comp("Canvas"), comp("MainMenu")], [toggle, buttons])}
+    return {"kind": "template", "root": obj("PauseMenu", [comp("Canvas"), comp("MainMenu")], [buttons, toggle])}
 
 
 def scene():

@@ -1,6 +1,7 @@
 #include "platform/ui/Toggle.h"
 
 #include "platform/scene/World.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
@@ -19,7 +20,15 @@ void Toggle::Awake() {
 }
 
 void Toggle::Show() {
-  if (Widget* w = activeSprite.get()) w->set_alpha(value_ ? 1.0f : 0.0f);
+  Widget* w = activeSprite.get();
+  if (!w) return;
+  // A group (an object with a panel, such as a menu) is shown and hidden whole, so nothing of
+  // it takes a touch while the toggle is off.
+  if (w->GetComponent<Panel>()) {
+    w->gameObject().SetActive(value_);
+    return;
+  }
+  w->set_alpha(value_ ? 1.0f : 0.0f);
 }
 
 void Toggle::set_value(bool on) {

@@ -1,7 +1,8 @@
 #pragma once
 // An on/off widget. A click flips it; in a group (group != 0) turning one on turns the others
 // off, and a click on the one that is on does nothing unless `optionCanBeNone`. Every change
-// runs `onChange`; `activeSprite` shows while it is on.
+// runs `onChange`; `activeSprite` shows while it is on (an object with a panel, a whole group such
+// as a menu, is shown and hidden with it).
 #include "platform/scene/Component.h"
 #include "platform/ui/HandlerList.h"
 #include "platform/ui/WidgetListener.h"

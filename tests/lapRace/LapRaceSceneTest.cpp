@@ -152,6 +152,30 @@ TEST_F(LapRaceSceneTest, ATouchPausesOnThePlateButNotInItsClearCorner) {
   EXPECT_EQ(Time::timeScale(), 0);
 }
 
+// The race opens on its grid with no menu up; the toggle opens it and RESUME closes it again, so
+// the next press pauses once more.
+TEST_F(LapRaceSceneTest, ThePauseMenuShowsOnlyAfterAPressAndResumeClosesIt) {
+  Step(1);  // the toggle takes its place in its corner
+  const Ref<GameObject> menu = race->instMenuUi->transform().Find("Buttons")->gameObject().self();
+  EXPECT_FALSE(menu->activeInHierarchy()) << "the first frame shows the pause menu";
+  Ref<MenuPause> pause = Pause();
+  Ref<WidgetCamera> camera = UI::CameraOf(pause->gameObject());
+  ASSERT_TRUE(camera);
+  const Vector2 toggle = camera->WorldToScreenPoint(pause->transform().position());
+  UI::Pointer::ClickAt(toggle);
+  Step(1);
+  ASSERT_TRUE(pause->paused);
+  ASSERT_TRUE(menu->activeInHierarchy());
+  const Ref<GameObject> resume = menu->transform().Find("Resume")->gameObject().self();
+  UI::Pointer::ClickAt(camera->WorldToScreenPoint(resume->transform().position()));
+  Step(1);
+  EXPECT_FALSE(pause->paused);
+  EXPECT_FALSE(menu->activeInHierarchy()) << "RESUME leaves the menu up";
+  UI::Pointer::ClickAt(toggle);
+  Step(1);
+  EXPECT_TRUE(pause->paused) << "one press pauses again after a resume";
+}
+
 TEST_F(LapRaceSceneTest, ReleasedTheCarsRaceAndThePlayerIsPlacedAndFinishes) {
   HandOver();
   Seconds(11.2f);

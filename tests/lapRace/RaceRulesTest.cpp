@@ -176,9 +176,8 @@ TEST_F(PauseMenuTest, PausingSavesTimeAndVolumeAndResumingRestoresThem) {
   menu->Resume();
   EXPECT_EQ(Time::timeScale(), 0.5f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.8f);
-  // The toggle still reads on: turning it off does nothing, turning it on again pauses.
-  EXPECT_TRUE(toggle->isOn());
-  Flip(false);
+  // Resume turns the toggle off with the pause, so its menu closes and one press pauses again.
+  EXPECT_FALSE(toggle->isOn());
   EXPECT_EQ(Time::timeScale(), 0.5f);
   Flip(true);
   EXPECT_EQ(Time::timeScale(), 0);

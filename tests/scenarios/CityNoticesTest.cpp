@@ -27,7 +27,7 @@ TEST_F(CityNoticesTest, ThePauseMenuShowsTheShareOfCompletedChallenges) {
   ASSERT_TRUE(EventStatus::Instance);
   const float share = EventStatus::Instance->totalEventCompletedPercentage;
   ASSERT_GT(share, 0);
-  Click("UI Root/Screen/Hud/GamePlayParent/FreeroamParent/PauseButton");
+  Click("UI Root/Screen/Hud/GamePlayParent/PauseButton");
   MenuController& menu = *MenuController::Instance;
   ASSERT_TRUE(Shown(menu.pauseParent));
   EXPECT_FLOAT_EQ(menu.settingsEventCompleted->value(), share);

@@ -11,7 +11,7 @@ namespace game::tests {
 class CityPauseExitsTest : public CityWorld {
  protected:
   static inline const std::string kPause =
-      "UI Root/Screen/Hud/GamePlayParent/FreeroamParent/PauseButton";
+      "UI Root/Screen/Hud/GamePlayParent/PauseButton";
   static inline const std::string kExits =
       "UI Root/Screen/Pause/PauseParent/PauseGeneralParent/PauseFreeroamParent/";
   static void Click(const std::string& path) {

@@ -22,10 +22,10 @@ TEST_F(CityStatusLineTest, ItNamesTheViewAndThePause) {
   EnterCity();
   EXPECT_TRUE(Says(" view=TPS")) << CityStatusLine();
   EXPECT_FALSE(Says(" paused"));
-  Click("UI Root/Screen/Hud/GamePlayParent/FreeroamParent/CameraButton");
+  Click("UI Root/Screen/Hud/GamePlayParent/CameraButton");
   EXPECT_TRUE(Says(" view=" + MenuController::Instance->currentCameraMode)) << CityStatusLine();
   EXPECT_FALSE(Says(" view=TPS")) << "the camera button changed the view";
-  Click("UI Root/Screen/Hud/GamePlayParent/FreeroamParent/PauseButton");
+  Click("UI Root/Screen/Hud/GamePlayParent/PauseButton");
   EXPECT_TRUE(Says(" paused")) << CityStatusLine();
   Click("UI Root/Screen/Pause/PauseParent/ResumeButton");
   EXPECT_FALSE(Says(" paused"));
