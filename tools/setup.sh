@@ -8,7 +8,7 @@ CITYDRIVE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libsdl2-ttf-dev fonts-dejavu-core
   xvfb libgl1-mesa-dri
-  libenet-dev
+  libenet-dev libhiredis-dev redis-server
   libtinygltf-dev libstb-dev
 )
 

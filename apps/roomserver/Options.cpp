@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/rooms/EnetLink.h"
+
 namespace roomserver {
 
 namespace {
@@ -41,6 +43,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       ok = ParseNumber(value, &o.seconds) && std::isfinite(o.seconds) && o.seconds >= 0;
     } else if (flag == "--stats") {
       ok = ParseNumber(value, &o.statsEvery) && std::isfinite(o.statsEvery) && o.statsEvery >= 0;
+    } else if (flag == "--directory") {
+      o.directory = value;
+      ok = platform::rooms::ParseAddress(value).has_value();
     } else {
       *error = "unknown option " + flag;
       return std::nullopt;

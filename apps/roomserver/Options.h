@@ -14,6 +14,7 @@ struct Options {
   int maxPerAddress = 32;  // connections one address may hold
   double seconds = 0;      // 0: until interrupted
   double statsEvery = 10;  // seconds between status lines; 0: none
+  std::string directory;   // "host:port" of the Redis directory; empty: none
 };
 
 // Nullopt with `error` set for a bad argument.
@@ -21,6 +22,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 inline constexpr const char* kUsage =
     "roomserver [--bind ADDR] [--port N] [--max-peers N] [--max-per-address N] [--seconds S] "
-    "[--stats S]";
+    "[--stats S] [--directory HOST:PORT]";
 
 }  // namespace roomserver

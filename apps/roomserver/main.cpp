@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/roomserver/Options.h"
+#include "apps/roomserver/Registration.h"
 #include "platform/rooms/EnetServer.h"
 
 namespace {
@@ -37,14 +38,17 @@ int main(int argc, char** argv) {
   if (!server) return 1;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  std::printf("roomserver: listening on %s:%u\n", o->bind.c_str(), unsigned(server->port()));
+  const std::string address = o->bind + ":" + std::to_string(server->port());
+  std::printf("roomserver: listening on %s\n", address.c_str());
   std::fflush(stdout);
+  auto registration = roomserver::Registration::Start(o->directory, address, o->maxPeers);
 
   double start = Seconds();
   double nextStats = start + o->statsEvery;
   while (!stopping) {
     server->Service(5);
     double now = Seconds();
+    if (registration) registration->Tick(server->server(), now);
     if (o->seconds > 0 && now - start >= o->seconds) break;
     if (o->statsEvery > 0 && now >= nextStats) {
       const auto& s = server->server().stats();

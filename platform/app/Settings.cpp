@@ -18,7 +18,8 @@ namespace {
 // (a deque, so the views Keys() hands out stay valid as keys are added).
 struct Registry {
   std::deque<std::pair<std::string, std::string>> defaults{
-      {std::string(SettingKey::StoreOutcomesFile), ""}, {std::string(SettingKey::RoomServer), ""}};
+      {std::string(SettingKey::StoreOutcomesFile), ""}, {std::string(SettingKey::RoomServer), ""},
+      {std::string(SettingKey::RoomDirectory), ""}};
   std::vector<StoreProduct> catalogue;
 };
 

@@ -20,6 +20,9 @@ inline constexpr std::string_view StoreCatalogue = "store.catalogue";
 inline constexpr std::string_view StoreOutcomesFile = "store.outcomesFile";
 // "host:port" of a room server; empty: the in-process server.
 inline constexpr std::string_view RoomServer = "rooms.server";
+// "host:port" of the Redis room directory that spreads rooms over several room servers; empty:
+// none (rooms.server alone).
+inline constexpr std::string_view RoomDirectory = "rooms.directory";
 }  // namespace SettingKey
 
 struct SettingDefault {

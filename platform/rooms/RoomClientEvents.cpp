@@ -20,6 +20,13 @@ void RoomClient::Handle(const ServerMessage& message) {
   std::visit(
       Overload{
           [&](const smsg::Welcome& m) {
+            // A directory link moving the client to the server of its room passes on that
+            // server's greeting: the connection stays, the user id is the new server's.
+            if (state_ == ClientState::Connected || state_ == ClientState::InLobby) {
+              local_.userId = m.userId;
+              playersOnService_ = m.playersOnService;
+              return;
+            }
             if (state_ != ClientState::Connecting) return;
             state_ = ClientState::Connected;
             Answered();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/rooms/Catalogue.h"
+#include "platform/rooms/DirectoryEntry.h"
 #include "platform/rooms/Messages.h"
 
 namespace platform::rooms {
@@ -92,6 +93,8 @@ class RoomServer {
   int PeerCount() const { return static_cast<int>(peers_.size()); }
   int RoomCount() const { return static_cast<int>(rooms_.size()); }
   const ServerStats& stats() const { return stats_; }
+  // The rooms a client could join (open, visible, a free seat), the oldest first, at most `max`.
+  std::vector<ListedRoom> ListOpenRooms(std::size_t max) const;
 
  private:
   struct Bucket {
@@ -135,6 +138,7 @@ class RoomServer {
     std::string name;
     std::string appVersion;
     std::uint64_t order = 0;
+    double createdAt = 0;  // on the server's clock
     std::uint8_t maxPlayers = 0;
     bool open = true, visible = true, publishUserId = false;
     Table properties;

@@ -43,6 +43,7 @@ void RoomServer::Handle(Peer& p, cmsg::CreateRoom& m) {
   room->name = m.name;
   room->appVersion = p.appVersion;
   room->order = ++roomOrder_;
+  room->createdAt = Now();
   room->maxPlayers = m.maxPlayers;
   room->open = m.open;
   room->visible = m.visible;

@@ -2,6 +2,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
+#include "platform/rooms/DirectoryLink.h"
 #include "platform/rooms/EnetLink.h"
 #include "platform/rooms/NetworkObjects.h"
 #include "platform/runtime/MainThread.h"
@@ -23,6 +24,8 @@ State& S() {
 
 std::unique_ptr<ClientLink> ConnectBySetting() {
   std::string address = Settings::Get(SettingKey::RoomServer);
+  std::string directory = Settings::Get(SettingKey::RoomDirectory);
+  if (!directory.empty()) return ConnectThroughDirectory(directory, address);
   if (address.empty()) return Local().Connect();
   return ConnectEnet(address);
 }

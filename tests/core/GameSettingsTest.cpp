@@ -25,7 +25,8 @@ TEST_F(GameSettingsTest, EveryIdentifierHasAPlaceholderDefault) {
   for (std::string_view key : Settings::Keys()) {
     // The platform's own keys may be empty: no outside identifier.
     if (key == SettingKey::StoreCatalogue || key == SettingKey::StoreOutcomesFile ||
-        key == platform::SettingKey::RoomServer || key == SettingKey::AdOutcomesFile ||
+        key == platform::SettingKey::RoomServer || key == platform::SettingKey::RoomDirectory ||
+        key == SettingKey::AdOutcomesFile ||
         key == SettingKey::GameVersion)
       continue;
     EXPECT_NE(Settings::Get(key).find("placeholder"), std::string::npos) << key;
