@@ -54,7 +54,9 @@ class JoinLoad {
     redis_ = rooms_test::StartRedis(redisPort_);
     directory = "127.0.0.1:" + std::to_string(redisPort_);
     for (int i = 0; i < servers && redis_; ++i)
-      servers_.push_back(rooms_test::StartRoomServer(directory, "bench" + std::to_string(i)));
+      // Every client of the benchmark comes from 127.0.0.1.
+      servers_.push_back(rooms_test::StartRoomServer(directory, "bench" + std::to_string(i),
+                                                     {"--max-per-address", "4000"}));
     for (const auto& s : servers_)
       if (s.address.empty()) error = "a roomserver did not start";
     if (!redis_) error = "redis-server did not start";

@@ -114,14 +114,16 @@ std::unique_ptr<Process> StartRedis(std::uint16_t port) {
   return nullptr;
 }
 
-RoomServerProcess StartRoomServer(const std::string& directory, const std::string& name) {
+RoomServerProcess StartRoomServer(const std::string& directory, const std::string& name,
+                                  const std::vector<std::string>& extra) {
   RoomServerProcess s;
   s.log = std::filesystem::temp_directory_path() /
           ("citydrive-" + name + "-" + std::to_string(getpid()) + ".log");
   // A bounded life, should the test never end it.
-  s.process = Process::Start({CITYDRIVE_ROOMSERVER, "--port", "0", "--stats", "0", "--seconds",
-                              "300", "--directory", directory},
-                             s.log);
+  std::vector<std::string> argv{CITYDRIVE_ROOMSERVER, "--port", "0", "--stats", "0", "--seconds",
+                                "300", "--directory", directory};
+  argv.insert(argv.end(), extra.begin(), extra.end());
+  s.process = Process::Start(argv, s.log);
   if (!s.process) return s;
   const std::string line = s.process->ReadLine(5000);
   const std::string prefix = "roomserver: listening on ";

@@ -44,7 +44,8 @@ struct RoomServerProcess {
   std::string address;  // "127.0.0.1:port"
   std::filesystem::path log;
 };
-// A roomserver on a free port registering in the directory at `directory`.
-RoomServerProcess StartRoomServer(const std::string& directory, const std::string& name);
+// A roomserver on a free port registering in the directory at `directory`, with `extra` options.
+RoomServerProcess StartRoomServer(const std::string& directory, const std::string& name,
+                                  const std::vector<std::string>& extra = {});
 
 }  // namespace rooms_test
