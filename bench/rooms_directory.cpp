@@ -1,10 +1,11 @@
-// Joining random rooms, timed from the request to OnRoomJoined: 1,000 clients, 20 at a time, into
+// Joining random rooms, timed from the request to OnRoomJoined: 1,000 clients, one or ten at a time, into
 // 400 rooms of four (four kinds of event, each client asking for one), on one roomserver reached
 // directly, and on three roomservers found through the directory on a real redis-server (each
 // join then reads the directory and may move to another server). Needs redis-server.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -22,7 +23,7 @@ namespace {
 using namespace platform::rooms;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRooms = 400, kJoiners = 1000, kWave = 20, kKinds = 4;
+constexpr int kRooms = 400, kJoiners = 1000, kKinds = 4;
 
 struct Joined : RoomCallbacks {
   Clock::time_point asked, joined;
@@ -95,6 +96,7 @@ class JoinLoad {
     });
   }
 
+  std::uint16_t redisPort() const { return redisPort_; }
   std::string error, directory;
   std::vector<std::unique_ptr<Client>> clients;
 
@@ -111,6 +113,7 @@ double Percentile(std::vector<double> v, double q) {
 }
 
 void RunJoins(benchmark::State& state, int servers, bool throughDirectory) {
+  const int kThreads = static_cast<int>(state.range(0));
   for (auto _ : state) {
     JoinLoad load(servers);
     if (!load.error.empty()) return state.SkipWithError(load.error.c_str());
@@ -124,7 +127,9 @@ void RunJoins(benchmark::State& state, int servers, bool throughDirectory) {
       RoomOptions o;
       o.properties = Kind(r % kKinds);
       o.lobbyKeys = {"ET"};
-      load.clients[r]->room->CreateRoom("H" + std::to_string(r), o);
+      std::string name = "H";
+      name += std::to_string(r);  // "H" + to_string trips a false -Wrestrict in GCC 12
+      load.clients[r]->room->CreateRoom(name, o);
     }
     if (!load.Pump([&] { return std::all_of(load.clients.begin(), load.clients.end(),
                                             [](auto& c) { return c->room->InRoom(); }); }) ||
@@ -132,6 +137,17 @@ void RunJoins(benchmark::State& state, int servers, bool throughDirectory) {
       return state.SkipWithError("rooms were not all made and listed");
 
     std::string directory = load.directory;
+    if (throughDirectory) {
+      // What each join spends reading the directory, on a connection of its own as a client does.
+      std::vector<double> reads;
+      for (int i = 0; i < 50; ++i) {
+        auto t0 = Clock::now();
+        Directory d("127.0.0.1", load.redisPort());
+        d.Read();
+        reads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+      }
+      state.counters["read_ms"] = Percentile(reads, 0.5);
+    }
     for (int j = 0; j < kJoiners; ++j) {
       if (throughDirectory)
         load.Add([directory] { return ConnectThroughDirectory(directory, ""); });
@@ -143,42 +159,65 @@ void RunJoins(benchmark::State& state, int servers, bool throughDirectory) {
                                             [](auto& c) { return c->room->IsConnected(); }); }))
       return state.SkipWithError("joiners did not connect");
 
-    std::vector<double> ms;
-    int failed = 0;
-    for (int first = 0; first < kJoiners; first += kWave) {
-      std::vector<Client*> wave;
-      for (int j = first; j < std::min(kJoiners, first + kWave); ++j) {
-        Client& c = *load.clients[kRooms + j];
-        c.timing.asked = Clock::now();
-        c.room->JoinRandomRoom(Kind(j % kKinds), 4);
-        wave.push_back(&c);
-      }
-      // The wave is serviced back to back; everyone else now and then, to keep them connected.
-      auto until = Clock::now() + std::chrono::seconds(20);
-      auto nextAll = Clock::now();
-      auto pending = [&] {
-        return std::any_of(wave.begin(), wave.end(),
-                           [](Client* c) { return !c->room->InRoom() && !c->timing.failed; });
-      };
-      while (pending() && Clock::now() < until) {
-        for (Client* c : wave) c->room->Service();
-        if (Clock::now() >= nextAll) {
-          for (auto& c : load.clients) c->room->Service();
-          nextAll = Clock::now() + std::chrono::milliseconds(20);
+    // Each thread joins its share of the clients one after another, so `kThreads` joins run at
+    // once and no client waits on another's directory read; the hosts are serviced meanwhile.
+    std::vector<std::vector<double>> ms(kThreads), moved(kThreads), calls(kThreads);
+    std::atomic<int> failed{0}, running{kThreads};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        auto serviceShare = [&] {
+          for (int j = t; j < kJoiners; j += kThreads) load.clients[kRooms + j]->room->Service();
+        };
+        for (int j = t; j < kJoiners; j += kThreads) {
+          Client& c = *load.clients[kRooms + j];
+          const std::string userBefore = c.room->userId();
+          c.timing.asked = Clock::now();
+          c.room->JoinRandomRoom(Kind(j % kKinds), 4);
+          // Through the directory the call itself reads it.
+          calls[t].push_back(
+              std::chrono::duration<double, std::milli>(Clock::now() - c.timing.asked).count());
+          auto until = Clock::now() + std::chrono::seconds(20);
+          auto nextShare = Clock::now() + std::chrono::milliseconds(20);
+          while (!c.room->InRoom() && !c.timing.failed && Clock::now() < until) {
+            c.room->Service();
+            // Spinning threads would starve the servers they wait on.
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            if (Clock::now() >= nextShare) {
+              serviceShare();
+              nextShare = Clock::now() + std::chrono::milliseconds(20);
+            }
+          }
+          if (c.room->InRoom()) {
+            double took =
+                std::chrono::duration<double, std::milli>(c.timing.joined - c.timing.asked).count();
+            ms[t].push_back(took);
+            // A join that moved to another server greeted it first and took its user id.
+            if (c.room->userId() != userBefore) moved[t].push_back(took);
+          } else
+            ++failed;
         }
-      }
-      for (Client* c : wave) {
-        if (c->room->InRoom())
-          ms.push_back(std::chrono::duration<double, std::milli>(c->timing.joined - c->timing.asked)
-                           .count());
-        else
-          ++failed;
-      }
+        --running;
+      });
+    while (running > 0) {
+      for (int r = 0; r < kRooms; ++r) load.clients[r]->room->Service();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    state.counters["median_ms"] = Percentile(ms, 0.5);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
-    state.counters["joined"] = static_cast<double>(ms.size());
-    state.counters["failed"] = failed;
+    for (std::thread& t : threads) t.join();
+    std::vector<double> all, allMoved;
+    for (const auto& m : ms) all.insert(all.end(), m.begin(), m.end());
+    for (const auto& m : moved) allMoved.insert(allMoved.end(), m.begin(), m.end());
+    std::vector<double> allCalls;
+    for (const auto& m : calls) allCalls.insert(allCalls.end(), m.begin(), m.end());
+    if (throughDirectory) {
+      state.counters["call_ms"] = Percentile(allCalls, 0.5);
+      state.counters["moved"] = static_cast<double>(allMoved.size());
+      state.counters["moved_median_ms"] = Percentile(allMoved, 0.5);
+    }
+    state.counters["median_ms"] = Percentile(all, 0.5);
+    state.counters["p99_ms"] = Percentile(all, 0.99);
+    state.counters["joined"] = static_cast<double>(all.size());
+    state.counters["failed"] = failed.load();
   }
 }
 
@@ -186,8 +225,16 @@ void BM_JoinRandomOneServer(benchmark::State& state) { RunJoins(state, 1, false)
 void BM_JoinRandomThreeServersThroughTheDirectory(benchmark::State& state) {
   RunJoins(state, 3, true);
 }
-BENCHMARK(BM_JoinRandomOneServer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The argument: joins at once (one after another, or ten at a time).
+BENCHMARK(BM_JoinRandomOneServer)
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_JoinRandomThreeServersThroughTheDirectory)
+    ->Arg(1)
+    ->Arg(10)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

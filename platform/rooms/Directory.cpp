@@ -1,5 +1,6 @@
 #include "platform/rooms/Directory.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -51,17 +52,10 @@ bool Directory::Register(const ServerEntry& e, int ttlMs) {
   const std::string openKey = directory_keys::OpenRooms(e.address);
   const long long now = UnixSeconds();
   // One transaction, so a reader sees the old entry or the new one, never half of one.
-  std::vector<RedisCommand> commands{{"MULTI"}, {"DEL", openKey}};
-  RedisCommand rooms{"HSET", openKey};
-  for (std::size_t i = 0; i < e.open.size() && i < kMaxListedRooms; ++i) {
-    Bytes value = EncodeListedRoom(e.open[i]);
-    rooms.push_back(e.open[i].name);
-    rooms.emplace_back(value.begin(), value.end());
-  }
-  if (rooms.size() > 2) {
-    commands.push_back(std::move(rooms));
-    commands.push_back({"PEXPIRE", openKey, ttl});
-  }
+  const Bytes rooms =
+      EncodeListedRooms(std::span(e.open).first(std::min(e.open.size(), kMaxListedRooms)));
+  std::vector<RedisCommand> commands{
+      {"MULTI"}, {"SET", openKey, std::string(rooms.begin(), rooms.end()), "PX", ttl}};
   commands.push_back({"HSET", serverKey, "address", e.address, "peers", std::to_string(e.peers),
                       "rooms", std::to_string(e.rooms), "max", std::to_string(e.maxPeers)});
   commands.push_back({"PEXPIRE", serverKey, ttl});
@@ -87,7 +81,7 @@ std::optional<std::vector<ServerEntry>> Directory::Read() {
   std::vector<RedisCommand> commands;
   for (const RedisReply& m : members->front().elements) {
     commands.push_back({"HGETALL", directory_keys::Server(m.text)});
-    commands.push_back({"HGETALL", directory_keys::OpenRooms(m.text)});
+    commands.push_back({"GET", directory_keys::OpenRooms(m.text)});
   }
   std::vector<ServerEntry> servers;
   if (commands.empty()) return servers;
@@ -103,12 +97,11 @@ std::optional<std::vector<ServerEntry>> Directory::Read() {
     });
     // An expired server's keys are gone, even while its member lingers in the set.
     if (e.address.empty()) continue;
-    ForEachField((*replies)[i + 1], [&](const std::string& name, const std::string& value) {
-      if (e.open.size() >= kMaxListedRooms) return;
-      auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(value.data()), value.size());
-      if (std::optional<ListedRoom> room = DecodeListedRoom(name, bytes))
-        e.open.push_back(std::move(*room));
-    });
+    const std::string& value = (*replies)[i + 1].text;
+    auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(value.data()), value.size());
+    // A listing the bounded reader refuses lists nothing; the server itself still counts.
+    if (std::optional<std::vector<ListedRoom>> rooms = DecodeListedRooms(bytes, kMaxListedRooms))
+      e.open = std::move(*rooms);
     servers.push_back(std::move(e));
   }
   return servers;

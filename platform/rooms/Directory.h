@@ -14,7 +14,7 @@ namespace directory_keys {
 // Sorted set of server addresses, scored by the Unix second of their last refresh.
 inline constexpr const char* kServers = "rooms:servers";
 std::string Server(const std::string& address);     // hash: address, peers, rooms, max
-std::string OpenRooms(const std::string& address);  // hash: room name -> listed room
+std::string OpenRooms(const std::string& address);  // string: the listed rooms
 }  // namespace directory_keys
 
 // A server's entry stays this long after its last refresh.

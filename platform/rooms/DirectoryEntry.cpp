@@ -5,8 +5,13 @@
 
 namespace platform::rooms {
 
-Bytes EncodeListedRoom(const ListedRoom& room) {
+namespace {
+
+// One room as a record of its own: a listing of many rooms is longer than the bounded reader's
+// frame, so each room is read on its own, behind its length.
+Bytes EncodeRoom(const ListedRoom& room) {
   WireWriter w;
+  w.String(room.name);
   w.String(room.appVersion);
   w.U8(static_cast<std::uint8_t>(room.maxPlayers));
   w.U8(static_cast<std::uint8_t>(room.players));
@@ -17,10 +22,10 @@ Bytes EncodeListedRoom(const ListedRoom& room) {
   return w.Take();
 }
 
-std::optional<ListedRoom> DecodeListedRoom(std::string name, std::span<const std::uint8_t> bytes) {
+std::optional<ListedRoom> DecodeRoom(std::span<const std::uint8_t> bytes) {
   WireReader r(bytes);
   ListedRoom room;
-  room.name = std::move(name);
+  room.name = r.String();
   room.appVersion = r.String();
   room.maxPlayers = r.U8();
   room.players = r.U8();
@@ -28,8 +33,53 @@ std::optional<ListedRoom> DecodeListedRoom(std::string name, std::span<const std
   std::uint64_t high = r.U32();
   room.createdMs = static_cast<std::int64_t>(low | high << 32);
   room.lobby = r.Tab();
-  if (!r.Finish() || room.name.size() > limits::kMaxStringBytes) return std::nullopt;
+  if (!r.Finish()) return std::nullopt;
   return room;
+}
+
+std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+void WriteU16(Bytes& out, std::size_t n) {
+  out.push_back(static_cast<std::uint8_t>(n));
+  out.push_back(static_cast<std::uint8_t>(n >> 8));
+}
+
+}  // namespace
+
+Bytes EncodeListedRooms(std::span<const ListedRoom> rooms) {
+  Bytes out;
+  const std::size_t count = std::min<std::size_t>(rooms.size(), 0xffff);
+  WriteU16(out, count);
+  for (std::size_t i = 0; i < count; ++i) {
+    Bytes room = EncodeRoom(rooms[i]);
+    WriteU16(out, room.size());
+    out.insert(out.end(), room.begin(), room.end());
+  }
+  return out;
+}
+
+std::optional<std::vector<ListedRoom>> DecodeListedRooms(std::span<const std::uint8_t> bytes,
+                                                         std::size_t maxRooms) {
+  if (bytes.size() < 2) return std::nullopt;
+  const std::size_t count = ReadU16(bytes, 0);
+  if (count > maxRooms) return std::nullopt;
+  std::vector<ListedRoom> rooms;
+  rooms.reserve(count);
+  std::size_t at = 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (bytes.size() - at < 2) return std::nullopt;
+    const std::size_t length = ReadU16(bytes, at);
+    at += 2;
+    if (bytes.size() - at < length) return std::nullopt;
+    std::optional<ListedRoom> room = DecodeRoom(bytes.subspan(at, length));
+    if (!room) return std::nullopt;
+    rooms.push_back(std::move(*room));
+    at += length;
+  }
+  if (at != bytes.size()) return std::nullopt;
+  return rooms;
 }
 
 bool Matches(const ListedRoom& room, const std::string& appVersion, const Table& expected,

@@ -29,10 +29,11 @@ struct ServerEntry {
   std::vector<ListedRoom> open;
 };
 
-// A listed room's value in the directory (its name is the key), and back; nullopt for anything
-// the bounded reader refuses.
-Bytes EncodeListedRoom(const ListedRoom& room);
-std::optional<ListedRoom> DecodeListedRoom(std::string name, std::span<const std::uint8_t> bytes);
+// A server's listed rooms as one value in the directory, and back; nullopt for anything the
+// bounded reader refuses, or more than `maxRooms` rooms.
+Bytes EncodeListedRooms(std::span<const ListedRoom> rooms);
+std::optional<std::vector<ListedRoom>> DecodeListedRooms(std::span<const std::uint8_t> bytes,
+                                                         std::size_t maxRooms);
 
 // The matchmaking rule of one server, over a listed room.
 bool Matches(const ListedRoom& room, const std::string& appVersion, const Table& expected,

@@ -321,8 +321,9 @@ std::unique_ptr<ClientLink> ConnectThroughDirectory(const std::string& directory
   } else {
     Log::Warning("rooms: the room directory cannot be read (" + dir->error() + ")");
   }
-  if (homes.empty() && !fallback.empty()) {
-    Log::Warning("rooms: connecting to the room server of the settings instead");
+  // The settings' server, when there is one, is the last to try.
+  if (!fallback.empty() && std::find(homes.begin(), homes.end(), fallback) == homes.end()) {
+    if (homes.empty()) Log::Warning("rooms: connecting to the room server of the settings instead");
     homes.push_back(fallback);
   }
   if (homes.empty()) return nullptr;

@@ -58,17 +58,28 @@ TEST(DirectoryChoices, JoinGoesToTheOldestMatchAndCreateToTheLeastLoaded) {
 TEST(DirectoryChoices, ListedRoomsKeepTheirTypesAndBadBytesAreRefused) {
   Table lobby = Kind(Value(3));
   lobby.Set("EL", Value(2.5f));
-  ListedRoom room = Listed("ROOM", 2, 1'790'000'000'123, lobby);
-  Bytes bytes = EncodeListedRoom(room);
-  std::optional<ListedRoom> back = DecodeListedRoom("ROOM", bytes);
+  std::vector<ListedRoom> rooms{Listed("ROOM", 2, 1'790'000'000'123, lobby),
+                                Listed("SOLO", 0, 5, {}, 1, "2.0")};
+  Bytes bytes = EncodeListedRooms(rooms);
+  std::optional<std::vector<ListedRoom>> back = DecodeListedRooms(bytes, 16);
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->createdMs, room.createdMs);
-  EXPECT_EQ(back->players, 2);
-  EXPECT_TRUE(Matches(*back, "1.0", lobby, 4));
+  ASSERT_EQ(back->size(), 2u);
+  EXPECT_EQ((*back)[0].name, "ROOM");
+  EXPECT_EQ((*back)[0].createdMs, rooms[0].createdMs);
+  EXPECT_EQ((*back)[0].players, 2);
+  EXPECT_TRUE(Matches((*back)[0], "1.0", lobby, 4));
+  EXPECT_EQ((*back)[1].appVersion, "2.0");
+  // A listing longer than a frame still reads; more rooms than a reader takes, a trailing byte
+  // or a cut value do not.
+  std::vector<ListedRoom> many(600, rooms[0]);
+  std::optional<std::vector<ListedRoom>> manyBack = DecodeListedRooms(EncodeListedRooms(many), 1024);
+  ASSERT_TRUE(manyBack);
+  EXPECT_EQ(manyBack->size(), 600u);
+  EXPECT_FALSE(DecodeListedRooms(bytes, 1));
   bytes.push_back(0);
-  EXPECT_FALSE(DecodeListedRoom("ROOM", bytes));
+  EXPECT_FALSE(DecodeListedRooms(bytes, 16));
   bytes.resize(bytes.size() - 4);
-  EXPECT_FALSE(DecodeListedRoom("ROOM", bytes));
+  EXPECT_FALSE(DecodeListedRooms(bytes, 16));
 }
 
 class DirectoryTest : public ::testing::Test {
@@ -270,10 +281,12 @@ TEST_F(DirectoryTest, RedisStoppedAndRestartedLosesNoRoom) {
   redis = StartRedis(redisPort);
   ASSERT_TRUE(redis);
   ASSERT_TRUE(Lists(2, 3));
-  for (const RoomServerProcess& s : servers) {
-    EXPECT_EQ(LogCount(s.log, "cannot be reached"), 1);
-    EXPECT_EQ(LogCount(s.log, "back in the directory"), 1);
-  }
+  // Each server's line follows its first write, which a reader may see first.
+  EXPECT_TRUE(Pump([&] {
+    return LogCount(servers[0].log, "back in the directory") == 1 &&
+           LogCount(servers[1].log, "back in the directory") == 1;
+  }));
+  for (const RoomServerProcess& s : servers) EXPECT_EQ(LogCount(s.log, "cannot be reached"), 1);
   // Found again from anywhere.
   Peer& joiner = Routed();
   ASSERT_TRUE(joiner->JoinRandomRoom(Kind(Value(3)), 4));
