@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/app/Settings.h"
@@ -10,6 +11,7 @@
 #include "platform/rooms/EnetServer.h"
 #include "platform/rooms/RoomService.h"
 #include "platform/runtime/Runtime.h"
+#include "tests/platform/rooms/DirectoryFixture.h"
 #include "tests/platform/rooms/RoomsFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -21,6 +23,31 @@ class RoomServiceTest : public testing_support::EngineTest {
   void TearDown() override {
     platform::Settings::Reset();
     EngineTest::TearDown();
+  }
+
+  // Runs `body` while a server on a free loopback port is served by a thread of its own.
+  static void WhileServing(const std::function<void(const std::string& address)>& body) {
+    auto server = EnetServer::Listen("127.0.0.1", 0);
+    ASSERT_TRUE(server);
+    std::atomic<bool> stop{false};
+    std::thread serving([&] {
+      while (!stop) server->Service(1);
+    });
+    body("127.0.0.1:" + std::to_string(server->port()));
+    RoomService::Reset();
+    stop = true;
+    serving.join();
+  }
+  // The game's client, connected through whatever the settings name, the frame running meanwhile.
+  static RoomClient& ConnectedClient() {
+    RoomClient& client = RoomService::Client();
+    client.SetAppVersion("1.0");
+    EXPECT_TRUE(client.Connect());
+    for (int i = 0; i < 3000 && !client.IsConnected(); ++i) {
+      platform::Runtime::Step(1.0f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return client;
   }
 };
 
@@ -45,26 +72,27 @@ TEST_F(RoomServiceTest, TheFrameDeliversEventsInOrder) {
 }
 
 TEST_F(RoomServiceTest, TheGameReachesTheServerTheSettingNames) {
-  auto server = EnetServer::Listen("127.0.0.1", 0);
-  ASSERT_TRUE(server);
-  std::atomic<bool> stop{false};
-  std::thread serving([&] {
-    while (!stop) server->Service(1);
+  WhileServing([](const std::string& address) {
+    platform::Settings::Set(platform::SettingKey::RoomServer, address);
+    RoomClient& client = ConnectedClient();
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(client.PlayersOnService(), 1);
   });
-  platform::Settings::Set(platform::SettingKey::RoomServer,
-                          "127.0.0.1:" + std::to_string(server->port()));
-  RoomClient& client = RoomService::Client();
-  client.SetAppVersion("1.0");
-  ASSERT_TRUE(client.Connect());
-  for (int i = 0; i < 3000 && !client.IsConnected(); ++i) {
-    platform::Runtime::Step(1.0f / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_TRUE(client.IsConnected());
-  EXPECT_EQ(client.PlayersOnService(), 1);
+}
+
+TEST_F(RoomServiceTest, TheDirectorySettingComesFirstAndFallsBackToTheServerSetting) {
+  // Nothing listens on this port: the directory cannot be read.
+  platform::Settings::Set(platform::SettingKey::RoomDirectory,
+                          "127.0.0.1:" + std::to_string(FreeTcpPort()));
+  EXPECT_FALSE(RoomService::Client().Connect());
+  EXPECT_TRUE(platform::Log::Contains("the room directory cannot be read"));
   RoomService::Reset();
-  stop = true;
-  serving.join();
+
+  WhileServing([](const std::string& address) {
+    platform::Settings::Set(platform::SettingKey::RoomServer, address);
+    EXPECT_TRUE(ConnectedClient().IsConnected());
+    EXPECT_TRUE(platform::Log::Contains("connecting to the room server of the settings instead"));
+  });
 }
 
 TEST_F(RoomServiceTest, ASettingNamesARemoteServer) {
