@@ -1,6 +1,6 @@
 // The room server fed frames from three peers: the first two are greeted and share a room, the
-// third only connected; then the input's frames arrive as any of them. The server must neither
-// crash nor break its own bookkeeping.
+// third only connected; then the input's frames arrive as any of them, now and then after a long
+// silence. The server must neither crash nor break its own bookkeeping.
 #include <cstdlib>
 
 #include "fuzz/FuzzFrames.h"
@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       server.OnConnect(peer);
       continue;
     }
-    now += 0.01;
+    // Some frames come after a long silence, so the greeting deadline is reached too.
+    now += (f.peer & 0x20) ? 3 : 0.01;
+    server.Tick();
     server.OnReceive(peer, (f.peer & 0x40) ? Channel::Stream : Channel::Reliable, f.bytes);
   }
   if (server.PeerCount() > 4 || server.RoomCount() > server.PeerCount()) std::abort();
