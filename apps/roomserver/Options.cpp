@@ -55,6 +55,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       return std::nullopt;
     }
   }
+  // The directory hands clients the bind address: a wildcard reaches no one.
+  if (!o.directory.empty() && (o.bind == "0.0.0.0" || o.bind == "::")) {
+    *error = "--directory needs a --bind address clients can reach, not " + o.bind;
+    return std::nullopt;
+  }
   return o;
 }
 

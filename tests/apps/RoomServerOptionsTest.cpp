@@ -23,6 +23,7 @@ TEST(RoomServerOptions, ParsesFlagsAndRejectsBadOnes) {
       {"--seconds", "nan"}, {"--colour", "blue"},    {"--bind", ""},
       {"--max-per-address", "0"},
       {"--directory", "redis"}, {"--directory", "127.0.0.1:0"},
+      {"--bind", "0.0.0.0", "--directory", "127.0.0.1:6379"},
   };
   for (const auto& args : bad) {
     error.clear();
