@@ -39,6 +39,10 @@
 #include "platform/vehicle/VehicleController.h"
 #include "services/RewardType.h"
 
+namespace platform {
+class UIRoot;
+}
+
 namespace game {
 
 // The title and colour of a drift or jump popup.
@@ -600,6 +604,7 @@ class MenuController : public Behaviour {
 
   // ---- The shop overlay and purchases landing here (MenuControllerMarket.cpp) -------------------
   void OpenMarket();
+  Ref<UIRoot> WidgetRoot() const;
   void CloseMarket();
   void CloseMarketAsk();
   void PremiumPurchased();

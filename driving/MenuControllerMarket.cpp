@@ -8,7 +8,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/World.h"
-#include "platform/ui/LayoutRect.h"
+#include "platform/ui/UIRoot.h"
 #include "services/ShopManager.h"
 
 namespace game {
@@ -26,9 +26,18 @@ Ref<GameObject> ShopBackground() {
 }
 }  // namespace
 
+// The city's widget root, found from the HUD it holds.
+Ref<UIRoot> MenuController::WidgetRoot() const {
+  for (const Ref<GameObject>& part : {gamePlayParent, topBarParent, pauseParent})
+    if (part)
+      if (Ref<UIRoot> root = part->GetComponentInParent<UIRoot>()) return root;
+  return {};
+}
+
 void MenuController::OpenMarket() {
   // Without an overlay to show, the car keeps driving rather than freezing behind nothing.
-  if (!TheManager::marketParent && !Resources::Exists(kMarketTemplate)) {
+  const Ref<UIRoot> root = WidgetRoot();
+  if (!root || (!TheManager::marketParent && !Resources::Exists(kMarketTemplate))) {
     Log::Warning("OpenMarket: the shop is not in this build");
     return;
   }
@@ -37,22 +46,9 @@ void MenuController::OpenMarket() {
   ResetCarInputs();
   Time::set_timeScale(0);
 
-  const Vector3 at = transform().position();
-  if (!TheManager::marketParent) {
-    const Ref<GameObject> shop = Resources::Load<GameObject>(kMarketTemplate);
-    TheManager::marketParent = Resources::Instantiate(shop, at, Quaternion::identity);
-    if (!TheManager::marketParent) return;
-    DontDestroyOnLoad(*TheManager::marketParent);
-  }
-  GameObject& overlay = *TheManager::marketParent;
+  if (!MarketParent::ShowUnder(root->transform())) return;
   TheManager::AlphaTweener(TheManager::marketParent);
-  overlay.transform().set_position(at);
-  if (const auto rect = overlay.GetComponent<LayoutRect>()) {
-    rect->ResetAnchors();
-    rect->UpdateAnchors();
-  }
-  TheManager::AlphaTweener(TheManager::marketParent);
-  overlay.SetActive(true);
+  TheManager::marketParent->SetActive(true);
 
   Set(topBarParent, false);
   if (paused) Set(pauseParent, false);

@@ -7,9 +7,12 @@
 #include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
 #include "platform/math/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/LayoutRect.h"
 #include "services/IAPManager.h"
 
@@ -293,7 +296,53 @@ void ShopManager::ContinueEndButton() {
 
 // ---- The overlay --------------------------------------------------------------------------------
 
-void MarketParent::Awake() { DontDestroyOnLoad(gameObject()); }
+namespace {
+constexpr std::string_view kMarketTemplate = "MenuObjects/MarketParent";
+}  // namespace
+
+Ref<GameObject> MarketParent::ShowUnder(Transform& uiRoot) {
+  if (!TheManager::marketParent) {
+    if (!Resources::Exists(kMarketTemplate)) return {};
+    const Ref<GameObject> shop = Resources::Load<GameObject>(kMarketTemplate);
+    TheManager::marketParent = Resources::Instantiate(shop, uiRoot.position(), Quaternion::identity);
+    if (!TheManager::marketParent) return {};
+  }
+  Transform& overlay = TheManager::marketParent->transform();
+  if (overlay.parent().get() != &uiRoot) overlay.SetParent(&uiRoot, false);
+  overlay.set_localPosition(Vector3::zero);
+  overlay.set_localRotation(Quaternion::identity);
+  overlay.set_localScale(Vector3::one);
+  if (const auto rect = TheManager::marketParent->GetComponent<LayoutRect>()) {
+    rect->ResetAnchors();
+    rect->UpdateAnchors();
+  }
+  return TheManager::marketParent;
+}
+
+void MarketParent::Awake() {
+  DontDestroyOnLoad(gameObject());
+  // Shown, it is a child of the scene's widget root: it leaves that root before the scene goes,
+  // and an overlay left open comes up under the next scene's root.
+  const Ref<MarketParent> self(this);
+  beforeChange_ = SceneManager::AddBeforeChangeListener([self](auto&, auto&) {
+    if (!self || !self->transform().parent()) return;
+    self->transform().SetParent(nullptr, false);
+    DontDestroyOnLoad(self->gameObject());
+  });
+  loaded_ = SceneManager::AddSceneLoadedListener([self](Scene&) {
+    if (!self || !self->gameObject().activeSelf()) return;
+    for (const Ref<UIRoot>& root : FindObjectsOfType<UIRoot>())
+      if (root && !root->GetComponentInParent<MarketParent>()) {
+        ShowUnder(root->transform());
+        return;
+      }
+  });
+}
+
+void MarketParent::OnDestroy() {
+  if (beforeChange_ >= 0) SceneManager::RemoveBeforeChangeListener(beforeChange_);
+  if (loaded_ >= 0) SceneManager::RemoveSceneLoadedListener(loaded_);
+}
 
 DEFINE_METHODS(CloseMarketButton, Behaviour, {"OnClick", Method(&CloseMarketButton::OnClick)})
 

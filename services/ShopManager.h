@@ -84,12 +84,23 @@ class ShopManager : public Behaviour {
   bool cardTurned_ = false;
 };
 
-// The overlay's root: kept across scene loads once created.
+// The overlay's root: made once per process and kept across scene loads, but shown as a child
+// of the running scene's widget root, so it is drawn and touched like that scene's own widgets.
 class MarketParent : public Behaviour {
   COMPONENT(MarketParent)
 
+ public:
+  // TheManager::marketParent under `uiRoot`, made from its template the first time; null (and a
+  // log line) when the build has no overlay.
+  static Ref<GameObject> ShowUnder(Transform& uiRoot);
+
  protected:
   void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  int beforeChange_ = -1;
+  int loaded_ = -1;
 };
 
 // The shop's close button: hands the close to the running scene's controller.

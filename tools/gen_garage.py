@@ -400,9 +400,9 @@ def build():
     button("MapsButton", first_menu, "MAPS", [0, 0, 0], handler=(manager, "OpenMapsMenu"))
     button("LookButton", first_menu, "LOOK", [240, 0, 0], handler=(manager, "LookButton"))
     cars_menu = Node("CarsMenu", main_buttons)
-    right_cars = button("RightArrowCars", cars_menu, ">", [820, 0, 0], 120, 120)
+    right_cars = button("RightArrowCars", cars_menu, ">", [600, 0, 0], 120, 120)
     right_cars.add("CarShopArrowsButton", mg=manager.path, right=True)
-    left_cars = button("LeftArrowCars", cars_menu, "<", [-820, 0, 0], 120, 120)
+    left_cars = button("LeftArrowCars", cars_menu, "<", [-600, 0, 0], 120, 120)
     left_cars.add("CarShopArrowsButton", mg=manager.path, left=True)
 
     locked = panel("CarLocked", cars_menu, position=[0, -300, 0])
@@ -636,7 +636,7 @@ def build():
 
     daily = panel("DailyRewardsParent", screen)
     back = button("BackButton", screen, "BACK", [-800, 460, 0], active=False, handler=(manager, "BackButton"))
-    offer_button = button("ShowOfferButton", screen, "OFFER", [0, 0, 0], active=False,
+    offer_button = button("ShowOfferButton", cars_menu, "OFFER", [0, 0, 0], active=False,
                           handler=(manager, "ShowOffer"))
 
     ask_rewarded = panel("AskRewarded", screen)

@@ -7,6 +7,7 @@
 #include "apps/citydrive/StopSignal.h"
 #include "platform/app/Application.h"
 #include "platform/app/Paths.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
 #ifdef CITYDRIVE_WINDOW
@@ -45,7 +46,7 @@ void RunWindowed(const Options& o, const std::function<void()>& status) {
   auto last = begin;
   float nextStatus = 1;
   for (int i = 0; (frameLimit < 0 || i < frameLimit) && !Application::QuitRequested() &&
-                  !StopRequested();
+                  !StopRequested() && InputScriptPlayer::failures() == 0;
        ++i) {
     const auto start = Clock::now();
     if (o.seconds && !o.frames && start >= deadline) break;

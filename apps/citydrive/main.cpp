@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     const float frameTime = 1.0f / o.fps;
     const int frames = o.FrameCount();
     int nextStatus = static_cast<int>(o.fps);
-    for (int i = 0; i < frames && !Application::QuitRequested() && !citydrive::StopRequested();
+    for (int i = 0; i < frames && !Application::QuitRequested() && !citydrive::StopRequested() &&
+                    InputScriptPlayer::failures() == 0;
          ++i) {
       Runtime::Step(frameTime);
       if (Time::frameCount() >= nextStatus) {
@@ -121,9 +122,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citydrive: the screenshot %s was not written\n",
                  o.screenshotPath.c_str());
   Application::Quit();  // quit listeners save the store
+  // A press no player could make fails the run; the script's log line said which and why.
+  const bool scriptFailed = InputScriptPlayer::failures() > 0;
   std::printf("summary: frames=%d time=%.2f objects=%d %s\n", Time::frameCount(),
               Time::unscaledTime(), Object::LiveCount(), game::GarageStatusLine().c_str());
   Runtime::Reset();
   citydrive::CloseDisplay();
-  return 0;
+  return scriptFailed ? 3 : 0;
 }

@@ -18,6 +18,7 @@ struct State {
   double start = 0;
   bool playing = false;
   int failures = 0;
+  std::string failure;
 };
 
 State& S() {
@@ -28,7 +29,9 @@ State& S() {
 const bool kResetHook = (Runtime::AddResetHook("input.script", [] { S() = State(); }), true);
 
 void Widget(const std::optional<std::string>& path, WidgetAction action) {
-  if (path && !WidgetPress::Send(*path, action)) ++S().failures;
+  if (!path || WidgetPress::Send(*path, action)) return;
+  if (S().failures++ == 0) S().failure = WidgetPress::lastFailure();
+  S().playing = false;
 }
 
 void Apply(const InputStep& step) {
@@ -52,7 +55,7 @@ void Apply(const InputStep& step) {
 }  // namespace
 
 void InputScriptPlayer::Play(InputScript script) {
-  S() = State{std::move(script), 0, Time::unscaledTime(), true, 0};
+  S() = State{std::move(script), 0, Time::unscaledTime(), true, 0, {}};
   Input::AddFrameHook("input.script", [] { InputScriptPlayer::Advance(); });
   Advance();
 }
@@ -67,11 +70,14 @@ int InputScriptPlayer::stepsDone() { return static_cast<int>(S().next); }
 
 int InputScriptPlayer::failures() { return S().failures; }
 
+const std::string& InputScriptPlayer::failure() { return S().failure; }
+
 void InputScriptPlayer::Advance() {
   State& s = S();
   if (!s.playing) return;
   double elapsed = Time::unscaledTime() - s.start;
-  while (s.next < s.script.steps.size() && s.script.steps[s.next].time <= elapsed + kSlack)
+  while (s.playing && s.next < s.script.steps.size() &&
+         s.script.steps[s.next].time <= elapsed + kSlack)
     Apply(s.script.steps[s.next++]);
   if (finished()) s.playing = false;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/app/ShortQuote.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,14 @@ WidgetPress::Presser& Current() {
   return presser;
 }
 
+std::string& LastFailure() {
+  static std::string line;
+  return line;
+}
+
+const bool kResetHook =
+    (Runtime::AddResetHook("input.widgetPress", [] { LastFailure().clear(); }), true);
+
 }  // namespace
 
 void WidgetPress::Install(Presser presser) { Current() = std::move(presser); }
@@ -20,14 +29,14 @@ void WidgetPress::Uninstall() { Current() = nullptr; }
 bool WidgetPress::Installed() { return static_cast<bool>(Current()); }
 
 bool WidgetPress::Send(std::string_view path, WidgetAction action) {
-  std::string what = std::string(EnumName(action)) + " " + ShortQuote(path);
-  if (!Current()) {
-    Log::Error("cannot " + what + ": no widget toolkit is installed");
-    return false;
-  }
-  if (Current()(path, action)) return true;
-  Log::Error("cannot " + what + ": the widget is missing or takes no pointer events");
+  std::string why = Current() ? Current()(path, action) : "no widget toolkit is installed";
+  if (why.empty()) return true;
+  LastFailure() =
+      "cannot " + std::string(EnumName(action)) + " " + ShortQuote(path, 200) + ": " + why;
+  Log::Error(LastFailure());
   return false;
 }
+
+const std::string& WidgetPress::lastFailure() { return LastFailure(); }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // presser that finds the widget at a path ("Canvas/Controls/Gas") and delivers the press, the
 // release or a whole click. The toolkit depends on input, never the reverse.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/text/EnumNames.h"
@@ -16,14 +17,16 @@ enum class WidgetAction { Press, Release, Click, Hold, LetGo };
 
 class WidgetPress {
  public:
-  // Answers false when no widget is at the path (or it cannot be pressed).
-  using Presser = std::function<bool(std::string_view path, WidgetAction action)>;
+  // Answers "" when the widget took the action, else why not ("it is covered by 'Menu/Popup'").
+  using Presser = std::function<std::string(std::string_view path, WidgetAction action)>;
 
   static void Install(Presser presser);
   static void Uninstall();
   static bool Installed();
-  // False (and a log line) when no toolkit is installed or the presser found no widget.
+  // False, with one error line naming the widget and why, when no toolkit is installed or the
+  // widget could not take the action; lastFailure() keeps that line.
   static bool Send(std::string_view path, WidgetAction action);
+  static const std::string& lastFailure();
 };
 
 }  // namespace platform

@@ -26,20 +26,23 @@ Follow& F() {
   return f;
 }
 
-// A press beside the pointer's (a key holding a control).
-bool Hold(std::string_view path, bool down) {
+// A press beside the pointer's (a key holding a control): the key reaches the widget whatever
+// lies over it, but not a hidden or disabled one.
+std::string Hold(std::string_view path, bool down) {
   Ref<GameObject> object = GameObject::Find(path);
-  if (!object || !AcceptsEvents(*object)) return false;
+  if (!object) return "no active widget is there";
+  if (!AcceptsEvents(*object)) return "its button is disabled";
   SendPress(*object, down);
   if (!down && object && AcceptsEvents(*object)) SendClick(*object);
-  return true;
+  return "";
 }
 
-bool ReleaseAt(std::string_view path) {
+std::string ReleaseAt(std::string_view path) {
   Ref<GameObject> object = GameObject::Find(path);
-  if (!object || !Pointer::isPressed() || !(Pointer::pressedObject() == object)) return false;
+  if (!object || !Pointer::isPressed() || !(Pointer::pressedObject() == object))
+    return "the pointer is not pressing it";
   Pointer::Release();
-  return true;
+  return "";
 }
 
 void FollowTouch(const Touch& t) {
@@ -64,20 +67,23 @@ void FollowTouch(const Touch& t) {
 
 void InstallWidgetPresser() {
   if (WidgetPress::Installed()) return;
-  WidgetPress::Install([](std::string_view path, WidgetAction action) {
+  WidgetPress::Install([](std::string_view path, WidgetAction action) -> std::string {
+    std::string why;
     switch (action) {
       case WidgetAction::Press:
-        return Pointer::PressWidget(path);
+        Pointer::PressWidget(path, &why);
+        return why;
       case WidgetAction::Release:
         return ReleaseAt(path);
       case WidgetAction::Click:
-        return Pointer::ClickWidget(path);
+        Pointer::ClickWidget(path, &why);
+        return why;
       case WidgetAction::Hold:
         return Hold(path, true);
       case WidgetAction::LetGo:
         return Hold(path, false);
     }
-    return false;
+    return "unknown action";
   });
 }
 

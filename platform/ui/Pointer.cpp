@@ -1,9 +1,8 @@
 #include "platform/ui/Pointer.h"
 
-#include "platform/app/Log.h"
-#include "platform/app/ShortQuote.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/HitTest.h"
+#include "platform/ui/PlayerPress.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetCamera.h"
 #include "platform/ui/WidgetEvents.h"
@@ -17,7 +16,6 @@ struct State {
   Vector2 dragDelta;
   bool pressed = false;
   bool dragged = false;
-  bool forced = false;  // pressed by path: the release counts as over it
   float travel = 0;
   float clickThreshold = 10;
   Ref<GameObject> pressedObject;
@@ -59,7 +57,6 @@ bool Pointer::PressAt(Vector2 screen) {
   if (S().pressed) Release();
   State& s = S();
   s.position = screen;
-  s.forced = false;
   std::optional<WidgetHit> hit = Raycast(screen);
   if (!hit) {
     Hover({});
@@ -98,11 +95,8 @@ void Pointer::Release() {
   if (!target) return;
   SendPress(*target, false);
   if (s.dragged && target) SendDragEnd(*target);
-  bool over = s.forced;
-  if (!over) {
-    std::optional<WidgetHit> hit = Raycast(s.position);
-    over = hit && hit->widget->gameObject().self() == target;
-  }
+  std::optional<WidgetHit> hit = Raycast(s.position);
+  const bool over = hit && hit->widget->gameObject().self() == target;
   if (over && s.travel <= s.clickThreshold && target && AcceptsEvents(*target)) SendClick(*target);
 }
 
@@ -112,30 +106,18 @@ bool Pointer::ClickAt(Vector2 screen) {
   return hit;
 }
 
-bool Pointer::PressWidget(std::string_view path) {
+bool Pointer::PressWidget(std::string_view path, std::string* why) {
   if (S().pressed) Release();
-  Ref<GameObject> object = GameObject::Find(path);
-  if (!object) {
-    Log::Warning("PressWidget: no active object at '" + ShortPrefix(path) + "'");
+  Reach reach = ReachWidget(path);
+  if (!reach.ok()) {
+    if (why) *why = reach.why;
     return false;
   }
-  if (!AcceptsEvents(*object)) {
-    Log::Warning("PressWidget: '" + ShortPrefix(path) +
-                 "' takes no pointer events now (disabled or hidden)");
-    return false;
-  }
-  State& s = S();
-  if (Ref<Widget> w = object->GetComponent<Widget>()) {
-    s.world = w->worldCenter();
-    if (Ref<WidgetCamera> cam = CameraOf(*object)) s.position = cam->WorldToScreenPoint(s.world);
-  }
-  s.forced = true;
-  Press(*object);
-  return true;
+  return PressAt(reach.screen);
 }
 
-bool Pointer::ClickWidget(std::string_view path) {
-  if (!PressWidget(path)) return false;
+bool Pointer::ClickWidget(std::string_view path, std::string* why) {
+  if (!PressWidget(path, why)) return false;
   Release();
   return true;
 }

@@ -20,11 +20,11 @@ class Pointer {
   static void DragBy(Vector2 delta) { MoveTo(position() + delta); }
   static void Release();
   static bool ClickAt(Vector2 screen);
-  // Presses the active object at a path ("UI Root/Pause/Resume") as if touched at its centre,
-  // whatever lies above it. False, with a log line, when there is no such object; false when a
-  // disabled button is there (it takes nothing).
-  static bool PressWidget(std::string_view path);
-  static bool ClickWidget(std::string_view path);
+  // Touches the widget at a path ("UI Root/Pause/Resume") at its centre on screen, as a player
+  // would: false when that touch would not reach it (inactive, under no widget camera, off
+  // screen, covered, disabled; see UI::ReachWidget), with the reason in `why` when given.
+  static bool PressWidget(std::string_view path, std::string* why = nullptr);
+  static bool ClickWidget(std::string_view path, std::string* why = nullptr);
 
   static Vector2 position();
   // The last press or drag point in the world space of the widget camera under it.

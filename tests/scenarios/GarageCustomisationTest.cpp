@@ -347,7 +347,8 @@ class GarageCustomisationRestartTest : public GarageCustomisationTest {
   std::filesystem::path dataDir_;
 };
 
-// Played as an input script, as `citydrive --script` plays one: a click every tenth of a second.
+// Played as an input script, as `citydrive --script` plays one: a click every 0.7 s, the time a
+// menu takes to slide in.
 TEST_F(GarageCustomisationRestartTest, APaintPaidForThroughTheWidgetsIsOnTheCarAfterAKill) {
   ASSERT_TRUE(Prefs::Open(dataDir_).ok());
   MainGarageManager& mg = Open();
@@ -359,12 +360,13 @@ TEST_F(GarageCustomisationRestartTest, APaintPaidForThroughTheWidgetsIsOnTheCarA
         "MainMenu/VisualParent/PaintButtonsParent/PaintButtonsPivot/FullPaint",
         "ColorSetter/Square", "CustomizationPanel/NormalCustomization/InstallButton",
         "BuyConfirmation/Pivot/YesButton", "BackButton", "BackButton"})
-    steps += std::string(steps.empty() ? "" : ", ") + R"({"after": 0.1, "click": ")" + kScreen +
+    steps += std::string(steps.empty() ? "" : ", ") + R"({"after": 0.7, "click": ")" + kScreen +
              widget + R"("})";
   InputScriptLoad script = ParseInputScriptText("{\"steps\": [" + steps + "]}");
   ASSERT_TRUE(script.script) << script.error;
   InputScriptPlayer::Play(std::move(*script.script));
-  for (int frame = 0; frame < 120 && !InputScriptPlayer::finished(); ++frame) Runtime::Step(kFrame);
+  for (int frame = 0; frame < 600 && !InputScriptPlayer::finished(); ++frame) Runtime::Step(kFrame);
+  EXPECT_EQ(InputScriptPlayer::failure(), "");
   EXPECT_TRUE(InputScriptPlayer::finished());
   EXPECT_EQ(InputScriptPlayer::failures(), 0);
   Runtime::Step(kFrame);

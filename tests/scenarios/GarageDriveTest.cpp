@@ -179,6 +179,7 @@ TEST_F(GarageDriveTest, OnlineKindsNeedTheInternetAndCancelComesBackOffline) {
     EXPECT_EQ(TheManager::eventTypeOnline, EventTypeOnline::Race);
     EXPECT_TRUE(mg.onlineModeParent->activeSelf());
     EXPECT_FALSE(mg.waitingPanel->activeSelf());
+    ASSERT_TRUE(Click(std::string(kScreen) + "MainWarning/CloseButton"));
 
     Application::SetInternetReachability(Reachability::ViaLocalArea);
     ASSERT_TRUE(Click(panel + k.button));

@@ -23,7 +23,7 @@ TEST_F(GarageGameStartTest, FirstStartShowsCarTenOwnedAmongEveryCarOfTheGame) {
   EXPECT_EQ(ActiveCars(mg), std::vector<int>{0});
   EXPECT_EQ(GarageStatusLine(), "scene=MainGarage menu=Garage cash=0 diamond=0 car=010 shown=010");
 
-  ASSERT_TRUE(WidgetPress::Send(std::string(kCars) + "RightArrowCars", WidgetAction::Click));
+  ASSERT_TRUE(Click(std::string(kCars) + "RightArrowCars"));
   Runtime::RunFrames(2, kFrame);
   EXPECT_EQ(ActiveCars(mg), std::vector<int>{1});
   EXPECT_NE(mg.currentCarID, "010");
@@ -36,9 +36,8 @@ TEST_F(GarageGameStartTest, FirstStartShowsCarTenOwnedAmongEveryCarOfTheGame) {
 TEST_F(GarageGameStartTest, TheShippedRimsAndVinylsOpenOnTheFirstCar) {
   MainGarageManager& mg = Open();
   const std::string visual = "UI Root/ScreenRatioPivot/MainMenu/VisualParent/";
-  ASSERT_TRUE(WidgetPress::Send(std::string(kCars) + "CustomizationButtons/CustomizeButton",
-                                WidgetAction::Click));
-  ASSERT_TRUE(WidgetPress::Send(visual + "VisualButtonsPivot/RimsButton", WidgetAction::Click));
+  ASSERT_TRUE(Click(std::string(kCars) + "CustomizationButtons/CustomizeButton"));
+  ASSERT_TRUE(Click(visual + "VisualButtonsPivot/RimsButton"));
   Runtime::Step(kFrame);
   EXPECT_EQ(mg.currentShowingArray.size(),
             static_cast<std::size_t>(Resources::CountTemplates("Wheels/Rims")));
@@ -48,16 +47,14 @@ TEST_F(GarageGameStartTest, TheShippedRimsAndVinylsOpenOnTheFirstCar) {
   EXPECT_TRUE(mg.selectorDownArrow->isEnabled());
   EXPECT_EQ(mg.selectorDots.size(), mg.currentShowingArray.size());
 
-  ASSERT_TRUE(WidgetPress::Send("UI Root/ScreenRatioPivot/BackButton", WidgetAction::Click));
-  ASSERT_TRUE(WidgetPress::Send(visual + "VisualButtonsPivot/VinylsButton", WidgetAction::Click));
-  ASSERT_TRUE(WidgetPress::Send(visual + "VinylButtonsParent/VinylButtonsPivot/CamouflageVinyls",
-                                WidgetAction::Click));
+  ASSERT_TRUE(Click("UI Root/ScreenRatioPivot/BackButton"));
+  ASSERT_TRUE(Click(visual + "VisualButtonsPivot/VinylsButton"));
+  ASSERT_TRUE(Click(visual + "VinylButtonsParent/VinylButtonsPivot/CamouflageVinyls"));
   Runtime::Step(kFrame);
   EXPECT_EQ(mg.currentCustomizationName, "CAMOUFLAGE VINYLS");
   EXPECT_EQ(mg.currentArrayNumber, 0);
   EXPECT_GE(mg.currentShowingTextures.size(), 3u);
-  ASSERT_TRUE(
-      WidgetPress::Send("UI Root/ScreenRatioPivot/SelectorDots/DownArrow", WidgetAction::Click));
+  ASSERT_TRUE(Click("UI Root/ScreenRatioPivot/SelectorDots/DownArrow"));
   EXPECT_EQ(mg.currentArrayNumber, 1);
   EXPECT_TRUE(mg.colorSetterParent->activeSelf());
 }

@@ -8,6 +8,7 @@
 #include "core/TheManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsBackend.h"
+#include "platform/ui/HitTest.h"
 #include "platform/ui/WidgetEvents.h"
 #include "services/AnalyticsManager.h"
 #include "services/IAPManager.h"
@@ -27,11 +28,9 @@ class GarageShopTest : public GarageWorld {
     ShopManager::drawGift = nullptr;
     GarageWorld::TearDown();
   }
-  // Clicks a button of the overlay by its path below the overlay's root, as a touch does.
+  // Clicks a button of the overlay by its path below the overlay's root, as a player would.
   static void Click(const std::string& path) {
-    auto object = GameObject::Find(TheManager::marketParent->name() + "/" + path);
-    ASSERT_TRUE(object) << path;
-    UI::SendClick(*object);
+    ASSERT_TRUE(GarageWorld::Click(UI::PathOf(*TheManager::marketParent) + "/" + path));
   }
 };
 

@@ -18,6 +18,7 @@
 #include "platform/modules/PlatformComponents.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/PlayerPress.h"
 #include "tests/garage/GarageTest.h"
 #include "tests/scenarios/GarageScratchAssets.h"
 
@@ -146,11 +147,15 @@ class GarageWorld : public GarageTest {
     return *MainGarageManager::Instance;
   }
 
-  // Clicks the widget at a path as a player would, then runs a frame.
-  static bool Click(const std::string& path) {
+  // Clicks the widget at a path as a player would: waits up to 0.7 s for it to come within reach
+  // (menus slide in), touches it at its centre on screen, then runs a frame. A failure says why a
+  // player could not have pressed it.
+  static testing::AssertionResult Click(const std::string& path) {
+    for (int k = 0; k < 42 && !UI::ReachWidget(path).ok(); ++k) Runtime::Step(kFrame);
     const bool taken = WidgetPress::Send(path, WidgetAction::Click);
     Runtime::Step(kFrame);
-    return taken;
+    if (taken) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << WidgetPress::lastFailure();
   }
 
   static std::vector<int> ActiveCars(const MainGarageManager& mg) {

@@ -75,23 +75,24 @@ TEST_F(InputScriptTest, RunsOnRealTimeThroughAPause) {
 
 TEST_F(InputScriptTest, WidgetStepsGoThroughTheInstalledPresser) {
   std::vector<std::string> pressed;
-  WidgetPress::Install([&](std::string_view path, WidgetAction action) {
-    if (path == "Canvas/Missing") return false;
+  WidgetPress::Install([&](std::string_view path, WidgetAction action) -> std::string {
+    if (path == "Canvas/Missing") return "no such widget";
     const char* kind = action == WidgetAction::Press     ? "press "
                        : action == WidgetAction::Release ? "lift "
                                                          : "click ";
     pressed.push_back(kind + std::string(path));
-    return true;
+    return "";
   });
   InputScriptPlayer::Play(Parse(
       R"([{"press": "Canvas/Gas"}, {"after": 1, "lift": "Canvas/Gas", "click": "Canvas/Pause"},
-                                    {"click": "Canvas/Missing"}])"));
+                                    {"click": "Canvas/Missing"}, {"click": "Canvas/Pause"}])"));
   EXPECT_EQ(pressed, (std::vector<std::string>{"press Canvas/Gas"}));
   Runtime::RunFrames(60);
   EXPECT_EQ(pressed, (std::vector<std::string>{"press Canvas/Gas", "lift Canvas/Gas",
                                                "click Canvas/Pause"}));
-  EXPECT_EQ(InputScriptPlayer::failures(), 1);
-  EXPECT_TRUE(Log::Contains("Canvas/Missing"));
+  EXPECT_EQ(InputScriptPlayer::failures(), 1) << "the failure stops the script";
+  EXPECT_FALSE(InputScriptPlayer::playing());
+  EXPECT_EQ(InputScriptPlayer::failure(), "cannot click \"Canvas/Missing\": no such widget");
 }
 
 TEST_F(InputScriptTest, WithoutAToolkitWidgetStepsFailLoudly) {

@@ -36,7 +36,7 @@ TEST_F(InputBridgeTest, ScriptsPressHoldAndClickWidgetsByPath) {
 
   EXPECT_FALSE(WidgetPress::Send("UI Root/Gas", WidgetAction::Release)) << "not held";
   EXPECT_FALSE(WidgetPress::Send("UI Root/Brake", WidgetAction::Click));
-  EXPECT_TRUE(Log::Contains("the widget is missing or takes no pointer events"));
+  EXPECT_EQ(WidgetPress::lastFailure(), "cannot click \"UI Root/Brake\": no such widget");
 }
 
 TEST_F(InputBridgeTest, MouseAndTouchDriveThePointer) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/app/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HitTest.h"
@@ -5,6 +7,7 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/RayFilter.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetCamera.h"
 #include "tests/platform/ui/UiFixture.h"
 
 using namespace platform;
@@ -140,26 +143,68 @@ TEST_F(PointerTest, DragsGoToThePressedObjectAndALongDragIsNoClick) {
             (std::vector<std::string>{"press", "drag", "release", "dragEnd", "click"}));
 }
 
-TEST_F(PointerTest, WidgetsPressedByPath) {
+// A press by path is a touch at the widget's centre: it reaches the widget only where a player's
+// finger would, and otherwise says why.
+TEST_F(PointerTest, WidgetsPressedByPathOnlyWhereAPlayerCouldTouchThem) {
   Ref<Widget> cover = Make("Cover", {0, 0}, 500, 500, 10);
   Ref<GameObject> pause = GameObject::Create("Pause", root->transform());
   Ref<Widget> resume = Make("Resume", {40, 0}, 100, 100, 0, &pause->transform());
   Ref<Probe> probe = resume->gameObject().AddComponent<Probe>();
   EXPECT_TRUE(UI::Raycast(Screen(40, 0))->widget == cover);
 
-  EXPECT_TRUE(UI::Pointer::ClickWidget("UI Root/Pause/Resume"));  // whatever lies above
+  std::string why;
+  EXPECT_FALSE(UI::Pointer::ClickWidget("UI Root/Pause/Resume", &why));
+  EXPECT_EQ(why, "it is covered by \"UI Root/Cover\"");
+  EXPECT_TRUE(probe->events.empty());
+
+  cover->gameObject().SetActive(false);
+  EXPECT_TRUE(UI::Pointer::ClickWidget("UI Root/Pause/Resume", &why));
   EXPECT_EQ(probe->events, (std::vector<std::string>{"press", "release", "click"}));
   EXPECT_EQ(UI::Pointer::position(), Screen(40, 0));
-
   EXPECT_TRUE(UI::Pointer::PressWidget("UI Root/Pause/Resume"));
-  EXPECT_TRUE(UI::Pointer::isPressed());
   EXPECT_TRUE(UI::Pointer::pressedObject() == resume->gameObject().self());
   UI::Pointer::Release();
 
-  EXPECT_FALSE(UI::Pointer::ClickWidget("UI Root/Pause/Missing"));
-  EXPECT_EQ(Log::Count("no active object at 'UI Root/Pause/Missing'"), 1);
-  pause->SetActive(false);
-  EXPECT_FALSE(UI::Pointer::ClickWidget("UI Root/Pause/Resume"));
+  struct Case {
+    std::function<void()> arrange;
+    const char* path;
+    const char* why;
+  } cases[] = {
+      {[] {}, "UI Root/Pause/Missing", "no such widget"},
+      {[&] { pause->SetActive(false); }, "UI Root/Pause/Resume", "it is inactive"},
+      {[&] { resume->transform().set_localPosition({1000, 0, 0}); }, "UI Root/Pause/Resume",
+       "it is off screen (its centre is at (1960, 540) on a 1920x1080 screen)"},
+      {[&] { resume->hitBox = false; }, "UI Root/Pause/Resume", "it takes no touches (no hit box)"},
+      {[&] { root->camera()->set_enabled(false); }, "UI Root/Pause/Resume",
+       "it is under no widget root with an active camera"},
+  };
+  for (const Case& c : cases) {
+    pause->SetActive(true);
+    resume->transform().set_localPosition({40, 0, 0});
+    resume->hitBox = true;
+    root->camera()->set_enabled(true);
+    c.arrange();
+    EXPECT_FALSE(UI::Pointer::ClickWidget(c.path, &why)) << c.why;
+    EXPECT_EQ(why, c.why);
+  }
+}
+
+// The widget layer draws a plate over a button; the button must not take touches through it.
+TEST_F(PointerTest, APlateDrawnAboveHidesTheWidgetsBelowItButNotItsOwnIcon) {
+  Ref<Widget> button = Make<Sprite>("Button", {0, 0}, 200, 100, 0);
+  Ref<Sprite> icon = Make<Sprite>("Icon", {0, 0}, 40, 40, 5, &button->transform());
+  icon->hitBox = false;
+  EXPECT_TRUE(UI::Raycast(Screen(0, 0))->widget == button) << "its icon is part of it";
+
+  Ref<Sprite> card = Make<Sprite>("Card", {0, 0}, 600, 400, 3);
+  card->hitBox = false;  // drawn, takes no touches itself
+  EXPECT_FALSE(UI::Raycast(Screen(0, 0)).has_value());
+  std::string why;
+  EXPECT_FALSE(UI::Pointer::ClickWidget("UI Root/Button", &why));
+  EXPECT_EQ(why, "it is covered by \"UI Root/Card\"");
+
+  card->color.a = 0;  // faded out: nothing is drawn
+  EXPECT_TRUE(UI::Raycast(Screen(0, 0))->widget == button);
 }
 
 TEST_F(PointerTest, ButtonColoursFollowHoverAndDefaultColourChanges) {
