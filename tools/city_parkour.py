@@ -137,7 +137,8 @@ PLACES = {"parkourCompleted": [-120, 440], "parkourTotal": [120, 440],
           "streetShowTimerLabel": [0, 480], "streetShowCurrentPointsLabel": [-160, 420],
           "streetShowRequiredPointsLabel": [160, 420], "streetShowSlider": [0, 370],
           "smashPointParent": [0, 200], "extraTimeSmashButton": [860, 160],
-          "extraTimeParent": [0, 120]}
+          "extraTimeParent": [0, 120], "doubleDriftButton": [860, 40],
+          "openMarketButton": [860, -100]}
 
 
 def _reparent(node, parent):

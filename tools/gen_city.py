@@ -755,6 +755,11 @@ def build_ui(roots, manager, refs):
         button(name, made[panel], text, [0, -120 - 100 * (k % 2), 0], handler=(manager, method))
     Node("Notice", made["careerLoadedParent"]).add(
         "Label", text="CAREER LOADED", fontSize=32, width=400, height=48)
+    made["gasButton"].position = [760, -380, 0]  # under the right thumb, clear of the HUD's middle
+    # The pause panel's units apart, the rewarded video at its side.
+    made["kmButton"].position = [-150, 200, 0]
+    made["mileButton"].position = [150, 200, 0]
+    made["rewardedVideoButton"].position = [-760, 300, 0]
     Node("BrakeButton", made["gamePlayParent"], position=[-700, -380, 0]).add(
         "Sprite", spriteName="BrakeButton", width=180, height=220, hitBox=True).add("BrakeButton")
     refs["allGamePlayButtons"] = [pause_button]

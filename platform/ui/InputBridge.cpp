@@ -37,10 +37,8 @@ std::string Hold(std::string_view path, bool down) {
   return "";
 }
 
-std::string ReleaseAt(std::string_view path) {
-  Ref<GameObject> object = GameObject::Find(path);
-  if (!object || !Pointer::isPressed() || !(Pointer::pressedObject() == object))
-    return "the pointer is not pressing it";
+// A finger can always be lifted, even when the widget it pressed has gone from under it.
+std::string ReleaseAt(std::string_view) {
   Pointer::Release();
   return "";
 }

@@ -9,7 +9,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsBackend.h"
 #include "platform/ui/HitTest.h"
-#include "platform/ui/WidgetEvents.h"
 #include "services/AnalyticsManager.h"
 #include "services/IAPManager.h"
 #include "services/ShopManager.h"

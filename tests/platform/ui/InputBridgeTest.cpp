@@ -34,7 +34,7 @@ TEST_F(InputBridgeTest, ScriptsPressHoldAndClickWidgetsByPath) {
   EXPECT_EQ(probe->events,
             (std::vector<std::string>{"press", "release", "click", "press", "release", "click"}));
 
-  EXPECT_FALSE(WidgetPress::Send("UI Root/Gas", WidgetAction::Release)) << "not held";
+  EXPECT_TRUE(WidgetPress::Send("UI Root/Gas", WidgetAction::Release)) << "a finger lifts anyway";
   EXPECT_FALSE(WidgetPress::Send("UI Root/Brake", WidgetAction::Click));
   EXPECT_EQ(WidgetPress::lastFailure(), "cannot click \"UI Root/Brake\": no such widget");
 }
