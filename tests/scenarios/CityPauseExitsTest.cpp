@@ -15,6 +15,7 @@ class CityPauseExitsTest : public CityWorld {
   static inline const std::string kExits =
       "UI Root/Screen/Pause/PauseParent/PauseGeneralParent/PauseFreeroamParent/";
   static void Click(const std::string& path) {
+    UntilReachable(path);
     Play("{\"click\": \"" + path + "\"}");
     Step(2);
   }

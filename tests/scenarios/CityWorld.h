@@ -19,6 +19,7 @@
 #include "platform/modules/PlatformComponents.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/PlayerPress.h"
 #include "tests/core/CarPurchaseRecord.h"
 #include "tests/support/GameTest.h"
 
@@ -62,6 +63,11 @@ class CityWorld : public GameTest {
     for (int k = 0; k < frames; ++k) Runtime::Step(dt);
   }
 
+  // Waits up to 0.7 s for the widget at a path to come within a player's reach (panels slide and
+  // fade in, a freshly loaded HUD takes its anchors in its first frames).
+  static void UntilReachable(const std::string& path) {
+    for (int k = 0; k < 42 && !UI::ReachWidget(path).ok(); ++k) Runtime::Step(kFrame);
+  }
   // Plays input-script steps (JSON objects, comma separated) from the next frame on.
   static void Play(const std::string& steps) {
     InputScriptLoad script = ParseInputScriptText("{\"steps\": [" + steps + "]}");
