@@ -22,7 +22,6 @@ const char* EntryTitle(std::string_view eventType) {
   if (eventType == "StreetShow") return "STREET-X";
   if (eventType == "Parkour") return "PARKOUR";
   if (eventType == "DriftExtreme") return "DRIFT-X";
-  if (eventType == "DragRace") return "DRAG RACE";
   return nullptr;
 }
 
@@ -31,7 +30,6 @@ const char* DashboardTitle(std::string_view eventType) {
   if (eventType == "Parkour") return "PARKOUR CHALLENGE";
   if (eventType == "StreetShow") return "SMASH-X";
   if (eventType == "DriftExtreme") return "DRIFT-X";
-  if (eventType == "DragRace") return "DRAG RACE";
   return nullptr;
 }
 

@@ -47,7 +47,7 @@ class GamePlayManager : public Behaviour {
   };
   static constexpr StarterKind kStarterKinds[] = {
       {"TimeTrial", 7}, {"Parkour", 5},    {"SpeedCamera", 10}, {"DriftExtreme", 4},
-      {"JumpX", 7},     {"StreetShow", 5}, {"DragRace", 1}};
+      {"JumpX", 7},     {"StreetShow", 5}};
   // "Events/EventStarters/{level}/{kind}/{i}".
   static std::string StarterPath(int level, std::string_view kind, int i);
   // Far clip plane of a graphics level (0, 1, 2); 0 for any other level.

@@ -311,8 +311,6 @@ class MenuController : public Behaviour {
   Ref<SliderDecreaseValueOverTime> doubleDriftSliderDecrease;  // on doubleDriftSlider's object
   int currentLap = 0, wrongWayCount = 0;
   Ref<AudioClip> threeClip, twoClip, oneClip, goClip, speedCapturedClip;
-  std::array<Ref<Sprite>, 3> freeroamNosTanks;  // the HUD's gauges before a drag race took them
-  bool dragNosTanksKept = false;
 
   // ---- Routine handles
   // ---------------------------------------------------------------------------
@@ -567,16 +565,14 @@ class MenuController : public Behaviour {
   Routine JumpXCo();
   void JumpXFailed();  // the ramp jump fell short: the panel and its timer
   Routine JumpXFailedCo();
-  // The drag race and its gear buttons (MenuControllerDrag.cpp).
-  Routine StartDragRace(bool online);
+  // The online drag race and its gear buttons (MenuControllerDrag.cpp).
+  Routine StartDragRace();
   void GearUp();
   void GearUpInherit();
   void GearDown();
   void ShiftingTextHide();
-  // A drag race runs: the room's online one, or an offline run of a drag strip.
+  // The room's drag race runs.
   bool DragRaceRunning() const;
-  // The drag HUD put away and, offline, the free-roam gauges and the player's shifting back.
-  void EndDragRace();
 
   // ---- Adverts (MenuControllerAdverts.cpp) ------------------------------------------------------
   // The roadside offer's cash by the share of challenges completed (0..1).

@@ -88,10 +88,10 @@ void MenuController::StartEvent() {
     eventCo = StartCoroutine(StartStreetShow());
   } else if (run.eventType == "DriftExtreme") {
     runOutcome = RunOutcome::Running;
+    if (timerObject) Destroy(timerObject);
+    timerObject = {};
+    Show(eventLoadingParent, !run.driftCheckpointMode);  // the progress bar of a timed drift
     eventCo = StartCoroutine(StartDriftExtreme(false));
-  } else if (run.eventType == "DragRace") {
-    runOutcome = RunOutcome::Running;
-    eventCo = StartCoroutine(StartDragRace(false));
   } else if (title) {
     Log::Debug("MenuController: the " + run.eventType + " set-up is not built yet");
   }

@@ -110,8 +110,6 @@ Routine MenuController::FinishedContinueCo() {
     DestroyAndForget(timerObject);
     DestroyAndForget(driftExtremeParent);
     Show(driftExtremeDashboardParent, false);
-  } else if (type == "DragRace") {
-    EndDragRace();
   }
   Show(pauseChallangeParent, false);
   Show(pauseFreeroamParent, true);
@@ -233,8 +231,6 @@ void MenuController::CancelEvent() {
     driftEventMode = false;
     Show(wrongWayParent, false);
     Show(doubleDriftButton, false);
-  } else if (type == "DragRace") {
-    EndDragRace();
   }
   Show(leaveEventButton, false);
   Show(pauseChallangeParent, false);

@@ -109,7 +109,6 @@ void MenuController::CleanUpByKind(bool online) {
     driftEnd();
     for (const auto& o : {DragNosParent, manualGearShiftingParentDrag, ShiftingBar, ShiftingParent})
       Show(o, false);
-    if (!online) EndDragRace();
   } else {
     nitroOffer = false;
   }

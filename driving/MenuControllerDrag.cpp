@@ -1,5 +1,5 @@
-// The drag race: a straight course of gates run with manual gears, offline from a drag-strip
-// starter or online in a room, and the gear buttons that rate each up-shift by the engine speed.
+// The drag race, an online event: a straight course of gates run with manual gears, and the gear
+// buttons that rate each up-shift by the engine speed. No offline path starts it.
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/CheckpointCourse.h"
 #include "challenges/CrowdPlacement.h"
@@ -34,12 +34,11 @@ void PlaceAt(const Ref<Transform>& car, const Ref<Transform>& slot) {
 }  // namespace
 
 bool MenuController::DragRaceRunning() const {
-  if (TheManager::onlineMode)
-    return eventPropertiesOnline && eventPropertiesOnline->eventType == "DragRace";
-  return runOutcome == RunOutcome::Running && runEvent.eventType == "DragRace";
+  return TheManager::onlineMode && eventPropertiesOnline &&
+         eventPropertiesOnline->eventType == "DragRace";
 }
 
-Routine MenuController::StartDragRace(bool online) {
+Routine MenuController::StartDragRace() {
   Show(DragPausePanel, true);
   Show(ShiftingBar, true);
   co_await WaitRealtime(1);
@@ -51,53 +50,33 @@ Routine MenuController::StartDragRace(bool online) {
   Show(manualGearShiftingParentDrag, true);
   Show(freeroamParent, false);
   Show(handBrakeButton, false);
-  if (!dragNosTanksKept) {  // the free-roam gauges, given back after an offline race
-    freeroamNosTanks = {nosTankRate, nosTankRateTwo, nosTankRateThree};
-    dragNosTanksKept = true;
-  }
   nosTankRate = nosTankDragRate;
   nosTankRateTwo = nosTankDragRateTwo;
   nosTankRateThree = nosTankDragRateThree;
   for (const auto& gauge : {nosTankDragRate, nosTankDragRateTwo, nosTankDragRateThree})
     Show(gauge, TheManager::currentNitroLevel > 0);
   Show(nosParent, false);
-  PointsRunHud(online, {}, dragParent);
+  PointsRunHud(true, {}, dragParent);
 
   const Ref<Transform> car = CarTransform();
-  std::string path;
-  if (online) {
-    Log::Debug("Drag race: the online strip");
-    const auto& session = OnlineSessionManager::Instance;
-    path = "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) + "/DragRace/" +
-           std::to_string(session ? session->eventInherit : 0) + "_DragRace";
-  } else {
-    path = "Events/" +
-           std::to_string(Saved::Get(keys::ChallengeLevel(runEvent.eventType, runEvent.eventNo))) +
-           "/DragRace/" + runEvent.eventNo + "_DragRace";
-  }
+  Log::Debug("Drag race: the online strip");
+  const auto& session = OnlineSessionManager::Instance;
+  const std::string path = "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) +
+                           "/DragRace/" + std::to_string(session ? session->eventInherit : 0) +
+                           "_DragRace";
   dragParent = Resources::Instantiate(Resources::Load<GameObject>(path));
   if (!dragParent) Log::Error("drag strip missing: " + path);
-  const EventProperties* onlineRecord = eventPropertiesOnline.get();
-  SetRequiredPoints(online ? (onlineRecord ? onlineRecord->requiredPointsToComplete : 0)
-                           : runEvent.requiredPointsToComplete);
+  const EventProperties* record = eventPropertiesOnline.get();
+  SetRequiredPoints(record ? record->requiredPointsToComplete : 0);
   // The gates are what ends a drag race (no timer runs), so a strip always races its gates,
   // whatever its record's gate flag says.
-  if (online) {
-    if (gpm && gpm->carStartPositionOnline) PlaceAt(car, gpm->carStartPositionOnline->GetChild(0));
-    DriftGateSetUp(dragParent, "EventsOnline/CheckpointCollider", 1.5f);
-  } else {
-    if (car) {
-      car->set_position(runEvent.position);
-      car->set_rotation(runEvent.rotation);
-    }
-    DriftGateSetUp(dragParent, "Events/CheckpointCollider", 1);
-    AreaRayCast();
-  }
+  if (gpm && gpm->carStartPositionOnline) PlaceAt(car, gpm->carStartPositionOnline->GetChild(0));
+  DriftGateSetUp(dragParent, "EventsOnline/CheckpointCollider", 1.5f);
   Saved::Set(keys::LastDragRace, 1);
   Saved::Set(keys::TempCurrentGearShiftingType, Saved::Get(keys::CurrentGearShiftingType));
   ManualShiftingButton();
   Show(manualGearShiftingParent, false);
-  if (online && OnlineCarManager::Instance) OnlineCarManager::Instance->SpawnPlace();
+  if (OnlineCarManager::Instance) OnlineCarManager::Instance->SpawnPlace();
   if (car) TurnCameraTo(car->rotation());
   if (CrowdPlacement::instance && dragParent)
     CrowdPlacement::instance->PlacePeopleStart(Ref<Transform>(&dragParent->transform()));
@@ -113,29 +92,6 @@ Routine MenuController::StartDragRace(bool online) {
     vc->RefreshFriction();
   }
   if (gasButton) gasButton->Pressed();
-}
-
-void MenuController::EndDragRace() {
-  for (const auto& o :
-       {DragNosParent, manualGearShiftingParentDrag, ShiftingBar, ShiftingParent, DragPausePanel})
-    Show(o, false);
-  Show(PerformanceParent, true);
-  Show(handBrakeButton, true);
-  if (dragNosTanksKept) {
-    nosTankRate = freeroamNosTanks[0];
-    nosTankRateTwo = freeroamNosTanks[1];
-    nosTankRateThree = freeroamNosTanks[2];
-  }
-  Show(nosParent, TheManager::currentNitroLevel > 0);
-  Show(ShiftingText, false);
-  if (dragParent) Destroy(dragParent);
-  dragParent = {};
-  // The player's own shifting comes back at once, not only with the next city scene.
-  if (Saved::Get(keys::LastDragRace) == 1) {
-    const int before = Saved::Get(keys::TempCurrentGearShiftingType);
-    before != 0 ? ManualShiftingButton() : AutomaticShiftingButton();
-    Saved::Set(keys::LastDragRace, 0);
-  }
 }
 
 void MenuController::GearUp() {

@@ -69,7 +69,7 @@ void MenuController::StartOnlineEvent() {
       eventCo = StartCoroutine(StartDriftExtreme(true));
     } else if (type == "DragRace") {
       Show(eventLoadingParent, true);
-      eventCo = StartCoroutine(StartDragRace(true));
+      eventCo = StartCoroutine(StartDragRace());
     } else {
       // A kind without an online set-up starts no course; the leave button still leaves.
       Log::Error("StartOnlineEvent: no online set-up for \"" + type + "\"");

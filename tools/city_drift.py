@@ -1,17 +1,18 @@
-"""The city's drift, speed-camera, jump-ramp and drag-race content, for tools/gen_city.py.
+"""The city's drift, speed-camera and jump-ramp content and the drag panels, for tools/gen_city.py.
 
 - Drift courses "Events/<level>/DriftExtremes/<i>_DriftExtreme": even-numbered drifts are timed
   in an open lot (the car starts on gate 0), odd-numbered ones run a course of gates up the
   starter's street, judged at the last gate.
-- Jump ramps: each jump starter carries its ramp a few metres past the trigger.
-- The drag strip: a starter "Events/EventStarters/<level>/DragRace/0" at the west end of the
-  street at z = -150 and its straight course of gates "Events/<level>/DragRace/0_DragRace".
+- Jump ramps: each jump starter carries its ramp, whose lip stands in the trigger, so the jump
+  starts while the ramp's arming runs (the drag race is online only: tools/city_online.py).
 - The widgets the drift, speed-camera and drag panels need: where they sit, their tweens and the
   buttons that close them.
 
 gen_city.py calls extend_ui() before it builds the scene, dress_ui() with the widgets it made
 and add_resources() with its resources.
 """
+import math
+
 from gen_garage import Node
 
 CUBE = {"asset": "CarMeshes/Cube"}
@@ -21,8 +22,6 @@ LEVELS = 2  # as many levels as the other starters have
 TIMED_LOTS = {0: [60, 0, -60], 2: [-60, 0, 60]}
 GATE_GAP = 25
 DRIFT_GATES = 4
-DRAG_START = [-140, 0, -148]
-DRAG_GATES = [100, 200, 280]  # metres from the start, the last the finish
 
 
 def _post(gate):
@@ -65,29 +64,6 @@ def gate_drift_course(i, level, starter_at):
     return {"kind": "template", "root": root.to_json()}
 
 
-def drag_strip(level):
-    root = Node("0_DragRace", position=DRAG_START, rotation=[0, 90, 0])
-    gates = []
-    for k, d in enumerate(DRAG_GATES):
-        gate = Node("Gate%d" % k, root, position=[0, 1, d])
-        _post(gate)
-        gates.append(gate.name)
-    _crowds(root, DRAG_GATES[-1])
-    root.add("CheckPointKeeper", checkpoints=gates)
-    return {"kind": "template", "root": root.to_json()}
-
-
-def drag_starter(level):
-    root = Node("DragRace0", position=DRAG_START, rotation=[0, 90, 0])
-    marker = Node("Marker", root, position=[0, 1, 0], tag="event")
-    marker.add("BoxCollider", isTrigger=True, size=[4, 2, 4])
-    # Nothing scores points in a drag race: the strip asks for none, so reaching its end wins.
-    marker.add("EventProperties", eventType="DragRace", eventNo="0", cashReward=800 * (level + 1),
-               requiredPointsToComplete=0, driftCheckpointMode=True)
-    marker.add("EventIconSpawner", iconNameToSpawn="EventIcon")
-    return {"kind": "template", "root": root.to_json()}
-
-
 def _record(starter):
     return next(c for c in starter["root"]["children"][0]["components"]
                 if c["type"] == "EventProperties")
@@ -100,11 +76,20 @@ def dress_drift_starter(starter, i, level):
     fields["time"] = 60 + 15 * level
 
 
+RAMP_LENGTH, RAMP_PITCH = 10, 14
+LIP_Z = 1  # the lip, where the jump starts, stands inside the trigger (z -2..2)
+
+
 def add_ramp(starter):
-    """The ramp the jump is taken from, just past the trigger."""
+    """The ramp the jump is taken from: the car climbs it and meets the trigger at its lip, so the
+    1.5 s the trigger arms cover the take-off and the first metres of flight at any speed that
+    passes the trigger. The trigger reaches up to the lip's height."""
+    marker = starter["root"]["children"][0]
+    next(c for c in marker["components"] if c["type"] == "BoxCollider")["fields"]["size"] = [8, 5, 4]
     ramp = Node("Ramp")
-    ramp.position = [0, 1.0, 9]
-    ramp.rotation = [-14, 0, 0]
+    half_run = RAMP_LENGTH / 2 * math.cos(math.radians(RAMP_PITCH))
+    ramp.position = [0, 1.0, round(LIP_Z - half_run, 2)]
+    ramp.rotation = [-RAMP_PITCH, 0, 0]
     ramp.add("BoxCollider", size=[8, 0.4, 10])
     shape = Node("Shape", ramp)
     shape.scale = [8, 0.4, 10]
@@ -113,7 +98,7 @@ def add_ramp(starter):
 
 
 def add_resources(out, checkpoint_marker):
-    """Adds the courses, the dressed starters and the drag strip to gen_city's resources."""
+    """Adds the courses and the dressed starters to gen_city's resources."""
     out["Events/DriftCheckpoint"] = checkpoint_marker("DriftCheckpoint")
     for level in range(LEVELS):
         for i in range(4):
@@ -124,8 +109,6 @@ def add_resources(out, checkpoint_marker):
                 gate_drift_course(i, level, at) if i % 2 else timed_drift_course(i, level))
         for i in range(7):
             add_ramp(out["Events/EventStarters/%d/JumpX/%d" % (level, i)])
-        out["Events/EventStarters/%d/DragRace/0" % level] = drag_starter(level)
-        out["Events/%d/DragRace/0_DragRace" % level] = drag_strip(level)
 
 
 def extend_ui(parents, tweens, panel_buttons):

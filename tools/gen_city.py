@@ -324,10 +324,11 @@ def build_events(roots, refs):
 def starter_place(kind, i):
     """Where starter i of a kind stands: one row of starters per kind across the streets, the
     seventh of a kind a block further on. The time trials' row is just ahead of the car's start,
-    so the first one is a few metres up the road (time trial 3)."""
+    so the first one is a few metres up the road (time trial 3). The seventh ramp stands far enough
+    on that a jump off the first lands short of it."""
     x = STREETS[i % 6] + 3
     row = {"TimeTrial": -52}.get(kind, -135 + [k for k, _ in STARTER_KINDS].index(kind) * 45)
-    return [x, 0, row + (i % 3) * 4 + (i // 6) * 12]
+    return [x, 0, row + (i % 3) * 4 + (i // 6) * (24 if kind == "JumpX" else 12)]
 
 
 def starter_template(kind, i, level):

@@ -22,7 +22,7 @@ TEST(ChallengeRulesTest, TitlesByKind) {
                {"StreetShow", "STREET-X", "SMASH-X"},
                {"Parkour", "PARKOUR", "PARKOUR CHALLENGE"},
                {"DriftExtreme", "DRIFT-X", "DRIFT-X"},
-               {"DragRace", "DRAG RACE", "DRAG RACE"},
+               {"DragRace", nullptr, nullptr},  // online only: its title is the room's
                {"SpeedCamera", nullptr, nullptr},
                {"FreeMoney", nullptr, nullptr}};
   for (const auto& c : cases) {

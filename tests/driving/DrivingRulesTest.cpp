@@ -47,7 +47,7 @@ TEST_F(DrivingRulesTest, StarterPathsJoinLevelKindAndNumber) {
   for (const Case& c : cases) EXPECT_EQ(GamePlayManager::StarterPath(c.level, c.kind, c.i), c.path);
   int slots = 0;
   for (const auto& kind : GamePlayManager::kStarterKinds) slots += kind.count;
-  EXPECT_EQ(slots, 39);  // and the drag strip
+  EXPECT_EQ(slots, 38);
 }
 
 TEST_F(DrivingRulesTest, RoundIntClampsToTheBetAndSendsHalvesToTheEvenMultiple) {

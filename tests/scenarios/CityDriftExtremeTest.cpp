@@ -63,6 +63,31 @@ TEST_F(CityDriftExtremeTest, ATimedDriftPassesAtOnceAndOnlyOnce) {
   EXPECT_EQ(Saved::Get(keys::TotalWin), 1);
 }
 
+// A start clears what the last challenge left: its timer goes, and the progress bar shows for a
+// timed drift and hides for a gate drift.
+TEST_F(CityDriftExtremeTest, AStartDropsTheLastTimerAndShowsTheProgressBarByTheDriftsMode) {
+  struct Case {
+    const char* number;
+    bool gates, bar;
+  } cases[] = {{"0", false, true}, {"1", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    const Ref<EventProperties> starter = Starter("DriftExtreme", c.number);
+    ASSERT_TRUE(starter);
+    ASSERT_EQ(starter->driftCheckpointMode, c.gates);
+    const Ref<GameObject> stale = GameObject::Create("LastTimer");
+    menu_->timerObject = stale;
+    menu_->eventLoadingParent->SetActive(!c.bar);
+    menu_->eventProperties = starter;
+    menu_->StartEvent();
+    Step(1);
+    EXPECT_FALSE(stale) << "the last challenge's timer is gone";
+    EXPECT_EQ(menu_->eventLoadingParent->activeSelf(), c.bar);
+    menu_->LeaveButton();
+    Step(30);
+  }
+}
+
 TEST_F(CityDriftExtremeTest, AGateDriftIsJudgedOnlyAtItsLastGate) {
   struct {
     float points;

@@ -4,8 +4,12 @@
 // 1.5 s, and the jump scoring judges it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "driving/CarCollision.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/runtime/Time.h"
 #include "tests/scenarios/CityChallengeRun.h"
 
@@ -122,6 +126,36 @@ TEST_F(CitySpeedCameraJumpTest, ARampArmsTheJumpAndTheJumpScoringJudgesIt) {
   EXPECT_EQ(Saved::Get(keys::Cash), cash + 500);
   EXPECT_EQ(Saved::Get(keys::ChallengeLevel("JumpX", "2")), 1);
   EXPECT_TRUE(menu_->sameEventList.empty()) << "no next ramp is offered";
+}
+
+// A shipped ramp driven at the speed its length asks for: the jump off its lip starts inside the
+// arming, is judged on landing and pays once.
+TEST_F(CitySpeedCameraJumpTest, AJumpOffAShippedRampAtFiftyFourKmhIsJudgedAndPays) {
+  const auto ramp = Starter("JumpX", "0");
+  ASSERT_TRUE(ramp);
+  ASSERT_FLOAT_EQ(ramp->requiredMeter, 12);
+  const int cash = Saved::Get(keys::Cash), reward = ramp->cashReward;
+  PutCarBefore(ramp, 24);
+  const Vector3 ahead = ramp->transform().forward();
+  TheManager::carObject->GetComponent<RigidBody>()->set_velocity(ahead * 15);  // 54 km/h
+  Press(kGas, true);
+  float longest = 0;
+  int bonus = 0;  // the jump's own cash bonus, paid on landing with the reward
+  bool armedTakeOff = false;
+  for (int k = 0; k < 60 * 6 && menu_->runOutcome != MenuController::RunOutcome::Won; ++k) {
+    Step(1);
+    armedTakeOff = armedTakeOff || menu_->jumpXStarted;
+    if (menu_->scoreType == "jump") longest = std::max(longest, menu_->scoreToShow);
+    if (menu_->bonusCashTemp > 0) bonus = menu_->bonusCashTemp;
+  }
+  Step(2);
+  EXPECT_NEAR(menu_->currentSpeed, 54, 4) << "the speed at the ramp's trigger, km/h";
+  EXPECT_TRUE(armedTakeOff) << "the jump began while the ramp was armed";
+  EXPECT_GT(longest, 12) << "the jump is long enough";
+  EXPECT_EQ(menu_->runOutcome, MenuController::RunOutcome::Won);
+  EXPECT_EQ(Saved::Get(keys::Cash), cash + reward + bonus);
+  EXPECT_NEAR(bonus, longest * 10, 10);
+  EXPECT_EQ(Saved::Get(keys::ChallengeLevel("JumpX", "0")), 1);
 }
 
 TEST_F(CitySpeedCameraJumpTest, AnArmingWithoutAJumpJudgesNothing) {
