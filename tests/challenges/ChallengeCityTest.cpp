@@ -41,6 +41,7 @@ class ChallengeCityTest : public CityWorld {
     menu_->runEvent.eventType = "TimeTrial";
     menu_->runEvent.eventNo = "9";  // no starter of that number: the save swaps nothing
     menu_->runEvent.lap = lap;
+    menu_->runEvent.cashReward = 700;
     menu_->runOutcome = MenuController::RunOutcome::Running;
     menu_->checkpoints.clear();
     for (int k = 0; k < gates; ++k) {
@@ -161,7 +162,7 @@ TEST_F(ChallengeCityTest, TheMarkerTurnsRedBeforeTheLastGateWhichFinishes) {
   EXPECT_FALSE(menu_->checkpointCollider->activeSelf());
   EXPECT_EQ(Saved::Get(keys::ChallengeLevel("TimeTrial", "9")), 1);
   EXPECT_EQ(menu_->timerClass->mc, Ref<MenuController>()) << "the timer stops with the win";
-  EXPECT_GE(Saved::Get(keys::Cash), cash);
+  EXPECT_EQ(Saved::Get(keys::Cash), cash + 700);
   EXPECT_TRUE(menu_->sameEventList.empty()) << "no next level: nothing on offer";
 }
 
@@ -287,10 +288,12 @@ TEST_F(ChallengeCityTest, ExitGatesByThresholdAndTheirNoAdTimeRule) {
   EXPECT_FALSE(RunExitGate(kCancelGate));
   EXPECT_EQ(TheManager::noAdTime, 45) << "no adverts bought: nothing asked";
   Saved::Set(keys::RemoveAds, 0);
-  if (Advertisements::Instance && Advertisements::Instance->IsInterstitialRedy()) {
-    EXPECT_TRUE(RunExitGate(kCancelGate));
-    EXPECT_EQ(TheManager::noAdTime, 0);
-  }
+  ASSERT_TRUE(Advertisements::Instance);
+  ASSERT_TRUE(StepUntil([] { return Advertisements::Instance->IsInterstitialRedy(); }, 600))
+      << "the local service fills the interstitial";
+  TheManager::noAdTime = 45;
+  EXPECT_TRUE(RunExitGate(kCancelGate)) << "a leave after 45 s shows the advert";
+  EXPECT_EQ(TheManager::noAdTime, 0);
   Destroy(Advertisements::Instance);
   Step(1);
   TheManager::noAdTime = 30;

@@ -105,10 +105,10 @@ TEST_F(CityBoostsTest, TheSkipPlacesTheCarOnTheMarkersGateAndTheLastSkipFinishes
   EXPECT_EQ(Saved::Get(keys::Diamond), 10 - gates) << "after the run a skip takes nothing";
 }
 
-// During the boost a slide on the open lot grows the score by twice the distance slid.
+// During the boost a slide on the drift's open lot grows the score by twice the distance slid.
 TEST_F(CityBoostsTest, DoubleDriftPointsGrowTwiceAsFastWhileTheBoostRuns) {
   Saved::Set(keys::Diamond, 1);
-  StartAt("Parkour", "3", "PARKOUR");
+  StartAt("DriftExtreme", "0", "DRIFT-X");
   menu_->DoubleDrift();
   EXPECT_EQ(menu_->driftMultiplier, 2);
   EXPECT_EQ(Saved::Get(keys::Diamond), 0);
@@ -155,7 +155,7 @@ class CityDoubleDriftEndTest : public CityBoostsTest,
 TEST_P(CityDoubleDriftEndTest, TakesTheBoostBack) {
   TheManager::currentNitroLevel = 1;
   Saved::Set(keys::Diamond, 1);
-  StartAt("StreetShow", "2", "STREET-X");
+  StartAt("DriftExtreme", "0", "DRIFT-X");
   menu_->DoubleDrift();
   ASSERT_EQ(menu_->driftMultiplier, 2);
   const RoutineHandle boost = menu_->doubleDriftCo;
@@ -165,7 +165,8 @@ TEST_P(CityDoubleDriftEndTest, TakesTheBoostBack) {
     menu_->timerClass->time = 0.004f;
     Step(1);
   } else if (end == "success") {
-    menu_->StreetShowPointUp(menu_->requiredPointsToComplete);
+    menu_->currentDriftPoints = float(menu_->requiredPointsToComplete);
+    menu_->SetDriftExtremeDashboard();
   } else {
     menu_->LeaveButton();
     Step(30);
