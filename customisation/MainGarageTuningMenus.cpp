@@ -301,9 +301,9 @@ void MainGarageManager::BackInCustomisation() {
     if (level == "Rims") CloseRims();
     if (level == "TuningStance") {
       SetActive(tuningStanceParent, false);
-      TheManager::SetSuspension(Saved::Get(keys::car::CurrentCamberValue.For(currentCarID)),
-                                TheManager::DrivingSuspensionHeight(Saved::Get(
-                                    keys::car::CurrentSuspensionHeightValue.For(currentCarID))));
+      TheManager::SetSuspension(
+          Saved::Get(keys::car::CurrentCamberValue.For(currentCarID)),
+          Saved::Get(keys::car::CurrentSuspensionHeightValue.For(currentCarID)));
       if (TheManager::vehicleController) TheManager::vehicleController->steerInput = -0.5f;
     }
     if (level == "Leds" || level == "WindowTint")

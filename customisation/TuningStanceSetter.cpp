@@ -25,11 +25,11 @@ void TuningStanceSetter::UpdateSliders() {
   if (heightSlider) heightSlider->set_value(HeightSlider(wheel->suspensionDistance));
 }
 
-// The car shows the height it will drive with: the city's builder lifts a low one to its floor.
+// The garage car shows the slider's own height; only the city's builder holds a floor.
 void TuningStanceSetter::Update() {
   if (camberSlider) camberValue = Camber(camberSlider->value());
   if (heightSlider) heightValue = Height(heightSlider->value());
-  TheManager::SetSuspension(camberValue, TheManager::DrivingSuspensionHeight(heightValue));
+  TheManager::SetSuspension(camberValue, heightValue);
 }
 
 void TuningStanceSetter::Fields(FieldVisitor& v) {

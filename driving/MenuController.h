@@ -606,6 +606,10 @@ class MenuController : public Behaviour {
   void PremiumPurchased();
   void RemoveAdsPurchased();
 
+  // ---- The sibling games' store pages (MenuControllerLinks.cpp) ---------------------------------
+  void OpenTorvaneMotorcycle();
+  void OpenTorvaneClassics();
+
   // ---- Later work (MenuControllerPending.cpp) ---------------------------------------------------
 #define MC_PENDING_DECLARE(name) void name();
   MC_PENDING_METHODS(MC_PENDING_DECLARE)

@@ -52,7 +52,9 @@ void ShowAdEventCompletedEntry(Behaviour& b, const MessageArg& arg) {
       {"CloseMarket", Method(&MenuController::CloseMarket)},                                 \
       {"CloseMarketAsk", Method(&MenuController::CloseMarketAsk)},                           \
       {"PremiumPurchased", Method(&MenuController::PremiumPurchased)},                       \
-      {"RemoveAdsPurchased", Method(&MenuController::RemoveAdsPurchased)},
+      {"RemoveAdsPurchased", Method(&MenuController::RemoveAdsPurchased)},                   \
+      {"OpenTorvaneMotorcycle", Method(&MenuController::OpenTorvaneMotorcycle)},             \
+      {"OpenTorvaneClassics", Method(&MenuController::OpenTorvaneClassics)},
 
 // The parkour, the street show and the boosts (MenuControllerParkour.cpp, ...StreetShow.cpp,
 // ...Boosts.cpp): their buttons and the courses' triggers call them by name.

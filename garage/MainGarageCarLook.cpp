@@ -114,6 +114,24 @@ void MainGarageManager::InstantiateCurrentRims(int carNumber, StockCarProperties
   if (auto parts = cars[carNumber]->GetComponent<PartKeeperSimple>()) MountRims(*parts, carScp);
 }
 
+void MainGarageManager::AdoptShownCarRecord() {
+  if (!scp || currentCarNumber < 0 || currentCarNumber >= static_cast<int>(cars.size()) ||
+      !cars[currentCarNumber])
+    return;
+  TheManager::currentCarID = scp->carID;
+  TheManager::GetCurrentCarValues(false);
+  const auto parts = cars[currentCarNumber]->GetComponent<PartKeeperSimple>();
+  if (!parts) return;
+  for (const Ref<GameObject>& anchor : parts->wheelPositions) {
+    if (!anchor) continue;
+    for (const Ref<Transform>& child : anchor->transform().children()) {
+      child->SetParent(nullptr);
+      Destroy(Ref<GameObject>(&child->gameObject()));
+    }
+  }
+  MountRims(*parts, *scp);
+}
+
 // Rims and tyres from the hub's current ids on the four anchors; what they replace is destroyed, so
 // a second mounting does not leave the old wheels inside the new ones.
 void MainGarageManager::MountRims(PartKeeperSimple& parts, StockCarProperties& carScp) {

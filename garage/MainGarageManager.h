@@ -277,6 +277,10 @@ class MainGarageManager : public Behaviour {
   void InstantiateCurrentCar();
   // The rims and tyres of showroom car `carNumber` from the hub's current rim and tyre size.
   void InstantiateCurrentRims(int carNumber, StockCarProperties& carScp);
+  // The car on show takes a look written to its record from outside the menus (a bought
+  // version): the hub reloads the record, and the wheels the look mounted are replaced by ones
+  // recorded where the rim menu finds them.
+  void AdoptShownCarRecord();
 
   // ---- Purchase (MainGaragePurchase.cpp) --------------------------------------------------------
   void BuyCar();

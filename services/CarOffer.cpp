@@ -233,10 +233,14 @@ void CarOffer::ModifiedCarBought(const std::string& id) {
   Prefs::Save();
   if (auto garage = MainGarageManager::Instance.get()) {
     garage->CallMethod("ModifiedCarBought");
-    // The garage's car wears the bought look at once.
+    // The car on show wears the bought look at once; a version granted for another car (a
+    // restore, a purchase delivered again at start) changes only that car's record.
     const int shown = garage->currentCarNumber;
-    if (shown >= 0 && shown < static_cast<int>(garage->cars.size()) && garage->cars[shown])
-      LoadCarCustomization(*garage->cars[shown], *entry, garage->currentCarID);
+    if (garage->scp && garage->scp->carID == id && shown >= 0 &&
+        shown < static_cast<int>(garage->cars.size()) && garage->cars[shown]) {
+      LoadCarCustomization(*garage->cars[shown], *entry, id);
+      garage->AdoptShownCarRecord();
+    }
   }
 }
 

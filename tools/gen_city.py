@@ -752,6 +752,11 @@ def build_ui(roots, manager, refs):
            handler=(manager, "PlayGame"))
     for name, text, x in [("RestartGameButton", "RESTART", -300), ("BackToGarageButton", "GARAGE", 300)]:
         button(name, made["pauseFreeroamParent"], text, [x, -420, 0], handler=(manager, name))
+    # The sibling games' store pages, in the pause menu's bottom corners.
+    for name, text, x in [("MotorcycleGameButton", "MOTO GAME", -760),
+                          ("ClassicsGameButton", "CLASSICS", 760)]:
+        method = "OpenTorvaneMotorcycle" if name.startswith("Motorcycle") else "OpenTorvaneClassics"
+        button(name, made["pauseParent"], text, [x, -460, 0], handler=(manager, method))
     for k, (panel, name, text, method) in enumerate(PANEL_BUTTONS):
         button(name, made[panel], text, [0, -120 - 100 * (k % 2), 0], handler=(manager, method))
     Node("Notice", made["careerLoadedParent"]).add(

@@ -85,12 +85,20 @@ TEST_F(HudTest, OnlineWrongWayArrowShowsFromSeventyFiveDegrees) {
     float degrees;
     bool shown;
   } cases[] = {{0, false}, {74.9f, false}, {75.5f, true}, {-75.5f, true}, {180, true}};
+  TheManager::onlineMode = true;
+  TheManager::eventTypeOnline = EventTypeOnline::Race;
+  menu_->wrongWayParent = GameObject::Create("WrongWay");
+  menu_->checkpointCollider = GameObject::Create("Marker");
   for (const Case& c : cases) {
     const Vector3 to = Quaternion::Euler(0, c.degrees, 0) * Vector3::forward;
-    const float a = MenuController::WrongWayAngle(Vector3::forward, to);
-    EXPECT_EQ(a >= 75 || a <= -75, c.shown) << c.degrees;
-    EXPECT_NEAR(std::fabs(a), std::fabs(c.degrees), 0.01f);
+    EXPECT_NEAR(std::fabs(MenuController::WrongWayAngle(Vector3::forward, to)),
+                std::fabs(c.degrees), 0.01f);
+    menu_->checkpointCollider->transform().set_position(to * 20);
+    menu_->wrongWayParent->SetActive(!c.shown);
+    menu_->Update();
+    EXPECT_EQ(menu_->wrongWayParent->activeSelf(), c.shown) << c.degrees;
   }
+  TheManager::onlineMode = false;
 }
 
 TEST_F(HudTest, OnlineAnotherCarsTriggersReachOnlyTheWorldNotThePlayer) {

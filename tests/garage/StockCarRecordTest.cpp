@@ -82,7 +82,9 @@ TEST_F(StockCarRecordTest, LeavesOwnershipUpgradesAndUnderGlowAlone) {
   EXPECT_FALSE(Saved::Has(CurrentCarLedColor.For("020")));
 }
 
-TEST_F(StockCarRecordTest, AnOwnedCarsLookGoesBackToStock) {
+// The writer itself overwrites the look; whether an owned car's record is written is the
+// garage's SetCarPrefs to decide (tests/scenarios/GaragePurchaseTest.cpp).
+TEST_F(StockCarRecordTest, TheStockRecordOverwritesTheLookButNotTheUpgrades) {
   Ref<GameObject> holder = GameObject::Create("Template");
   Saved::Set(keys::car::CurrentRimID.For("020"), std::string("099"));
   Saved::Set(keys::car::CurrentEngineLevel.For("020"), 7);

@@ -4,8 +4,11 @@
 
 #include "challenges/EventStatus.h"
 #include "core/CloudSaving.h"
+#include "core/GameSettings.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "platform/app/Application.h"
+#include "platform/app/Settings.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 #include "tests/scenarios/CityWorld.h"
@@ -47,6 +50,26 @@ TEST_F(CityNoticesTest, ARestoredCareerShowsTheCityNoticeAndContinueGoesToTheGar
   Step(60);
   Click("UI Root/Screen/Areas/CareerLoadedParent/ContinueButton");
   EXPECT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name() == "MainGarage"; }, 120));
+}
+
+// The pause menu's two sibling-game buttons open their own settings' store pages.
+TEST_F(CityNoticesTest, ThePauseMenusSiblingGameLinksOpenTheirSettings) {
+  EnterCity();
+  Click("UI Root/Screen/Hud/GamePlayParent/FreeroamParent/PauseButton");
+  ASSERT_TRUE(Shown(MenuController::Instance->pauseParent));
+  struct Case {
+    const char* button;
+    std::string_view setting;
+  } cases[] = {{"MotorcycleGameButton", SettingKey::MotorcycleGameStoreLink},
+               {"ClassicsGameButton", SettingKey::ClassicsGameStoreLink}};
+  for (const Case& c : cases) {
+    const std::string url = "https://example.test/" + std::string(c.setting);
+    Settings::Set(c.setting, url);
+    const auto before = Application::OpenedURLs().size();
+    Click(std::string("UI Root/Screen/Pause/PauseParent/") + c.button);
+    ASSERT_EQ(Application::OpenedURLs().size(), before + 1) << c.button;
+    EXPECT_EQ(Application::OpenedURLs().back(), url);
+  }
 }
 
 }  // namespace game::tests

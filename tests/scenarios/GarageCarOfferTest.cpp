@@ -21,10 +21,11 @@
 namespace game::tests {
 namespace {
 
-// The first entry wins over the second for the same car; its roof colour does not parse, only
-// the side and rear tint is given, and its LEDs are off.
+// The first entry wins over the second for the same car; its wheels are not the car's stock
+// ones, its roof colour does not parse, only the side and rear tint is given, and its LEDs are
+// off. The third is the version of a car the garage does not show.
 constexpr const char* kOffers = R"([
-  {"name": "010", "rimID": "001", "tireID": "010", "camberValue": -2, "suspensionValue": -0.05,
+  {"name": "010", "rimID": "002", "tireID": "020", "camberValue": -2, "suspensionValue": -0.05,
    "vinylType": "Plain", "bodyColor": "FF0000", "bodyOverlayColor": "FFFFFF",
    "bodyGlossiness": 0.9, "bodyReflectionGlossiness": 0.4, "bodyMetallic": 0.3,
    "bodyOverlayMainTex": "000", "hoodColor": "0000FF", "hoodGlossiness": 0.8, "hoodMetallic": 0.2,
@@ -39,8 +40,35 @@ constexpr const char* kOffers = R"([
    "roofColor": "00FF00", "roofGlossiness": 0, "roofMetallic": 0,
    "caliperColor": "00FF00", "caliperGlossiness": 0, "caliperMetallic": 0,
    "rimColor": "00FF00", "rimGlossiness": 0, "rimMetallic": 0,
-   "ledEnabled": 1, "ledColor": "00FF00"}
+   "ledEnabled": 1, "ledColor": "00FF00"},
+  {"name": "020", "rimID": "002", "tireID": "020", "camberValue": 5, "suspensionValue": 0.1,
+   "vinylType": "Plain", "bodyColor": "0000FF", "bodyOverlayColor": "FFFFFF",
+   "bodyGlossiness": 0, "bodyReflectionGlossiness": 0, "bodyMetallic": 0,
+   "bodyOverlayMainTex": "000", "hoodColor": "0000FF", "hoodGlossiness": 0, "hoodMetallic": 0,
+   "roofColor": "0000FF", "roofGlossiness": 0, "roofMetallic": 0,
+   "caliperColor": "0000FF", "caliperGlossiness": 0, "caliperMetallic": 0,
+   "rimColor": "0000FF", "rimGlossiness": 0, "rimMetallic": 0,
+   "ledEnabled": 0, "ledColor": "0000FF"}
 ])";
+
+constexpr const char* kScreen = "UI Root/ScreenRatioPivot/";
+
+std::string PartTemplate(const std::string& name, const std::string& partNo) {
+  return R"({"kind": "template", "root": {"name": ")" + name +
+         R"(", "components": [{"type": "PartProperties", "fields": {"partNo": ")" + partNo +
+         R"(", "price": 1000}}]}})";
+}
+
+// The active wheel parts on one anchor of the car on show, by the start of their names.
+int OnWheel(const MainGarageManager& mg, int wheel, const std::string& prefix) {
+  int n = 0;
+  const Transform& anchor = mg.currentPartKeeper->wheelPositions[wheel]->transform();
+  for (int k = 0; k < anchor.childCount(); ++k)
+    if (GameObject& child = anchor.GetChild(k)->gameObject();
+        child.activeSelf() && child.name().starts_with(prefix))
+      ++n;
+  return n;
+}
 
 constexpr const char* kPaints[] = {"carpaint_main", "carpaint_hood", "carpaint_roof",
                                    "carpaint_windows", "carpaint_windows_sideback"};
@@ -63,6 +91,9 @@ class GarageCarOfferTest : public GarageWorld {
                 body);
     assets_.Resource("CarPrefabs/010_Car", car);
     assets_.Resource("Offers/modifiedCars", kOffers);
+    assets_.Resource("Wheels/Rims/001", PartTemplate("Rim001", "001"));
+    assets_.Resource("Wheels/Rims/002", PartTemplate("Rim002", "002"));
+    assets_.Resource("Wheels/Tires/Standard/020_Tire", PartTemplate("Tire020", "020"));
     assets_.Use();
     dataDir_ = std::filesystem::temp_directory_path() /
                ("citydrive-garage-offer-" + std::to_string(::getpid()));
@@ -141,7 +172,7 @@ TEST_F(GarageCarOfferTest, TheWindowDressesItsOwnCarAndTheGrantWritesTheLookForA
   Open();
   EXPECT_EQ(Saved::Get(keys::CarOfferBought("010")), 1);
   EXPECT_EQ(Saved::Get(car::CurrentBodyColor.For("010")), Color::red);
-  EXPECT_EQ(Saved::Get(car::CurrentRimID.For("010")), "001");
+  EXPECT_EQ(Saved::Get(car::CurrentRimID.For("010")), "002");
   EXPECT_EQ(TheManager::carMainMaterial->color(), Color::red) << "the stored look is on the car";
   Prefs::Close();
 }
@@ -162,6 +193,51 @@ TEST_F(GarageCarOfferTest, ClosingTheWindowBringsTheGarageBackAndTheLedColour) {
   EXPECT_EQ(led->color(), ledBefore);
   EXPECT_TRUE(garage.cars[0]->activeSelf());
   EXPECT_EQ(Saved::Get(keys::CarOfferBought("010")), 0);
+}
+
+// The bought version's wheels are the ones the rim menu knows: it opens on the version's rim,
+// and back leaves one set of four rims and four tyres.
+TEST_F(GarageCarOfferTest, AfterTheVersionIsBoughtBackFromTheRimMenuLeavesOneSetOfWheels) {
+  MainGarageManager& garage = Open();
+  Runtime::RunFrames(3, kFrame);
+  ASSERT_TRUE(CarOffer::Instance);
+  garage.ShowOffer();
+  CarOffer::Instance->BuyBtn();
+  Runtime::RunFrames(3, kFrame);
+  ASSERT_EQ(Saved::Get(keys::CarOfferBought("010")), 1);
+  auto oneSet = [&](const char* rim) {
+    for (int wheel = 0; wheel < 4; ++wheel) {
+      EXPECT_EQ(OnWheel(garage, wheel, "Rim"), 1) << wheel;
+      EXPECT_EQ(OnWheel(garage, wheel, rim), 1) << wheel;
+      EXPECT_EQ(OnWheel(garage, wheel, "Tire"), 1) << wheel;
+    }
+  };
+  oneSet("Rim002");
+  EXPECT_EQ(TheManager::currentRimID, "002");
+  ASSERT_TRUE(Click(std::string(kCars) + "CustomizationButtons/CustomizeButton"));
+  ASSERT_TRUE(Click(std::string(kScreen) + "MainMenu/VisualParent/VisualButtonsPivot/RimsButton"));
+  EXPECT_EQ(garage.currentArrayNumber, 1) << "the menu opens on the version's rim";
+  ASSERT_TRUE(Click(std::string(kScreen) + "BackButton"));
+  Runtime::RunFrames(2, kFrame);
+  oneSet("Rim002");
+}
+
+// A version delivered for a car the garage does not show (a restore, a purchase delivered again
+// at start) writes that car's record and leaves the car on show as it was.
+TEST_F(GarageCarOfferTest, AVersionGrantedForACarNotOnShowChangesOnlyItsRecord) {
+  MainGarageManager& garage = Open();
+  Runtime::RunFrames(3, kFrame);
+  ASSERT_TRUE(CarOffer::Instance);
+  const Color shownBody = Paint(garage.cars[0], 0)->color();
+  const std::string shownRim = TheManager::currentRimID;
+  CarOffer::Instance->ModifiedCarBought("020");
+  Runtime::RunFrames(2, kFrame);
+  EXPECT_EQ(Saved::Get(keys::car::CurrentBodyColor.For("020")), Color::blue);
+  EXPECT_EQ(Saved::Get(keys::car::CurrentRimID.For("020")), "002");
+  EXPECT_EQ(Saved::Get(keys::CarOfferBought("020")), 1);
+  EXPECT_EQ(Paint(garage.cars[0], 0)->color(), shownBody);
+  EXPECT_EQ(TheManager::currentRimID, shownRim);
+  for (int wheel = 0; wheel < 4; ++wheel) EXPECT_EQ(OnWheel(garage, wheel, "Rim002"), 0);
 }
 
 }  // namespace game::tests

@@ -46,6 +46,22 @@ class GaragePurchaseTest : public GarageWorld {
   }
 };
 
+// The stock record is written for a car not yet owned; a car the player owns already (a grant
+// delivered again, a restore) keeps the look it was given.
+TEST_F(GaragePurchaseTest, SetCarPrefsWritesTheStockLookOnlyForACarNotYetOwned) {
+  MainGarageManager& mg = Open();
+  Saved::Set(keys::car::CurrentRimID.For("010"), std::string("003"));
+  mg.SetCarPrefs();  // the owned car on show
+  EXPECT_EQ(Saved::Get(keys::car::CurrentRimID.For("010")), "003");
+  Browse(1);
+  ASSERT_EQ(mg.currentCarID, "020");
+  ASSERT_FALSE(Saved::Get(keys::CarOwned("020")));
+  Saved::Set(keys::car::CurrentRimID.For("020"), std::string("003"));
+  mg.SetCarPrefs();
+  EXPECT_EQ(Saved::Get(keys::car::CurrentRimID.For("020")), "001") << "the stock rim";
+  EXPECT_EQ(Saved::Get(keys::car::CurrentTireType.For("020")), "Standard");
+}
+
 TEST_F(GaragePurchaseTest, TheWalletDecidesBetweenTheWindowAndTheBank) {
   struct Case {
     const char* name;

@@ -1,6 +1,6 @@
 // The stance menu through the garage's widgets: the sliders open on the car's camber and height,
-// move the wheels every frame, are priced by the car's level, store what they show on a confirm
-// and leave the stored stance on the car after back.
+// move the wheels every frame (down to the slider's own lowest height), are priced by the car's
+// level, store what they show on a confirm and leave the stored stance on the car after back.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -109,11 +109,10 @@ TEST_F(GarageStanceTest, TheSlidersMoveTheWheelsEveryFrameAndShowTheDrivingHeigh
   EXPECT_NEAR(Wheel(&VC::RearLeftWheel).transform().localPosition().x, -(rear + 0.075f), 1e-5f);
   EXPECT_NEAR(Wheel(&VC::RearLeftWheel).suspensionDistance, 0.22f, 1e-6f);
 
-  // Below the city's floor the car shows the height it will drive with; the slider's own value
-  // is what a confirmation stores.
+  // The bottom of the slider is the lowest stance, on the garage's car as in the store.
   mg.tuningStanceSetter->heightSlider->set_value(0);
   Runtime::Step(kFrame);
-  EXPECT_NEAR(Wheel(&VC::FrontLeftWheel).suspensionDistance, 0.06f, 1e-6f);
+  EXPECT_NEAR(Wheel(&VC::FrontLeftWheel).suspensionDistance, 0.02f, 1e-6f);
   EXPECT_NEAR(mg.tuningStanceSetter->heightValue, 0.02f, 1e-6f);
 }
 
@@ -121,7 +120,7 @@ TEST_F(GarageStanceTest, AnUntouchedConfirmStoresTheCurrentStanceWithinTheSlider
   struct Case {
     float camber, height;  // stored before
     float storedCamber, storedHeight;
-  } cases[] = {{6, 0.12f, 6, 0.12f}, {20, 0.3f, 15, 0.22f}};
+  } cases[] = {{6, 0.12f, 6, 0.12f}, {3, 0.03f, 3, 0.03f}, {20, 0.3f, 15, 0.22f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.camber);
     Saved::Set(keys::Cash, 2000);
@@ -132,6 +131,28 @@ TEST_F(GarageStanceTest, AnUntouchedConfirmStoresTheCurrentStanceWithinTheSlider
     EXPECT_NEAR(Saved::Get(keys::car::CurrentSuspensionHeightValue.For("010")), c.storedHeight,
                 1e-4f);
   }
+}
+
+// A low stance bought earlier: opened twice in one visit, the slider shows it both times and an
+// untouched confirm stores it unchanged.
+TEST_F(GarageStanceTest, ALowStanceReopensWhereItIsAndAnUntouchedConfirmKeepsIt) {
+  Saved::Set(keys::Cash, 2000);
+  MainGarageManager& mg = OpenStance(0, std::pair(2.0f, 0.03f));
+  using VC = VehicleController;
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    EXPECT_NEAR(mg.tuningStanceSetter->heightSlider->value(), 0.05f, 1e-5f);
+    Runtime::Step(kFrame);
+    EXPECT_NEAR(Wheel(&VC::FrontLeftWheel).suspensionDistance, 0.03f, 1e-6f);
+    ASSERT_TRUE(Click(std::string(kScreen) + "BackButton"));
+    Runtime::Step(kFrame);
+    EXPECT_NEAR(Wheel(&VC::RearRightWheel).suspensionDistance, 0.03f, 1e-6f);
+    ASSERT_TRUE(
+        Click(std::string(kScreen) + "MainMenu/VisualParent/VisualButtonsPivot/StanceButton"));
+  }
+  Confirm();
+  EXPECT_NEAR(Saved::Get(keys::car::CurrentSuspensionHeightValue.For("010")), 0.03f, 1e-5f);
+  EXPECT_NEAR(Saved::Get(keys::car::CurrentCamberValue.For("010")), 2, 1e-5f);
 }
 
 TEST_F(GarageStanceTest, BackWithoutConfirmingPutsTheStoredStanceBack) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameSettings.h"
+#include "driving/MenuController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/runtime/Runtime.h"
 #include "services/AdScript.h"
@@ -166,35 +167,26 @@ TEST_F(AdvertisementsTest, RewardedLoadFailuresBeforeTheFirstShowAreIgnored) {
   EXPECT_EQ(Count(AdEvent::Requested, AdUnitKind::Rewarded), 1) << "no retry";
 }
 
-TEST_F(AdvertisementsTest, TheCityHandlerByTypeAndResult) {
-  using R = Result;
-  struct Case {
-    RewardType type;
-    const char* displayed;
-    const char* finished;
-    const char* skipped;
-    const char* failed;
-  } cases[] = {
-      {RewardType::Reward, "HandleShowResult", "HandleShowResult", "HandleShowResult",
-       "HandleShowResult"},
-      {RewardType::Double, "HandleShowResultDoubleCash", "HandleShowResultDoubleCash",
-       "HandleShowResultDoubleCash", "HandleShowResultDoubleCash"},
-      {RewardType::EventCash, "ShowAdEventCompleted", "ShowAdEventCompleted",
-       "ShowAdEventCompleted", ""},
-      {RewardType::EventDiamond, "ShowAdEventCompleted", "ShowAdEventCompleted",
-       "ShowAdEventCompleted", "ShowAdEventClose"},
-      {RewardType::Nitro, "", "HandleVideoAdForNitro", "HandleVideoAdForNitro", ""},
-      {RewardType::DoubleOnline, "HandleShowResultDoubleCashOnline",
-       "HandleShowResultDoubleCashOnline", "HandleShowResultDoubleCashOnline",
-       "HandleShowResultDoubleCashOnline"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(Name(c.type)));
-    EXPECT_STREQ(Advertisements::CityHandler(c.type, R::Displayed), c.displayed);
-    EXPECT_STREQ(Advertisements::CityHandler(c.type, R::Finished), c.finished);
-    EXPECT_STREQ(Advertisements::CityHandler(c.type, R::Skipped), c.skipped);
-    EXPECT_STREQ(Advertisements::CityHandler(c.type, R::Failed), c.failed);
-  }
+// Every result the city hears names a handler its controller has, so a renamed handler cannot
+// drop a reward unseen; a live city controller is called with the result.
+TEST_F(AdvertisementsTest, EveryCityHandlerIsAMethodOfTheCitysControllerAndIsCalled) {
+  const MethodTable& city = MenuController::MethodsOfClass();
+  int handled = 0;
+  for (int type = 0; type <= static_cast<int>(RewardType::DoubleOnline); ++type)
+    for (int result = 0; result <= static_cast<int>(Result::Failed); ++result) {
+      const char* handler =
+          Advertisements::CityHandler(static_cast<RewardType>(type), static_cast<Result>(result));
+      if (!*handler) continue;
+      ++handled;
+      EXPECT_TRUE(city.Find(handler)) << handler;
+    }
+  EXPECT_EQ(handled, 24 - 3) << "a failed cash offer and a nitro video shown or failed: none";
+
+  const Ref<MenuController> menu = Spawn<MenuController>("Menu");
+  ads->rewardType = RewardType::EventDiamond;
+  Log::Clear();
+  EXPECT_EQ(ads->ReportResult(Result::Failed), "ShowAdEventClose");
+  EXPECT_FALSE(Log::Contains("has no method named"));
 }
 
 TEST_F(AdvertisementsTest, ADuplicateWrapperLeavesOneSubscription) {

@@ -5,6 +5,7 @@
 #include "core/TheManager.h"
 #include "platform/app/Application.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/store/StoreJournal.h"
 #include "platform/ui/Label.h"
 #include "services/CarOffer.h"
 #include "services/IAPManager.h"
@@ -163,7 +164,8 @@ TEST_F(IAPManagerTest, BuyingBeforeTheStoreIsReadyOnlyLogs) {
   EXPECT_TRUE(Log::Contains("BuyProductID FAIL. Not initialized."));
   Runtime::RunFrames(3);
   EXPECT_EQ(Saved::Get(keys::Cash), 0);
-  EXPECT_TRUE(IAPManager::Client()->Journal().size() <= 2u) << "no purchase reached the store";
+  for (const StoreRecord& r : IAPManager::Client()->Journal())
+    EXPECT_NE(r.event, StoreEvent::PurchaseStarted) << "no purchase reached the store";
 }
 
 TEST_F(IAPManagerTest, AnOfferCarOutsideTheListStartsNothing) {

@@ -207,8 +207,10 @@ TEST_F(JsonControllerTest, TheServiceTimeWinsOverAWrongDeviceClock) {
   Saved::Set(keys::firstCrossPromo, std::string("true"));
   Saved::Set(keys::lastTime, DateText(kServiceSeconds - 3600));
   Clock::SetFixed(kStart + 30 * 86400);  // the device is a month ahead
-  Fetched();
-  EXPECT_FALSE(panel->activeSelf());
+  auto c = Fetched();
+  EXPECT_EQ(c->currentTimeFromWebsite, DateText(kServiceSeconds)) << "the service's answer is read";
+  EXPECT_FALSE(panel->activeSelf()) << "an hour since the last panel by the service's clock";
+  EXPECT_EQ(Saved::Get(keys::lastTime), DateText(kServiceSeconds - 3600));
 }
 
 TEST_F(JsonControllerTest, WithTheTimeServiceDownTheDeviceClockIsUsed) {
