@@ -753,8 +753,8 @@ def build_ui(roots, manager, refs):
     for name, text, x in [("RestartGameButton", "RESTART", -300), ("BackToGarageButton", "GARAGE", 300)]:
         button(name, made["pauseFreeroamParent"], text, [x, -420, 0], handler=(manager, name))
     # The sibling games' store pages, in the pause menu's bottom corners.
-    for name, text, x in [("MotorcycleGameButton", "MOTO GAME", -760),
-                          ("ClassicsGameButton", "CLASSICS", 760)]:
+    for name, text, x in [("MotorcycleGameButton", "MOTO GAME", -835),
+                          ("ClassicsGameButton", "CLASSICS", 835)]:
         method = "OpenTorvaneMotorcycle" if name.startswith("Motorcycle") else "OpenTorvaneClassics"
         button(name, made["pauseParent"], text, [x, -460, 0], handler=(manager, method))
     for k, (panel, name, text, method) in enumerate(PANEL_BUTTONS):

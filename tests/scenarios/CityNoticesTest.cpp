@@ -55,7 +55,7 @@ TEST_F(CityNoticesTest, ARestoredCareerShowsTheCityNoticeAndContinueGoesToTheGar
 // The pause menu's two sibling-game buttons open their own settings' store pages.
 TEST_F(CityNoticesTest, ThePauseMenusSiblingGameLinksOpenTheirSettings) {
   EnterCity();
-  Click("UI Root/Screen/Hud/GamePlayParent/FreeroamParent/PauseButton");
+  Click("UI Root/Screen/Hud/GamePlayParent/PauseButton");
   ASSERT_TRUE(Shown(MenuController::Instance->pauseParent));
   struct Case {
     const char* button;
