@@ -214,6 +214,7 @@ TEST_F(GarageCarOfferTest, AfterTheVersionIsBoughtBackFromTheRimMenuLeavesOneSet
   };
   oneSet("Rim002");
   EXPECT_EQ(TheManager::currentRimID, "002");
+  ASSERT_TRUE(Click(std::string(kScreen) + "PurchasedCar/Pivot/CloseButton"));  // the celebration
   ASSERT_TRUE(Click(std::string(kCars) + "CustomizationButtons/CustomizeButton"));
   ASSERT_TRUE(Click(std::string(kScreen) + "MainMenu/VisualParent/VisualButtonsPivot/RimsButton"));
   EXPECT_EQ(garage.currentArrayNumber, 1) << "the menu opens on the version's rim";
