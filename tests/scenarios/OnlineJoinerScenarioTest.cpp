@@ -85,13 +85,14 @@ class OnlineJoinerScenarioTest : public OnlineCityWorld {
 };
 
 TEST_F(OnlineJoinerScenarioTest, AJoinerFromTheGarageSeesTheRoomAsItsHostDoes) {
-  OpenOnlinePanel();
+  OpenOnlinePanel(/*touch=*/true);
   ASSERT_TRUE(OnlineSessionManager::Instance);
   OpenRoom();
   OnlineSessionManager::Instance->onlyBot = false;  // rooms of other players may be joined
   ASSERT_TRUE(WidgetPress::Send(
       "UI Root/ScreenRatioPivot/MainMenu/OnlineModeParent/OnlineModesPivot/OnlineRaceButton",
-      WidgetAction::Click));
+      WidgetAction::Click))
+      << WidgetPress::lastFailure();
 
   // In the garage or the transit scene the room's three cars are already listed.
   ASSERT_TRUE(StepUntil([] { return Game().InRoom(); }, 3)) << Errors();
