@@ -1,4 +1,5 @@
-// Cost of content: loading a 500-object template from its file and instantiating it.
+// Cost of content: loading a 500-object template from its file and instantiating it, and tearing
+// down a scene of many roots (linear in the roots: 10 times the roots, about 10 times the time).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -113,5 +114,25 @@ void BM_InstantiateTemplate500(benchmark::State& state) {
   Runtime::Reset();
 }
 BENCHMARK(BM_InstantiateTemplate500)->Unit(benchmark::kMillisecond);
+
+// A scene of `roots` empty root objects, unloaded as a scene change or the exit does.
+void BM_UnloadSceneOfRoots(benchmark::State& state) {
+  Runtime::Reset();
+  const int roots = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Scene& scene = World::CreateScene("Many");
+    for (int i = 0; i < roots; ++i) World::Adopt(scene, GameObject::NewDetached("Empty"));
+    state.ResumeTiming();
+    World::UnloadScene(scene);
+  }
+  state.SetComplexityN(roots);
+  Runtime::Reset();
+}
+BENCHMARK(BM_UnloadSceneOfRoots)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace game::CarTemplates {
 // The car every player owns from the first run; the build falls back to it.
 inline constexpr std::string_view kFallbackCarID = "010";
 
+// The data record listing every car the game ships ({"cars": ["010", ...]}).
+inline constexpr std::string_view kCarList = "Vehicle/CarList";
+
 // "CarPrefabs/<id>_Car".
 std::string CarPath(std::string_view carID);
 // True when the id names a car template (a check before using an id from stored data).

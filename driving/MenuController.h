@@ -256,6 +256,14 @@ class MenuController : public Behaviour {
   bool jumpXActivated = false, jumpXStarted = false;
   float requiredMeter = 0, extraNos = 0;
   bool resetingCar = false, restartingCar = false;
+  // Where the car stood on all four wheels, sampled once a second: the latest sample and the one
+  // before it (where the car is put back); both start at the car's first place.
+  struct Stand {
+    Vector3 position;
+    float yaw = 0, time = 0;
+  };
+  bool standSeen = false;
+  Stand sampledStand, safeStand;
 
   // ---- Driving statistics (km)
   // -------------------------------------------------------------------
@@ -466,6 +474,12 @@ class MenuController : public Behaviour {
 
   // ---- Respawn and restart (MenuControllerRespawn.cpp) ------------------------------------------
   void ResetCar();
+  // A car that has left the world (below kWorldFloor, or farther than kWorldBorder from the origin
+  // along x or z) is put back where it stood on all four wheels a second or more before, upright
+  // and still, as the reset does (the very last stand may be on the edge it went over); an open
+  // jump ends without score. True when it put the car back.
+  static constexpr float kWorldFloor = -50, kWorldBorder = 400;
+  bool KeepCarInWorld(VehicleController& car);
   void RestartZone(Transform& carObject, Transform& restartTransform);
   Routine RestartZoneCar(Ref<Transform> carObject, Ref<Transform> restartTransform);
   void RestartFull();

@@ -50,6 +50,7 @@ float MenuController::WrongWayAngle(const Vector3& forward, const Vector3& toChe
 void MenuController::Update() {
   VehicleController* car = vehicleController.get();
   if (!car) return;
+  KeepCarInWorld(*car);
   const Vector3 carAt = car->transform().position();
 
   // 1. Drag-race shift bar.

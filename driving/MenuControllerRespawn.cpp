@@ -1,5 +1,7 @@
 // Putting the car back: the reset button, the restart zones' routine, the full restart and the
 // fades they leave.
+#include <cmath>
+
 #include "core/SceneLoaderManager.h"
 #include "core/SceneOpenerButton.h"
 #include "core/TheManager.h"
@@ -12,6 +14,8 @@
 #include "platform/scene/World.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/vehicle/FollowCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/WheelCollider.h"
 #include "services/AnalyticsManager.h"
 
 namespace game {
@@ -21,6 +25,11 @@ void Set(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 Vector3 Divided(Vector3 v) { return {v.x / 7, v.y / 15, v.z / 7}; }
+bool AllWheelsDown(VehicleController& car) {
+  for (VehicleWheel* wheel : car.wheels())
+    if (!wheel->collider || !wheel->collider->isGrounded()) return false;
+  return true;
+}
 }  // namespace
 
 void MenuController::ResetCar() {
@@ -60,6 +69,41 @@ void MenuController::ResetCar() {
     AnalyticsManager::Instance->EventFailed(type, eventProperties->eventNo,
                                             std::to_string(currentCheckpointNumber));
   Log::Debug("Analytics enettype2 " + type);
+}
+
+bool MenuController::KeepCarInWorld(VehicleController& car) {
+  Transform& t = car.transform();
+  const Vector3 at = t.position();
+  const Ref<CarCollision>& contact = TheManager::carCollision;
+  const Stand now{at, t.eulerAngles().y, Time::time()};
+  if (!standSeen) {
+    standSeen = true;
+    sampledStand = safeStand = now;
+  } else if (AllWheelsDown(car) && now.time - sampledStand.time >= 1) {
+    safeStand = sampledStand;
+    sampledStand = now;
+  }
+  const bool outside = !(at.y >= kWorldFloor && std::fabs(at.x) <= kWorldBorder &&
+                         std::fabs(at.z) <= kWorldBorder);  // a NaN position is outside too
+  if (!outside) return false;
+  Log::Info("The car left the world; put back where it last stood");
+  resetingCar = true;
+  t.set_rotation(Quaternion::Euler(0, safeStand.yaw, 0));
+  t.set_position(safeStand.position + Vector3(0, 3, 0));
+  sampledStand = safeStand;
+  if (const auto body = car.GetComponent<RigidBody>()) {
+    body->set_velocity({});
+    body->set_angularVelocity({});
+  }
+  if (contact) contact->touched = false;
+  if (jumpActivated) {
+    scoreToShow = 0;  // a fall out of the world is no jump
+    FinishedJumpScore();
+    jumpActivated = false;
+    scoreType.clear();
+    Set(scorePopupParent, false);
+  }
+  return true;
 }
 
 void MenuController::RestartZone(Transform& carObject, Transform& restartTransform) {

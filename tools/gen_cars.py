@@ -25,6 +25,7 @@ OWNED_FOLDERS = ["CarPrefabs", "CarPartsSimple", "CarShadows", "BrakeLightMateri
                  "CarMeshes", "Wheels", "Vinyls", "Vehicle"]
 
 FOLLOW_CAMERA = "Vehicle/FollowCamera"
+CAR_LIST = "Vehicle/CarList"
 OFFROAD_PARTICLES = "Vehicle/OffroadWheelParticles"
 
 
@@ -567,6 +568,8 @@ def main():
         simple_parts(car)
         shadow(car)
         brake_light_material(car)
+    # The cars the game ships, which the content check holds the templates to.
+    write(CAR_LIST, {"kind": "data", "data": {"cars": [car.id for car in CARS]}})
     car_parts.write_all(sys.modules[__name__])  # spoilers and hoods
     print("wrote %d files under %s" % (len(written), os.path.normpath(ROOT)))
 

@@ -1,6 +1,8 @@
 #include "apps/citydrive/CheckContent.h"
 
+#include "apps/citydrive/BindingsCheck.h"
 #include "apps/citydrive/Registration.h"
+#include "core/CarContentCheck.h"
 #include "core/GameSettings.h"
 #include "platform/app/Log.h"
 #include "platform/resources/Resources.h"
@@ -14,8 +16,14 @@ int RunContentCheck(std::FILE* out, const std::filesystem::path& assets) {
   RegisterComponents();
   // The problems are the report; the log would only repeat them.
   Log::SetEcho(false);
-  const std::vector<ContentError> problems =
-      CheckContent(assets.empty() ? Resources::AssetsDirectory() : assets);
+  const std::filesystem::path folder = assets.empty() ? Resources::AssetsDirectory() : assets;
+  std::vector<ContentError> problems = CheckContent(folder);
+  // The game's own rules over the same tree: its car list and the key bindings.
+  const std::filesystem::path before = Resources::AssetsDirectory();
+  Resources::SetAssetsDirectory(folder);
+  for (std::vector<ContentError> more : {game::CheckCarContent(), CheckBindings(folder)})
+    problems.insert(problems.end(), more.begin(), more.end());
+  Resources::SetAssetsDirectory(before);
   Log::SetEcho(true);
   for (const ContentError& problem : problems) std::fprintf(out, "%s\n", problem.Line().c_str());
   if (problems.empty())

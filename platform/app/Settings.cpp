@@ -18,8 +18,11 @@ namespace {
 // (a deque, so the views Keys() hands out stay valid as keys are added).
 struct Registry {
   std::deque<std::pair<std::string, std::string>> defaults{
-      {std::string(SettingKey::StoreOutcomesFile), ""}, {std::string(SettingKey::RoomServer), ""},
-      {std::string(SettingKey::RoomDirectory), ""}};
+      {std::string(SettingKey::StoreOutcomesFile), ""},
+      {std::string(SettingKey::RoomServer), ""},
+      {std::string(SettingKey::RoomDirectory), ""},
+      {std::string(SettingKey::ContentMaxFileBytes),
+       std::string(SettingKey::kContentMaxFileBytesDefault)}};
   std::vector<StoreProduct> catalogue;
 };
 

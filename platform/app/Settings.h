@@ -23,6 +23,10 @@ inline constexpr std::string_view RoomServer = "rooms.server";
 // "host:port" of the Redis room directory that spreads rooms over several room servers; empty:
 // none (rooms.server alone).
 inline constexpr std::string_view RoomDirectory = "rooms.directory";
+// The largest content file (scene, template, resource) the game reads, in bytes; a larger one is
+// refused before it is read.
+inline constexpr std::string_view ContentMaxFileBytes = "content.maxFileBytes";
+inline constexpr std::string_view kContentMaxFileBytesDefault = "8388608";  // 8 MiB
 }  // namespace SettingKey
 
 struct SettingDefault {

@@ -1,17 +1,21 @@
 #include "platform/resources/ResourceFiles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <system_error>
 
+#include "platform/app/Settings.h"
 #include "platform/resources/ResourcePath.h"
 #include "platform/resources/Resources.h"
 
 namespace platform::resource_files {
 namespace fs = std::filesystem;
 namespace {
+
+constexpr const char* kUnreadable = "cannot read the file";
 
 constexpr std::string_view kTextExtensions[] = {".txt",  ".json", ".csv",  ".xml",
                                                 ".html", ".htm",  ".yaml", ".md"};
@@ -91,12 +95,38 @@ std::vector<std::string> PathsIn(std::string_view folder) {
   return {paths.begin(), paths.end()};
 }
 
-std::optional<std::string> Read(const fs::path& file) {
+std::string Unread(const std::string& label, const std::string& why) {
+  return why == kUnreadable ? "cannot read " + label : label + ": " + why;
+}
+
+std::uintmax_t MaxFileBytes() {
+  auto parse = [](std::string_view text, std::uintmax_t& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+  };
+  std::uintmax_t limit = 0;
+  if (!parse(Settings::Get(SettingKey::ContentMaxFileBytes), limit))
+    parse(SettingKey::kContentMaxFileBytesDefault, limit);
+  return limit;
+}
+
+std::optional<std::string> Read(const fs::path& file, std::string* why) {
+  auto fail = [&](std::string reason) -> std::optional<std::string> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  // Refused before reading: a huge file would take its whole size in memory and its time to parse.
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  const std::uintmax_t limit = MaxFileBytes();
+  if (!ec && size > limit)
+    return fail("the file is " + std::to_string(size) + " bytes, over the content size limit of " +
+                std::to_string(limit) + " (setting content.maxFileBytes)");
   std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return fail(kUnreadable);
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) return fail(kUnreadable);
   return text.str();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The files behind resource paths: <assets>/Resources/<path>.<extension>.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +16,14 @@ std::filesystem::path Root();
 std::vector<std::filesystem::path> FilesFor(std::string_view path);
 // The resource paths in a checked folder and below, sorted and without repeats.
 std::vector<std::string> PathsIn(std::string_view folder);
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> Read(const std::filesystem::path& file);
+// The whole file, or nothing when it cannot be read or is larger than the content size limit
+// (`why` then says which: "cannot read the file", "the file is N bytes, over ...").
+std::optional<std::string> Read(const std::filesystem::path& file, std::string* why = nullptr);
+// "cannot read <label>", or "<label>: <why>" for a file refused by its size.
+std::string Unread(const std::string& label, const std::string& why);
+// The content size limit in bytes: the setting content.maxFileBytes, or its default when unset or
+// not a whole number.
+std::uintmax_t MaxFileBytes();
 // "Resources/Cars/010.json", for messages.
 std::string Label(const std::filesystem::path& file);
 // The lower-case extension, ".json".

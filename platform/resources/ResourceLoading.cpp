@@ -107,8 +107,9 @@ Found LoadNatural(std::string_view path, const Source& source) {
   const fs::path& file = source.file;
   const std::string& label = source.label;
   if (const Entry* hit = Cached(label)) return {hit->object(), {}};
-  std::optional<std::string> bytes = resource_files::Read(file);
-  if (!bytes) return Report(label, "", "cannot read the file", path);
+  std::string why;
+  std::optional<std::string> bytes = resource_files::Read(file, &why);
+  if (!bytes) return Report(label, "", why, path);
   const std::string ext = resource_files::Extension(file);
   std::unique_ptr<Asset> asset;
   const AssetType* made = nullptr;
@@ -152,8 +153,9 @@ Found LoadNatural(std::string_view path, const Source& source) {
 
 Found LoadText(std::string_view path, const Source& source) {
   if (const Entry* hit = Cached(source.textKey)) return {hit->object(), {}};
-  std::optional<std::string> bytes = resource_files::Read(source.file);
-  if (!bytes) return Report(source.label, "", "cannot read the file", path);
+  std::string why;
+  std::optional<std::string> bytes = resource_files::Read(source.file, &why);
+  if (!bytes) return Report(source.label, "", why, path);
   auto asset = std::make_unique<TextAsset>(std::move(*bytes));
   asset->set_name(source.file.stem().string());
   asset->set_resourcePath(std::string(path));

@@ -199,26 +199,31 @@ void Transform::DetachChildren() {
 
 int Transform::GetSiblingIndex() const {
   GameObject& self = gameObject();
-  const auto& siblings = self.parent() ? self.parent()->children() : self.scene()->roots();
-  for (std::size_t i = 0; i < siblings.size(); ++i)
-    if (siblings[i].get() == &self) return static_cast<int>(i);
-  return 0;
+  auto find = [&](const auto& siblings) {
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+      if (siblings[i].get() == &self) return static_cast<int>(i);
+    return 0;
+  };
+  return self.parent() ? find(self.parent()->children()) : find(self.scene()->roots());
 }
 
 void Transform::SetSiblingIndex(int index) {
   GameObject& self = gameObject();
-  auto& siblings = self.parent() ? self.parent()->children_ : self.scene()->roots_;
-  int from = GetSiblingIndex();
-  index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-  std::unique_ptr<GameObject> owned = std::move(siblings[from]);
-  siblings.erase(siblings.begin() + from);
-  siblings.insert(siblings.begin() + index, std::move(owned));
+  const int from = GetSiblingIndex();
+  auto move = [&](auto& siblings) {
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    std::unique_ptr<GameObject> owned = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + from);
+    siblings.insert(siblings.begin() + index, std::move(owned));
+  };
+  self.parent() ? move(self.parent()->children_) : move(self.scene()->roots_);
 }
 
 void Transform::SetAsLastSibling() {
   GameObject& self = gameObject();
-  const auto& siblings = self.parent() ? self.parent()->children() : self.scene()->roots();
-  SetSiblingIndex(static_cast<int>(siblings.size()) - 1);
+  const std::size_t count =
+      self.parent() ? self.parent()->children().size() : self.scene()->roots().size();
+  SetSiblingIndex(static_cast<int>(count) - 1);
 }
 
 Ref<Transform> Transform::root() const {

@@ -101,12 +101,15 @@ void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> World::TakeRoot(GameObject& object) {
-  std::vector<std::unique_ptr<GameObject>>& siblings =
-      object.parent_ ? object.parent_->children_ : object.scene_->roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(),
-                         [&](const auto& p) { return p.get() == &object; });
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  siblings.erase(it);
+  auto take = [&](auto& siblings) {
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& p) { return p.get() == &object; });
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    siblings.erase(it);
+    return owned;
+  };
+  std::unique_ptr<GameObject> owned =
+      object.parent_ ? take(object.parent_->children_) : take(object.scene_->roots_);
   owned->scene_ = nullptr;
   return owned;
 }

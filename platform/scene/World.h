@@ -2,6 +2,7 @@
 // The scenes that hold every object: the active scene, the keep-across-loads scene and the
 // template holder (not live: its objects never get callbacks). Destroy is deferred to the end of
 // the frame; the frame loop flushes it.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class Scene {
   void set_buildIndex(int index) { buildIndex_ = index; }
   bool live() const { return live_; }
   bool isLoaded() const { return true; }
-  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  const std::deque<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   std::vector<Ref<GameObject>> GetRootGameObjects() const;
 
  private:
@@ -28,7 +29,8 @@ class Scene {
   std::string name_;
   int buildIndex_ = -1;
   bool live_;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  // A deque: unloading destroys the roots front first, and each leaves in constant time.
+  std::deque<std::unique_ptr<GameObject>> roots_;
 };
 
 class World {

@@ -15,9 +15,10 @@ std::filesystem::path Folder() { return Resources::AssetsDirectory() / "scenes";
 
 std::vector<std::string> ReadBuildList() {
   const std::string label = "scenes/build.json";
-  std::optional<std::string> text = resource_files::Read(Folder() / "build.json");
+  std::string why;
+  std::optional<std::string> text = resource_files::Read(Folder() / "build.json", &why);
   if (!text) {
-    Log::Error("SceneManager: cannot read " + label + " (no scenes can be loaded)");
+    Log::Error("SceneManager: " + resource_files::Unread(label, why) + " (no scenes can be loaded)");
     return {};
   }
   nlohmann::json doc;

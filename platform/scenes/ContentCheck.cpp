@@ -186,9 +186,10 @@ void CheckScenes(const fs::path& assets, std::vector<ContentError>& problems) {
   for (const fs::path& file : FilesBelow(folder, ".json")) {
     if (file.filename() == "build.json") continue;
     const std::string label = "scenes/" + fs::relative(file, folder).generic_string();
-    const std::optional<std::string> text = resource_files::Read(file);
+    std::string why;
+    const std::optional<std::string> text = resource_files::Read(file, &why);
     if (!text) {
-      problems.push_back({label, "", "", "cannot be read"});
+      problems.push_back({label, "", "", why});
       continue;
     }
     ContentErrorCollector collect;

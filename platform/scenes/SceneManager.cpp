@@ -67,9 +67,11 @@ State& S() {
 // Builds, swaps and announces; false (logged) when the new scene cannot be built.
 bool Apply(const std::string& name) {
   const std::string label = "scenes/" + name + ".json";
-  std::optional<std::string> text = resource_files::Read(scene_files::Folder() / (name + ".json"));
+  std::string why;
+  std::optional<std::string> text =
+      resource_files::Read(scene_files::Folder() / (name + ".json"), &why);
   if (!text) {
-    Log::Error("SceneManager: cannot read " + label + "; the scene stays");
+    Log::Error("SceneManager: " + resource_files::Unread(label, why) + "; the scene stays");
     return false;
   }
   content::SceneBuild built = content::BuildSceneText(*text, label, Resources::ContentResolver());

@@ -60,6 +60,30 @@ TEST_F(ContentCheckTest, EveryProblemOfABrokenTreeIsNamedWithItsPlace) {
   }
 }
 
+// The game's own rules: every listed car has its template and parts model, every car template is
+// listed, and every widget a key binding holds exists.
+TEST_F(ContentCheckTest, TheProgramsCheckNamesMissingCarsAndDeadBindings) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_TRUE(out);
+  EXPECT_EQ(citydrive::RunContentCheck(out, kBroken), 2);
+  std::rewind(out);
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fclose(out);
+  for (const char* line : {
+           "content error in Resources/Vehicle/CarList.json, field \"cars[1]\": car 999 has no "
+           "template Resources/CarPrefabs/999_Car.json",
+           "content error in Resources/Vehicle/CarList.json, field \"cars[1]\": car 999 has no "
+           "template Resources/CarPartsSimple/999_PartsSimple.json",
+           "content error in Resources/CarPrefabs/777_Car.json: the car template is not in the car "
+           "list",
+           "content error in input/bindings.json, field \"bindings[1].hold[0]\": no object in the "
+           "scenes or templates is named \"GasButon\"",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.find("car 010"), std::string::npos) << text;
+}
+
 TEST_F(ContentCheckTest, TheProgramsCheckExitsTwoWithTheListAndZeroWhenClean) {
   std::FILE* out = std::tmpfile();
   ASSERT_TRUE(out);
@@ -72,7 +96,7 @@ TEST_F(ContentCheckTest, TheProgramsCheckExitsTwoWithTheListAndZeroWhenClean) {
   EXPECT_NE(text.find("content error in scenes/Broken.json, object \"Menu/Play\""),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("content check: 4 problems\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("content check: 8 problems\n"), std::string::npos) << text;
   EXPECT_NE(text.find("content check: no problems\n"), std::string::npos) << text;
 }
 

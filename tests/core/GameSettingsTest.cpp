@@ -26,7 +26,7 @@ TEST_F(GameSettingsTest, EveryIdentifierHasAPlaceholderDefault) {
     // The platform's own keys may be empty: no outside identifier.
     if (key == SettingKey::StoreCatalogue || key == SettingKey::StoreOutcomesFile ||
         key == platform::SettingKey::RoomServer || key == platform::SettingKey::RoomDirectory ||
-        key == SettingKey::AdOutcomesFile ||
+        key == platform::SettingKey::ContentMaxFileBytes || key == SettingKey::AdOutcomesFile ||
         key == SettingKey::GameVersion)
       continue;
     EXPECT_NE(Settings::Get(key).find("placeholder"), std::string::npos) << key;

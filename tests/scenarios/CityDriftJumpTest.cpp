@@ -20,11 +20,11 @@ class CityDriftJumpTest : public CityWorld {
     EnterCity();
     menu_ = MenuController::Instance.get();
   }
-  // Puts the car at rest at `at`, facing +z.
-  static void PlaceCar(Vector3 at) {
+  // Puts the car at rest at `at`, facing +z (or `yaw` degrees round from it).
+  static void PlaceCar(Vector3 at, float yaw = 0) {
     Transform& car = TheManager::carObject->transform();
     car.set_position(at);
-    car.set_rotation(Quaternion::identity);
+    car.set_rotation(Quaternion::Euler(0, yaw, 0));
     const auto body = TheManager::carObject->GetComponent<RigidBody>();
     body->set_velocity({});
     body->set_angularVelocity({});
@@ -71,6 +71,34 @@ TEST_F(CityDriftJumpTest, ARunOffTheRampScoresAJump) {
   EXPECT_GT(most, 3);
   EXPECT_GT(menu_->jumpKM, 0);
   EXPECT_GT(Saved::Get(keys::car::BestJump.For(TheManager::currentCarID)), 3);
+}
+
+// Driven off the city's edge, the car falls out of the world: it is put back where it last stood,
+// upright and still, and the fall never banks as a jump.
+TEST_F(CityDriftJumpTest, ACarDrivenOffTheWorldIsPutBackWithoutAJump) {
+  PlaceCar({120, 0.3f, -90}, 90);  // on the cross street, 45 m from the edge, heading out
+  menu_->gasButton->OnPress(true);
+  bool flew = false, back = false;
+  for (int k = 0; k < 900 && !back; ++k) {
+    Step(1);
+    flew = flew || menu_->jumpActivated;
+    back = Log::Contains("The car left the world");
+    if (TheManager::carObject->transform().position().x > 170) menu_->gasButton->OnPress(false);
+  }
+  menu_->gasButton->OnPress(false);
+  ASSERT_TRUE(flew) << "off the edge the car flies";
+  ASSERT_TRUE(back) << "and is put back once it has fallen out of the world";
+  const Vector3 at = TheManager::carObject->transform().position();
+  EXPECT_LT(at.x, 160) << "back on the ground it stood on, clear of the edge";
+  EXPECT_GT(at.x, 120);
+  EXPECT_NEAR(at.y, 3.3f, 1.0f);
+  EXPECT_LT(TheManager::carObject->GetComponent<RigidBody>()->velocity().magnitude(), 0.01f);
+  EXPECT_FALSE(menu_->jumpActivated);
+  EXPECT_EQ(menu_->scoreToShow, 0);
+  Step(120);  // down on its wheels again
+  EXPECT_TRUE(TheManager::carCollision->grounded);
+  EXPECT_EQ(menu_->jumpKM, 0) << "the fall scored nothing";
+  EXPECT_EQ(Saved::Get(keys::car::BestJump.For(TheManager::currentCarID)), 0);
 }
 
 }  // namespace game::tests

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/Settings.h"
 #include "platform/resources/AssetTypes.h"
 #include "platform/resources/DataAsset.h"
 #include "platform/resources/ResourcePath.h"
@@ -437,6 +438,32 @@ TEST_F(ResourcesTest, ResetForgetsTheCacheAndTheFolder) {
   Runtime::Reset();
   EXPECT_FALSE(a);
   EXPECT_NE(Resources::AssetsDirectory(), dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A content file over the size limit is refused by its size, before a byte of it is read: a
+// 200 MB template (sparse, so the test writes nothing) and a scene, each with one line.
+TEST_F(ResourcesTest, AFileOverTheContentSizeLimitIsRefusedUnread) {
+  WriteResource("Cars/Huge.json", "");
+  std::filesystem::resize_file(dir / "Resources/Cars/Huge.json", 200u << 20);
+  EXPECT_FALSE(Resources::Load<GameObject>("Cars/Huge"));
+  EXPECT_EQ(Log::Count("Resources/Cars/Huge.json: the file is 209715200 bytes, over the content "
+                       "size limit of 8388608 (setting content.maxFileBytes)"),
+            1)
+      << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+  EXPECT_FALSE(Resources::Load<TextAsset>("Cars/Huge"));
+
+  // The limit is a setting: a small one refuses a small file.
+  Settings::Set(SettingKey::ContentMaxFileBytes, "64");
+  WriteResource("Cars/Small.json", kWheel);
+  Log::Clear();
+  EXPECT_FALSE(Resources::Load<GameObject>("Cars/Small"));
+  EXPECT_TRUE(Log::Contains("over the content size limit of 64"));
+  Settings::Reset();
+  EXPECT_TRUE(Resources::Load<GameObject>("Cars/Small"));
 }
 
 }  // namespace
