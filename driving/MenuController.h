@@ -478,7 +478,7 @@ class MenuController : public Behaviour {
   // along x or z) is put back where it stood on all four wheels a second or more before, upright
   // and still, as the reset does (the very last stand may be on the edge it went over); an open
   // jump ends without score. True when it put the car back.
-  static constexpr float kWorldFloor = -50, kWorldBorder = 400;
+  static constexpr float kWorldFloor = -50, kWorldBorder = 1000;
   bool KeepCarInWorld(VehicleController& car);
   void RestartZone(Transform& carObject, Transform& restartTransform);
   Routine RestartZoneCar(Ref<Transform> carObject, Ref<Transform> restartTransform);
