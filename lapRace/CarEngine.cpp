@@ -168,10 +168,11 @@ void CarEngine::FixedUpdate() {
     for (int i = 0; i < 4; ++i) {
       const Ref<WheelCollider>& wheel = _wheelColliers[i];
       if (!wheel) continue;
-      wheel->motorTorque = motor;
-      // The handbrake locks the rear wheels on top of whatever the throttle brakes.
-      wheel->brakeTorque =
-          _handbrake && !IsFrontWheel(i) ? std::max(brake, kHandbrakeTorque) : brake;
+      // The handbrake locks the rear wheels, on top of whatever the throttle brakes, and takes
+      // their drive.
+      const bool locked = _handbrake && !IsFrontWheel(i);
+      wheel->motorTorque = locked ? 0 : motor;
+      wheel->brakeTorque = locked ? std::max(brake, kHandbrakeTorque) : brake;
     }
     if (reverseEffect) reverseEffect->SetActive(WheelRpm(_wheelColliers[0]) < 0);
     ReadRpmAndSlip();
@@ -188,10 +189,14 @@ void CarEngine::ApplyFriction(float vz) {
   const float gears = static_cast<float>(std::max<size_t>(_gearRatios.size(), 1));
   _forwardsWFC.stiffness = Mathf::Lerp(c * 0.25f, c, Mathf::Clamp01((_currentGear + 1) / gears));
   const bool against = Sign(_throttle) != Sign(vz);
-  for (const auto& wheel : _wheelColliers) {
+  for (int i = 0; i < 4; ++i) {
+    const Ref<WheelCollider>& wheel = _wheelColliers[i];
     if (!wheel) continue;
-    wheel->sidewaysFriction = _handbrake ? _hand_brakeWFC : _sidewaysWFC;
-    wheel->forwardFriction = against ? _brakeWFC : _forwardsWFC;
+    // Under the handbrake the locked rear tyres slide: they drag along the car on the handbrake's
+    // own forward curve and hold little sideways, so the tail steps out; the fronts steer on.
+    const bool locked = _handbrake && !IsFrontWheel(i);
+    wheel->sidewaysFriction = locked ? _hand_brakeWFC : _sidewaysWFC;
+    wheel->forwardFriction = locked ? _handbrakeFWFC : against ? _brakeWFC : _forwardsWFC;
   }
   _sidewaysStiffnessOverride = -1;
 }

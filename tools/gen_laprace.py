@@ -31,6 +31,10 @@ CAR_NAMES = ["Car0", "Car1", "Car2", "Car3"]
 WHEELS = [("Fr", "FR", 0.8, 1.3), ("Fl", "FL", -0.8, 1.3), ("Rr", "RR", 0.8, -1.3),
           ("Rl", "RL", -0.8, -1.3)]
 WHEEL_RADIUS = 0.34
+# The centre of mass, above the car's origin (the wheels' hubs): 0.2 m above the road. Its tyres
+# corner at up to 2.5 g, and with a half track of 0.8 m a car tips at 0.8 / height g, so at the
+# old 0.4 m it rolled over at full lock; at 0.2 m it slides first at any speed.
+CENTRE_OF_MASS_HEIGHT = -0.15
 GEAR_SPRITES = ["Gear1", "Gear2", "Gear3", "Gear4", "Gear5", "Gear6"]
 
 
@@ -159,7 +163,7 @@ def car(index):
         engine[f"_wheelEffects_{suffix}"] = f"{name}/{wheel_name}"
         engine[f"_{label}Wheel"] = f"{name}/Mesh {label}"
     children += [obj("BrakeLights", active=False), obj("ReverseLights", active=False)]
-    components = [comp("RigidBody", mass=1500, automaticCenterOfMass=False, centerOfMass=[0, 0.05, 0]),
+    components = [comp("RigidBody", mass=1500, automaticCenterOfMass=False, centerOfMass=[0, CENTRE_OF_MASS_HEIGHT, 0]),
                   comp("CarEngine", **engine),
                   comp("TrackManager", _waypointManager="Circuit", _target=f"Targets/Target{index}",
                        _lato=12, _latf=0.4, _laso=20, _lasf=0.5)]
