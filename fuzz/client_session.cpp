@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzFrames.h"
+#include "online/RoomCatalogue.h"
 #include "platform/app/Log.h"
 #include "platform/rooms/RoomClient.h"
 
@@ -25,13 +26,15 @@ struct ScriptedLink : ClientLink {
 
 struct Checker : RoomCallbacks {
   void OnRpc(const RpcCall& call) override {
-    if (!GameCatalogue().Find(call.name)) std::abort();
+    if (!game::RoomCatalogue().Find(call.name)) std::abort();
   }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool registered = (game::RegisterRoomCatalogue(), true);
+  (void)registered;
   platform::Log::SetEcho(false);
   std::vector<Incoming> script;
   RoomClient client([&script] {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzFrames.h"
+#include "online/RoomCatalogue.h"
 #include "platform/rooms/RoomServer.h"
 
 namespace {
@@ -23,6 +24,8 @@ void Feed(RoomServer& server, PeerId peer, const ClientMessage& m) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool registered = (game::RegisterRoomCatalogue(), true);
+  (void)registered;
   NullOutput out;
   double now = 0;
   ServerConfig config;

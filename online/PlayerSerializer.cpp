@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/TheManager.h"
+#include "online/RoomCatalogue.h"
 #include "online/TheManagerOnline.h"
 #include "platform/app/Log.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/rooms/Catalogue.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/Rules.h"
 #include "platform/runtime/Time.h"
@@ -82,7 +82,7 @@ rooms::Array PlayerSerializer::Write() const {
 bool PlayerSerializer::Read(const rooms::Array& v) {
   // The same rules the room applies to every stream: the layout, finite values in range, a
   // position inside the world, a rotation that can be normalised and a plausible speed.
-  if (rooms::CheckStream(rooms::GameCatalogue().stream, v) != rooms::ErrorCode::None) {
+  if (rooms::CheckStream(RoomCatalogue().stream, v) != rooms::ErrorCode::None) {
     Log::Warning("PlayerSerializer: refused a stream record for " + gameObject().name());
     return false;
   }

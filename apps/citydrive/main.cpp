@@ -20,6 +20,7 @@
 #include "garage/GarageComponents.h"
 #include "garage/GarageStatus.h"
 #include "lapRace/RaceStatus.h"
+#include "online/RoomCatalogue.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Paths.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   std::printf("%s\n", citydrive::ModeLine(o, display).c_str());
   std::fflush(stdout);
   citydrive::RegisterComponents();
+  game::RegisterRoomCatalogue();
   if (const auto& list = SceneManager::BuildList();
       !o.scene.empty() && std::find(list.begin(), list.end(), o.scene) == list.end()) {
     std::fprintf(stderr, "citydrive: --scene %s is not in the build list\n", o.scene.c_str());

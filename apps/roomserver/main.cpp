@@ -9,6 +9,7 @@
 
 #include "apps/roomserver/Options.h"
 #include "apps/roomserver/Registration.h"
+#include "online/RoomCatalogue.h"
 #include "platform/rooms/EnetServer.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "roomserver: %s\nusage: %s\n", error.c_str(), roomserver::kUsage);
     return 2;
   }
+  game::RegisterRoomCatalogue();
   platform::rooms::ServerConfig config;
   config.limits.maxPeersPerAddress = o->maxPerAddress;
   auto server = platform::rooms::EnetServer::Listen(o->bind, o->port, config, o->maxPeers);

@@ -1,5 +1,7 @@
 #include "platform/rooms/Catalogue.h"
 
+#include <utility>
+
 namespace platform::rooms {
 
 const RpcSpec* Catalogue::Find(std::string_view name) const {
@@ -8,25 +10,16 @@ const RpcSpec* Catalogue::Find(std::string_view name) const {
   return nullptr;
 }
 
-const Catalogue& GameCatalogue() {
-  static const Catalogue catalogue = [] {
-    Catalogue c;
-    c.calls = {
-        {"RPCEventSelect", {}, false, {}},
-        {"RPCStartGame", {}, false, {}},
-        // A car's property table, sent once for each car.
-        {"RPCProperties", {ValueType::Table}, true, {"nickname"}},
-        {"RPCComplate", {}, false, {}},
-        {"RPCStopAI", {}, false, {}},
-    };
-    // throttle, gas, brake, handbrake, boost, steering, position, rotation, velocity
-    c.stream.fields = {StreamRole::Signed,   StreamRole::Flag,     StreamRole::Flag,
-                       StreamRole::Flag,     StreamRole::Flag,     StreamRole::Signed,
-                       StreamRole::Position, StreamRole::Rotation, StreamRole::Velocity};
-    return c;
-  }();
+namespace {
+Catalogue& Registered() {
+  static Catalogue catalogue;
   return catalogue;
 }
+}  // namespace
+
+void RegisterCatalogue(Catalogue catalogue) { Registered() = std::move(catalogue); }
+
+const Catalogue& RegisteredCatalogue() { return Registered(); }
 
 ValueType StreamFieldType(StreamRole role) {
   switch (role) {

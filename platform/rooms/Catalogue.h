@@ -1,7 +1,9 @@
 #pragma once
 // The fixed table of remote calls (name, argument signature, rules) and the layout of the
 // per-object stream. Server and client both check every call and stream against it: a name that
-// is not listed is dropped, so no free-form lookup ever runs on a peer's text.
+// is not listed is dropped, so no free-form lookup ever runs on a peer's text. The table is the
+// game's (online/RoomCatalogue.cpp); it registers it at start, before any room call. Until then
+// the registered table is empty and every call and stream is dropped.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +43,9 @@ struct Catalogue {
   const RpcSpec* Find(std::string_view name) const;
 };
 
-// The game's calls and its car stream.
-const Catalogue& GameCatalogue();
+// Replaces the table that servers and clients built without one of their own check against.
+void RegisterCatalogue(Catalogue catalogue);
+const Catalogue& RegisteredCatalogue();
 
 ValueType StreamFieldType(StreamRole role);
 

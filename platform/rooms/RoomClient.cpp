@@ -10,7 +10,7 @@
 namespace platform::rooms {
 
 RoomClient::RoomClient(LinkFactory connect, const Catalogue* catalogue)
-    : connect_(std::move(connect)), catalogue_(catalogue ? catalogue : &GameCatalogue()) {}
+    : connect_(std::move(connect)), catalogue_(catalogue ? catalogue : &RegisteredCatalogue()) {}
 
 RoomClient::~RoomClient() {
   if (link_) link_->Close();

@@ -41,7 +41,7 @@ class RoomClient {
  public:
   using LinkFactory = std::function<std::unique_ptr<ClientLink>()>;
 
-  explicit RoomClient(LinkFactory connect, const Catalogue* catalogue = &GameCatalogue());
+  explicit RoomClient(LinkFactory connect, const Catalogue* catalogue = &RegisteredCatalogue());
   ~RoomClient();
   RoomClient(const RoomClient&) = delete;
   RoomClient& operator=(const RoomClient&) = delete;

@@ -23,7 +23,7 @@ bool RoomServer::Bucket::Take(double now, double rate, double burst) {
 
 RoomServer::RoomServer(ServerOutput& output, ServerConfig config)
     : output_(output), config_(std::move(config)), ids_(std::random_device{}()) {
-  if (!config_.catalogue) config_.catalogue = &GameCatalogue();
+  if (!config_.catalogue) config_.catalogue = &RegisteredCatalogue();
 }
 
 RoomServer::~RoomServer() = default;

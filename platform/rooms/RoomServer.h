@@ -59,7 +59,7 @@ struct ServerLimits {
 };
 
 struct ServerConfig {
-  const Catalogue* catalogue = &GameCatalogue();
+  const Catalogue* catalogue = &RegisteredCatalogue();
   ServerLimits limits;
   // Seconds on a steady clock; the default reads std::chrono::steady_clock.
   std::function<double()> clock;

@@ -1,6 +1,7 @@
 // Name cleaning and the stream and call checks both ends apply.
 #include <gtest/gtest.h>
 
+#include "online/RoomCatalogue.h"
 #include "platform/rooms/Rules.h"
 
 namespace {
@@ -55,7 +56,7 @@ Array Record(Vector3 position, Quaternion rotation, Vector3 velocity, float stee
 }
 
 TEST(Rules, StreamsAreCheckedAgainstTheCarLayout) {
-  const StreamSchema& s = GameCatalogue().stream;
+  const StreamSchema& s = game::RoomCatalogue().stream;
   Vector3 p{10, 0, -40};
   Quaternion q = Quaternion::identity;
   Vector3 v{0, 0, 30};
@@ -87,12 +88,12 @@ TEST(Rules, ObjectPathsStayInsideTheResources) {
 }
 
 TEST(Rules, CallsMatchTheirSignatureExactly) {
-  const RpcSpec* properties = GameCatalogue().Find("RPCProperties");
+  const RpcSpec* properties = game::RoomCatalogue().Find("RPCProperties");
   ASSERT_NE(properties, nullptr);
   EXPECT_EQ(CheckRpcArguments(*properties, {Value(Table{})}), ErrorCode::None);
   EXPECT_EQ(CheckRpcArguments(*properties, {}), ErrorCode::BadArguments);
   EXPECT_EQ(CheckRpcArguments(*properties, {Value("table")}), ErrorCode::BadArguments);
-  EXPECT_EQ(GameCatalogue().Find("RPCDeleteEverything"), nullptr);
+  EXPECT_EQ(game::RoomCatalogue().Find("RPCDeleteEverything"), nullptr);
 
   Table t;
   t.Set("nickname", Value("<b>Ace</b>\n"));
