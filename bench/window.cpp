@@ -17,6 +17,7 @@
 #include "platform/modules/PlatformComponents.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/window/GlBackend.h"
@@ -64,12 +65,17 @@ void Stop() {
 }
 
 // One whole frame: scripts, physics, every camera, the widgets, shown; waits for the picture.
+// Counts what the scene cost the renderer in the last frame.
 void TimeFrames(benchmark::State& state) {
   for (auto _ : state) {
     Window::PumpEvents();
     Runtime::Step(kFrame);
     glFinish();
   }
+  const gl::FrameStats& stats = Window::Renderer()->stats();
+  state.counters["draw_calls"] = stats.meshes;
+  state.counters["triangles"] = stats.triangles;
+  state.counters["culled"] = stats.culled;
 }
 
 void BM_GarageFrame(benchmark::State& state) {
@@ -97,10 +103,20 @@ void BM_CityFrameWithTraffic(benchmark::State& state) {
     return;
   }
   Frames(120);  // the traffic spawns around the car
+  // Extra traffic cars parked along the street ahead, all in view: the cost of one more car is
+  // the difference between the arguments over their count.
+  for (int k = 0; k < state.range(0); ++k) {
+    Ref<GameObject> car = Resources::Load<GameObject>("Misc/TrafficCars/Car" + std::to_string(k % 4));
+    Resources::Instantiate(car, Vector3{k % 2 ? 35.0f : 30.0f, 0.5f, -40.0f + 6.0f * float(k / 2)},
+                           Quaternion::identity);
+  }
+  Frames(10);
   TimeFrames(state);
   Stop();
 }
 BENCHMARK(BM_CityFrameWithTraffic)
+    ->Arg(0)
+    ->Arg(10)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,5 +1,6 @@
 #include "core/CarComponents.h"
 
+#include "core/ButtonClickSound.h"
 #include "core/CarKeeper.h"
 #include "core/CarTemplateExtras.h"
 #include "core/ExhaustParticleSpawner.h"
@@ -23,6 +24,7 @@ namespace game {
 
 void RegisterCarComponents() {
   REGISTER_COMPONENT(StockCarProperties);
+  REGISTER_COMPONENT(ButtonClickSound);
   REGISTER_COMPONENT(CarKeeper);
   REGISTER_COMPONENT(PartKeeperSimple);
   REGISTER_COMPONENT(PartProperties);

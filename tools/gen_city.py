@@ -425,8 +425,6 @@ def challenge_resources():
     }
     for template in CROWDS.values():
         out["Events/Crowds/" + template] = crowd(template)
-    for clip in ("Three", "Two", "One", "Go"):
-        out["Audios/" + clip] = {"kind": "AudioClip", "length": 0.6}
     for level in range(STARTER_LEVELS):
         for i in range(7):
             out["Events/%d/TimeTrials/%d_TimeTrial" % (level, i)] = time_trial_course(i, level)
@@ -451,6 +449,7 @@ def pickup_set(kind, index, count):
         p = Node("%s%d" % (kind, k), root, position=[street - 2, 1, z], tag=kind.lower())
         p.add("BoxCollider", isTrigger=True, size=[1.5, 1.5, 1.5])
         p.add("BasicTurner", speed=2)
+        Node("Shape", p).model = "Models/City/Gem" if kind == "Diamond" else "Models/City/Coin"
         if kind == "Diamond":
             p.add("DiamondProperties", diamondID="%d_%d" % (index, k))
     return {"kind": "template", "root": root.to_json()}
@@ -744,8 +743,12 @@ def build_ui(roots, manager, refs):
     made["pauseGeneralParent"].active = True
     pause_button = button("PauseButton", made["freeroamParent"], "II", [860, 480, 0],
                           handler=(manager, "PauseGame"))
-    button("CameraButton", made["freeroamParent"], "CAM", [860, 380, 0],
-           handler=(manager, "ChangeCamera"))
+    camera_button = button("CameraButton", made["freeroamParent"], "CAM", [860, 380, 0],
+                           handler=(manager, "ChangeCamera"))
+    # Every button clicks; the camera button plays its own click.
+    clicks = made["clickAudioSource"]
+    clicks.add("ButtonClickSound", source=clicks.path, clip={"asset": "Audios/GeneralClick"},
+               silent=[camera_button.path])
     button("RestartCarButtonHud", made["freeroamParent"], "RESET", [860, 280, 0],
            handler=(manager, "ResetCar"))
     button("ResumeButton", made["pauseParent"], "RESUME", [0, -420, 0],
@@ -834,7 +837,8 @@ def build():
         controllerActivatedColor=[1, 0.8, 0.1, 1], controllerDefaultColor=[0.5, 0.5, 0.5, 1],
         _ColorEarly=[1, 0.6, 0, 1], _ColorGood=[0.6, 1, 0, 1], _ColorPerfect=[0, 1, 0.3, 1],
         _ColorLate=[1, 0, 0, 1], musicClip={"asset": "Sounds/City/Loop"},
-        smallCrashClip={"asset": "Audios/SmallCrash"},
+        smallCrashClip={"asset": "Audios/SmallCrash"}, tireBlowClip={"asset": "Audios/TireBlow"},
+        boxImpactClip={"asset": "Audios/BoxImpact"}, confettiAudioClip={"asset": "Audios/Confetti"},
         namesTxt=[p(n) for n in refs["namesTxt"]], scoresTxt=[p(n) for n in refs["scoresTxt"]],
         _layerForAreaDetect=-1,
     )
@@ -876,7 +880,6 @@ def resources():
                                       "color": [0.9, 0.88, 0.8, 1]},
         "Misc/MainBuildingAtlasNight": {"kind": "Texture2D", "width": 4, "height": 4,
                                         "color": [0.15, 0.15, 0.3, 1]},
-        "Sounds/City/Loop": {"kind": "AudioClip", "length": 60.0},
         # The Audios/ clips are WAV files written by tools/gen_sounds.py.
         "Events/FreeMoney": free_money_template(),
         "Misc/OffroadParent": build_offroad_template({}),

@@ -11,11 +11,6 @@ import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 SCENE = os.path.join(ROOT, "assets", "scenes", "MainGarage.json")
-CLIPS = {
-    "Sounds/Garage/Intro": {"kind": "AudioClip", "length": 4.0},
-    "Sounds/Garage/Loop": {"kind": "AudioClip", "length": 32.0},
-    "Sounds/Garage/CarPurchased": {"kind": "AudioClip", "length": 2.0},
-}
 # The maps of the map menu: id (the template's name), title, cash price, scene.
 MAPS = [("010", "CITY", 0, "Freeroam"), ("020", "HARBOUR", 50000, "Harbour")]
 
@@ -352,6 +347,7 @@ def build():
     music = Node("BackgroundMusic", audio).add("AudioSource", playOnAwake=False, volume=0.6)
     effects = Node("Effects", audio).add("AudioSource", playOnAwake=False)
     clicks = Node("Clicks", audio).add("AudioSource", playOnAwake=False)
+    clicks.add("ButtonClickSound", source=clicks.path, clip={"asset": "Audios/GeneralClick"})
     roots += [light, sky, camera_center, garage, audio]
 
     # ---- Services kept across scene loads (the first copy of each stays) ---------------------
@@ -885,7 +881,7 @@ def write(path, doc):
 
 def main():
     write(SCENE, build())
-    resources = dict(CLIPS)
+    resources = {}  # the garage's music and clips are WAV files from tools/gen_sounds.py
     resources["MenuObjects/MapCard"] = map_card()
     resources["MenuObjects/CarOfferWindow"] = offer_window()
     resources["MenuObjects/SelectorDot"] = selector_dot()

@@ -129,6 +129,170 @@ def beep(freq, length):
     return out
 
 
+# ---- Music ---------------------------------------------------------------------------------------
+# Short synthesised loops. Every loop holds a whole number of bars at its tempo, so it wraps on the
+# beat; the mix peaks well below the engine (music plays on its own, quieter source as well).
+
+MUSIC_PEAK = 0.42
+
+
+def _note(midi):
+    return 440.0 * 2 ** ((midi - 69) / 12)
+
+
+def _normalise(out, peak):
+    top = max(abs(v) for v in out) or 1.0
+    return [v / top * peak for v in out]
+
+
+def _drums(out, bpm, bars, seed, kick=0.9, snare=0.45, hat=0.18):
+    noise = random.Random(seed)
+    beat = RATE * 60.0 / bpm
+    for b in range(bars * 4):
+        start = int(b * beat)
+        # Kick on every beat: a falling sine thump.
+        for i in range(int(0.25 * RATE)):
+            if start + i >= len(out):
+                break
+            t = i / RATE
+            out[start + i] += math.sin(2 * math.pi * (110 * math.exp(-t * 18) + 42) * t) * math.exp(-t * 14) * kick
+        # Snare on beats 2 and 4, hats on every half beat.
+        if b % 2 == 1:
+            for i in range(int(0.18 * RATE)):
+                if start + i < len(out):
+                    t = i / RATE
+                    out[start + i] += noise.uniform(-1, 1) * math.exp(-t * 22) * snare
+        for half in (0, 0.5):
+            s = int(start + half * beat)
+            for i in range(int(0.05 * RATE)):
+                if s + i < len(out):
+                    out[s + i] += noise.uniform(-1, 1) * math.exp(-i / RATE * 90) * hat
+
+
+def _voice(out, start, length, midi, level, kind="saw", attack=0.01, release=0.08):
+    f = _note(midi)
+    n = int(length * RATE)
+    for i in range(n):
+        if start + i >= len(out):
+            break
+        t = i / RATE
+        env = min(1.0, t / attack, max(0.0, (length - t) / release))
+        phase = (f * t) % 1.0
+        if kind == "saw":
+            v = 2 * phase - 1
+        elif kind == "square":
+            v = 1.0 if phase < 0.5 else -1.0
+        else:
+            v = math.sin(2 * math.pi * f * t)
+        out[start + i] += v * env * level
+
+
+def _song(bpm, bars, progression, seed, lead=None, drums=True, pad_level=0.12):
+    """Bars of a chord progression (root midi notes, minor or major), a bass on the beat, a pad and
+    an optional arpeggio lead."""
+    beat = 60.0 / bpm
+    out = [0.0] * int(round(bars * 4 * beat * RATE))
+    for bar in range(bars):
+        root, minor = progression[bar % len(progression)]
+        chord = [root, root + (3 if minor else 4), root + 7]
+        bar_start = int(bar * 4 * beat * RATE)
+        for note in chord:
+            _voice(out, bar_start, 4 * beat, note + 12, pad_level, "sine", attack=0.2, release=0.3)
+        for k in range(8):
+            _voice(out, bar_start + int(k * beat / 2 * RATE), beat / 2 * 0.9, root - 12 + (12 if k % 4 == 3 else 0),
+                   0.22, "square", release=0.05)
+        if lead:
+            for k in range(8):
+                _voice(out, bar_start + int(k * beat / 2 * RATE), beat / 2 * 0.7, chord[lead[k % len(lead)]] + 24,
+                       0.07, "saw", release=0.1)
+    if drums:
+        _drums(out, bpm, bars, seed)
+    # A gentle low-pass keeps the square bass and saw lead from rasping.
+    level, smooth = 0.0, []
+    for v in out:
+        level += (v - level) * 0.35
+        smooth.append(level)
+    return smooth
+
+
+def garage_loop():
+    """Eight bars of relaxed garage music at 120 beats a minute (16 s)."""
+    return _normalise(_song(120, 8, [(57, True), (53, False), (48, False), (55, False)], 21,
+                            lead=[0, 1, 2, 1, 0, 2, 1, 2]), MUSIC_PEAK)
+
+
+def garage_intro():
+    """Two bars that lead into the loop (4 s): the pad and a rising arpeggio, no drums."""
+    out = _song(120, 2, [(57, True), (55, False)], 22, lead=[0, 1, 2, 2, 1, 2, 0, 2], drums=False,
+                pad_level=0.16)
+    fade = RATE // 3
+    for i in range(fade):
+        out[i] *= i / fade
+    return _normalise(out, MUSIC_PEAK)
+
+
+def city_loop():
+    """Eight bars of driving music at 128 beats a minute."""
+    return _normalise(_song(128, 8, [(52, True), (48, False), (55, False), (50, False)], 23,
+                            lead=[0, 2, 1, 2, 0, 2, 1, 0]), MUSIC_PEAK * 0.9)
+
+
+def fanfare():
+    """The car is yours: a bright rising major arpeggio and a held chord."""
+    out = [0.0] * int(2.0 * RATE)
+    for k, note in enumerate((60, 64, 67, 72)):
+        _voice(out, int(k * 0.12 * RATE), 0.2, note + 12, 0.25, "square", release=0.06)
+    for note in (60, 64, 67, 72):
+        _voice(out, int(0.5 * RATE), 1.4, note + 12, 0.16, "saw", attack=0.02, release=0.6)
+    noise = random.Random(31)
+    for i in range(int(0.6 * RATE)):
+        t = i / RATE
+        out[int(0.5 * RATE) + i] += noise.uniform(-1, 1) * math.exp(-t * 8) * 0.12
+    return _normalise(out, 0.6)
+
+
+def tyre_blow():
+    """A tyre bursting: a sharp bang and a hiss of air."""
+    noise = random.Random(41)
+    out, level = [], 0.0
+    for i in seconds(0.9):
+        t = i / RATE
+        level += (noise.uniform(-1, 1) - level) * 0.6
+        bang = noise.uniform(-1, 1) * math.exp(-t * 40)
+        hiss = level * math.exp(-t * 3) * 0.5
+        out.append((bang + hiss) * 0.8)
+    return out
+
+
+def box_impact():
+    """A wooden box knocked over: a hollow knock and a rattle."""
+    noise = random.Random(43)
+    out = []
+    for i in seconds(0.5):
+        t = i / RATE
+        knock = math.sin(2 * math.pi * 180 * t) * math.exp(-t * 25)
+        rattle = noise.uniform(-1, 1) * math.exp(-t * 12) * 0.35
+        out.append((knock * 0.8 + rattle) * 0.8)
+    return out
+
+
+def confetti():
+    """A win: a quick cheer of rising chimes."""
+    out = [0.0] * int(1.2 * RATE)
+    for k, note in enumerate((72, 76, 79, 84, 88)):
+        _voice(out, int(k * 0.08 * RATE), 0.5, note, 0.22, "sine", release=0.3)
+    return _normalise(out, 0.6)
+
+
+def count(freq, length, go=False):
+    """The challenge countdown: a tone per number, a brighter two-note "go"."""
+    out = beep(freq, length)
+    if go:
+        upper = beep(freq * 1.5, length)
+        out = [(a + b) * 0.6 for a, b in zip(out, upper)]
+    return out
+
+
 CLIPS = {
     "Misc/Sounds/Engine.wav": engine,
     "Misc/Sounds/Offroad.wav": offroad,
@@ -140,6 +304,17 @@ CLIPS = {
     "Audios/GravityDown.wav": whoosh,
     "Audios/Countdown.wav": lambda: beep(880, 0.25),
     "Audios/CountdownGo.wav": lambda: beep(1760, 0.6),
+    "Audios/Three.wav": lambda: count(660, 0.35),
+    "Audios/Two.wav": lambda: count(660, 0.35),
+    "Audios/One.wav": lambda: count(660, 0.35),
+    "Audios/Go.wav": lambda: count(880, 0.7, go=True),
+    "Audios/TireBlow.wav": tyre_blow,
+    "Audios/BoxImpact.wav": box_impact,
+    "Audios/Confetti.wav": confetti,
+    "Sounds/Garage/Intro.wav": garage_intro,
+    "Sounds/Garage/Loop.wav": garage_loop,
+    "Sounds/Garage/CarPurchased.wav": fanfare,
+    "Sounds/City/Loop.wav": city_loop,
 }
 
 

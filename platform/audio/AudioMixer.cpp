@@ -56,6 +56,15 @@ void AudioMixer::Publish(std::vector<AudioVoice> voices) {
   s.playing = std::move(next);
 }
 
+// Loud sums bend smoothly towards full scale instead of clipping flat: below the knee the mix
+// passes unchanged, above it approaches 1 and never reaches past it.
+float AudioMixer::SoftLimit(float v) {
+  constexpr float knee = 0.8f, room = 1.0f - knee;
+  const float a = std::abs(v);
+  if (a <= knee) return v;
+  return std::copysign(knee + room * std::tanh((a - knee) / room), v);
+}
+
 void AudioMixer::Mix(float* out, int frames, int channels, int rate) {
   std::fill(out, out + std::size_t(frames) * channels, 0.0f);
   State& s = S();
@@ -85,7 +94,7 @@ void AudioMixer::Mix(float* out, int frames, int channels, int rate) {
       p.frame += step;
     }
   }
-  for (int i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  for (int i = 0; i < frames * channels; ++i) out[i] = SoftLimit(out[i]);
 }
 
 void AudioMixer::SetOutputActive(bool active) { S().active = active; }

@@ -28,6 +28,8 @@ class AudioMixer {
   static void Publish(std::vector<AudioVoice> voices);
   // Overwrites `frames` frames of interleaved output (any thread).
   static void Mix(float* out, int frames, int channels, int rate);
+  // The mix's limiter: unchanged up to 0.8, then bent smoothly so a sum never passes ±1.
+  static float SoftLimit(float v);
   // An output is pulling: the sources publish their voices each frame.
   static void SetOutputActive(bool active);
   static bool OutputActive();

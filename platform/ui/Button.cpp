@@ -1,11 +1,28 @@
 #include "platform/ui/Button.h"
 
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
 
 Ref<Button> Button::current;
+
+namespace {
+std::function<void(Button&)>& ClickListener() {
+  static std::function<void(Button&)> listener;
+  static bool hooked = [] {
+    Runtime::AddResetHook("ui.clickListener", [] { ClickListener() = nullptr; });
+    return true;
+  }();
+  (void)hooked;
+  return listener;
+}
+}  // namespace
+
+void Button::SetClickListener(std::function<void(Button&)> listener) {
+  ClickListener() = std::move(listener);
+}
 
 Widget* Button::TargetWidget() const {
   GameObject* target = tweenTarget ? tweenTarget.get() : &gameObject();
@@ -52,7 +69,9 @@ void Button::OnHover(bool over) {
 }
 
 void Button::OnClick() {
-  if (isEnabled()) InvokeAsCurrent(onClick, current, *this);
+  if (!isEnabled()) return;
+  if (const auto& listener = ClickListener()) listener(*this);
+  InvokeAsCurrent(onClick, current, *this);
 }
 
 void Button::Fields(FieldVisitor& v) {

@@ -1,6 +1,8 @@
 #pragma once
 // A clickable widget: its colour follows the pointer (normal, hover, pressed, disabled) and a
 // click runs `onClick`. A disabled button takes no pointer events at all.
+#include <functional>
+
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/HandlerList.h"
@@ -24,6 +26,9 @@ class Button : public Behaviour, public WidgetListener {
 
   // The button whose handlers are running.
   static Ref<Button> current;
+  // Called for every click of an enabled button, before its handlers (the scene's click sound);
+  // one listener at a time, cleared by a reset.
+  static void SetClickListener(std::function<void(Button&)> listener);
 
   bool isEnabled() const { return isEnabled_ && enabled(); }
   void set_isEnabled(bool value);

@@ -149,19 +149,33 @@ void Backend::RenderCamera(Camera& camera) {
   const bool clear = !toScreen || !screenCleared_;
   if (toScreen) screenCleared_ = true;
   if (blur && blur->enabled() && blur->iterations > 0 && blur->blurSize > 0) {
-    Target& scratch = Scratch(0, into->width, into->height);
-    if (!clear) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, into->fbo);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch.fbo);
-      glBlitFramebuffer(0, 0, into->width, into->height, 0, 0, into->width, into->height,
-                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // The backdrop behind an overlay is a still picture: blurred once, then shown as it is
+    // until the blur ends or changes.
+    const Still wanted{Key(camera.id()), blur->blurSize, blur->iterations, into->width, into->height};
+    Target& still = Scratch(2, into->width, into->height);
+    if (!stillValid_ || !(still_ == wanted)) {
+      Target& scratch = Scratch(0, into->width, into->height);
+      if (!clear) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, into->fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch.fbo);
+        glBlitFramebuffer(0, 0, into->width, into->height, 0, 0, into->width, into->height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
+      glBindFramebuffer(GL_FRAMEBUFFER, scratch.fbo);
+      glViewport(0, 0, scratch.width, scratch.height);
+      glClear(GL_DEPTH_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
+      DrawScene(camera, scratch);
+      Blur(scratch, still, blur->blurSize, blur->iterations);
+      still_ = wanted;
+      stillValid_ = true;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, scratch.fbo);
-    glViewport(0, 0, scratch.width, scratch.height);
-    glClear(GL_DEPTH_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
-    DrawScene(camera, scratch);
-    Blur(scratch, *into, blur->blurSize, blur->iterations);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into->fbo);
+    glBlitFramebuffer(0, 0, into->width, into->height, 0, 0, into->width, into->height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ++counting_.meshes;  // the still picture is one draw
   } else {
+    if (stillValid_ && still_.camera == Key(camera.id())) stillValid_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, into->fbo);
     glViewport(0, 0, into->width, into->height);
     glClear(GL_DEPTH_BUFFER_BIT | (clear ? GL_COLOR_BUFFER_BIT : 0));
@@ -211,6 +225,10 @@ void Backend::EndFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     options_.present();
   }
+  stats_.meshes = counting_.meshes;
+  stats_.triangles = counting_.triangles;
+  stats_.culled = counting_.culled;
+  counting_ = {};
   screenCleared_ = false;
   ++frame_;
   text_.Trim(frame_);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/math/Matrix4x4.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/GlResources.h"
@@ -37,9 +38,11 @@ struct BackendOptions {
 };
 
 struct FrameStats {
-  int meshes = 0;   // mesh draws of the last frame
-  int widgets = 0;  // widgets drawn by the last widget pass
-  int batches = 0;  // draw calls of the last widget pass
+  int meshes = 0;     // mesh draw calls of the last frame, every camera
+  int triangles = 0;  // triangles those draws sent
+  int culled = 0;     // renderers left out: outside the view or too small to see at their distance
+  int widgets = 0;    // widgets drawn by the last widget pass
+  int batches = 0;    // draw calls of the last widget pass
 };
 
 class Backend final : public RenderBackend {
@@ -77,6 +80,7 @@ class Backend final : public RenderBackend {
   void DrawScene(Camera& camera, const Target& into);
   void DrawSky(const View& view);
   void DrawMeshes(const View& view);
+  static bool TooSmall(const View& view, const Bounds& bounds);
   void DrawDecals(const View& view);
   void DrawParticles(const View& view);
   void DrawFlares(const View& view);
@@ -100,12 +104,23 @@ class Backend final : public RenderBackend {
   GLuint quadVao_ = 0, quadVbo_ = 0;  // a full-screen triangle pair
   GLuint white_ = 0;
   Target screen_;
-  Target scratch_[2];
+  Target scratch_[3];  // two for the blur passes, one for the still backdrop
   std::unordered_map<std::uint64_t, Target> targets_;  // render textures by object id
   std::unordered_map<std::uint64_t, MeshBuffers> meshes_;
   std::unordered_map<std::uint64_t, TextureUpload> textures_;
   TextCache text_;
   FrameStats stats_;
+  FrameStats counting_;  // this frame's scene draws so far; stats_ at the frame's end
+  // The blurred still picture a blurring camera shows (made once: the scene behind an overlay
+  // stands still), and what it was made for.
+  struct Still {
+    std::uint64_t camera = 0;
+    float size = 0;
+    int iterations = 0, width = 0, height = 0;
+    bool operator==(const Still&) const = default;
+  };
+  Still still_;
+  bool stillValid_ = false;
   int frame_ = 0;
   bool overlayOn_ = false;      // the lit program's overlay switch, as last set
   bool screenCleared_ = false;  // the first camera on the screen each frame clears it

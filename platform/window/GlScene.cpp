@@ -104,6 +104,11 @@ std::unordered_set<std::uint64_t> HiddenLevels(const Camera& camera) {
   return hidden;
 }
 
+// Distance level of detail: what would cover less than about two pixels of a 720-pixel-high
+// picture at its distance (a lamp a few hundred metres off, a kerb stone at the horizon) is
+// left out; the farther a thing, the bigger it must be to be drawn.
+constexpr float kSmallestDrawn = 0.004f;
+
 }  // namespace
 
 struct Backend::View {
@@ -119,7 +124,15 @@ struct Backend::View {
   std::vector<Vector4> pointPositions;
   std::vector<Vector3> pointColors;
   std::array<Plane, 6> frustum;
+  float halfTan = 0.5f;
 };
+
+bool Backend::TooSmall(const View& view, const Bounds& bounds) {
+  if (view.camera->orthographic) return false;
+  const float size = bounds.size().magnitude();
+  const float distance = (bounds.center - view.eye).magnitude() - size * 0.5f;
+  return distance > 0 && size < 2 * distance * view.halfTan * kSmallestDrawn;
+}
 
 void Backend::DrawScene(Camera& camera, const Target& into) {
   View view;
@@ -131,6 +144,7 @@ void Backend::DrawScene(Camera& camera, const Target& into) {
   view.up = t.up();
   view.forward = t.forward();
   view.frustum = FrustumOf(view.viewProj);
+  view.halfTan = std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
 
   // The sky fades from the camera's background at the horizon to a deeper zenith; night darkens.
   Color bg = camera.backgroundColor;
@@ -201,12 +215,17 @@ void Backend::DrawMeshes(const View& view) {
     if (!r.isVisible() || !(mask & (1 << r.gameObject().layer()))) return;
     if (hidden.contains(Key(r.id()))) return;
     Ref<Mesh> mesh = MeshOf(r);
-    if (!mesh || !Visible(view.frustum, r.bounds())) return;
+    if (!mesh) return;
+    const Bounds bounds = r.bounds();
+    if (!Visible(view.frustum, bounds) || TooSmall(view, bounds)) {
+      ++counting_.culled;
+      return;
+    }
     const MeshBuffers* buffers = BuffersOf(*mesh);
     const Material* material = r.sharedMaterial().get();
     if (!buffers) return;
     Item item{buffers, material, r.transform().localToWorldMatrix(),
-              (r.bounds().center - view.eye).sqrMagnitude()};
+              (bounds.center - view.eye).sqrMagnitude()};
     (material && IsTransparent(*material) ? transparent : opaque).push_back(item);
   };
   for (const Ref<MeshRenderer>& r : FindObjectsOfType<MeshRenderer>())
@@ -278,9 +297,9 @@ void Backend::DrawMeshes(const View& view) {
     glUniformMatrix3fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, n);
     glBindVertexArray(item.buffers->vao);
     glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats_.meshes;
+    ++counting_.meshes;
+    counting_.triangles += item.buffers->indexCount / 3;
   };
-  stats_.meshes = 0;
   glDisable(GL_BLEND);
   for (const Item& item : opaque) draw(item);
   DrawSky(view);

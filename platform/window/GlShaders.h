@@ -67,7 +67,7 @@ void main() {
     vec3 v = normalize(uEye - vWorld);
     float power = mix(8.0, 256.0, uGlossiness);
     float specular = mix(0.04, 1.0, uMetallic) * uGlossiness;
-    vec3 diffuse = base.rgb * (1.0 - 0.6 * uMetallic);
+    vec3 diffuse = base.rgb * (1.0 - 0.5 * uMetallic);
     vec3 l = -uSunDirection;
     vec3 h = normalize(l + v);
     // Sky from above, a darker bounce from below.
@@ -85,8 +85,9 @@ void main() {
                (diffuse * max(dot(n, pl), 0.0) + specular * pow(max(dot(n, ph), 0.0), power));
     }
     float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-    vec3 reflection = mix(uFogColor, vec3(0.8), 0.5);
-    color += reflection * mix(0.02, 0.35, uMetallic) * uGlossiness * (0.15 + 0.85 * fresnel);
+    // Metals reflect their surroundings in their own colour (gold looks warm, chrome bright).
+    vec3 reflection = mix(uFogColor, vec3(0.8), 0.5) * mix(vec3(1.0), base.rgb, uMetallic);
+    color += reflection * mix(0.02, 0.6, uMetallic) * uGlossiness * (0.3 + 0.7 * fresnel);
     color = pow(max(color, vec3(0.0)), vec3(1.0 / 2.2));
   }
   color += uEmission;

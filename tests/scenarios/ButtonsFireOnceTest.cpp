@@ -7,6 +7,7 @@
 
 #include "core/TheManager.h"
 #include "platform/app/Log.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/store/StoreClient.h"
 #include "platform/ui/Button.h"
 #include "services/IAPManager.h"
@@ -77,11 +78,38 @@ TEST_F(GarageButtonsFireOnceTest, ThePremiumPromptStartsOnePurchase) {
   EXPECT_EQ(ButtonsThatFireTwice(*TheManager::marketParent), "");
 }
 
+// Every button clicks once: the scene's click source plays one click per press.
+TEST_F(GarageButtonsFireOnceTest, EveryButtonPlaysOneClick) {
+  Open();
+  Runtime::RunFrames(3, kFrame);
+  Ref<GameObject> clicks = GameObject::Find("Audio/Clicks");
+  ASSERT_TRUE(clicks);
+  Ref<AudioSource> source = clicks->GetComponent<AudioSource>();
+  EXPECT_EQ(source->oneShotsPlaying(), 0);
+  ASSERT_TRUE(Click("UI Root/ScreenRatioPivot/TopLeftButtons/SettingsButton"));
+  EXPECT_EQ(source->oneShotsPlaying(), 1);
+  ASSERT_TRUE(Click("UI Root/ScreenRatioPivot/SettingsParent/KmButton"));
+  EXPECT_EQ(source->oneShotsPlaying(), 2);
+}
+
 class CityButtonsFireOnceTest : public CityWorld {};
 
 TEST_F(CityButtonsFireOnceTest, NoCityButtonCallsItsHandlerTwice) {
   EnterCity();
   EXPECT_EQ(ButtonsThatFireTwice(), "");
+}
+
+TEST_F(CityButtonsFireOnceTest, EveryButtonPlaysOneClickTheCameraButtonItsOwn) {
+  EnterCity();
+  Ref<AudioSource> source = MenuController::Instance->clickAudioSource;
+  ASSERT_TRUE(source);
+  Play(R"({"at": 0.05, "click": "UI Root/Screen/Hud/GamePlayParent/FreeroamParent/CameraButton"})");
+  Step(5);
+  EXPECT_EQ(source->oneShotsPlaying(), 1) << "one click, not two";
+  Step(20);  // past the click
+  Play(R"({"at": 0.05, "click": "UI Root/Screen/Hud/GamePlayParent/FreeroamParent/PauseButton"})");
+  Step(5);
+  EXPECT_EQ(source->oneShotsPlaying(), 1) << "the pause button clicks too";
 }
 
 }  // namespace game::tests

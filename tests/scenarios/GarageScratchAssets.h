@@ -44,11 +44,19 @@ class ScratchAssets {
     ASSERT_TRUE(in) << "no game scene " << name;
     Scene(name, std::string(std::istreambuf_iterator<char>(in), {}));
   }
-  // A resource file of the game's own assets (a .json one).
+  // A resource of the game's own assets, whatever its file (a template, a clip, a model).
   void GameResource(const std::string& path) {
-    std::ifstream in(Resources::AssetsDirectory() / "Resources" / (path + ".json"));
-    ASSERT_TRUE(in) << "no game resource " << path;
-    Resource(path, std::string(std::istreambuf_iterator<char>(in), {}));
+    const std::filesystem::path from = Resources::AssetsDirectory() / "Resources" / path;
+    bool found = false;
+    for (const char* ext : {".json", ".wav", ".glb", ".png"}) {
+      std::ifstream in(from.string() + ext, std::ios::binary);
+      if (!in) continue;
+      const auto file = root_ / "Resources" / (path + ext);
+      std::filesystem::create_directories(file.parent_path());
+      Write(file, std::string(std::istreambuf_iterator<char>(in), {}));
+      found = true;
+    }
+    ASSERT_TRUE(found) << "no game resource " << path;
   }
   void Resource(const std::string& path, const std::string& json) {
     const auto file = root_ / "Resources" / (path + ".json");

@@ -111,7 +111,8 @@ class GarageWorld : public GarageTest {
     assets_.GameResource("Sounds/Garage/Loop");
     for (const char* resource :
          {"Sounds/Garage/CarPurchased", "MenuObjects/MapCard", "MapObjects/010", "MapObjects/020",
-          "MenuObjects/CarOfferWindow", "MenuObjects/SelectorDot"})
+          "MenuObjects/CarOfferWindow", "MenuObjects/SelectorDot", "Audios/GeneralClick",
+          "Models/Garage/Room", "Models/Garage/Floor", "Models/Garage/Wall"})
       assets_.GameResource(resource);
     assets_.Resource("Offers/modifiedCars", "[]");  // no offers unless a test writes some
     if (readable) assets_.GameResource("Misc/TestObject");

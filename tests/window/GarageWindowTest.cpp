@@ -122,6 +122,53 @@ TEST_F(GarageWindowTest, AVinylShowsOnTheCarBodyAndThePlainOneBringsThePaintBack
   EXPECT_EQ(differing(painted, centre()), 0) << "the plain vinyl shows the paint alone";
 }
 
+// Every finish a player can buy on the car's body model: a gloss colour from the picker, and the
+// metal finishes of the metal menu (chrome, gold, graphite, as gen_garage lists them), each
+// drawn in its own colour where the car stands.
+TEST_F(GarageWindowTest, TheCarOnShowDrawsInEveryPaintAPlayerCanBuy) {
+  Frames(90);
+  const int w = Screen::Width(), h = Screen::Height();
+  auto mean = [&] {
+    std::vector<Color> px = Pixels(w / 2 - 60, h / 2 - 130, 120, 70);  // the body's flank
+    Color sum{0, 0, 0, 0};
+    for (Color c : px) sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0};
+    const float n = float(px.size());
+    return Color{sum.r / n, sum.g / n, sum.b / n, 1};
+  };
+  struct Finish {
+    const char* name;
+    Color colour;
+    float metallic, gloss;
+  } finishes[] = {{"gloss red", {0.85f, 0.05f, 0.05f, 1}, 0, 0.89f},
+                  {"gloss blue", {0.05f, 0.2f, 0.85f, 1}, 0, 0.89f},
+                  {"chrome", {0.8f, 0.8f, 0.85f, 1}, 1.0f, 0.9f},
+                  {"gold", {1, 0.78f, 0.3f, 1}, 0.9f, 0.9f},
+                  {"graphite", {0.2f, 0.2f, 0.22f, 1}, 0.6f, 0.9f}};
+  std::vector<Color> seen;
+  for (const Finish& f : finishes) {
+    SCOPED_TRACE(f.name);
+    for (const Ref<Material>& m :
+         {game::TheManager::carMainMaterial, game::TheManager::hoodMat, game::TheManager::roofMat}) {
+      ASSERT_TRUE(m);
+      m->set_color(f.colour);
+      m->SetFloat("_Metallic", f.metallic);
+      m->SetFloat("_Glossiness", f.gloss);
+    }
+    Frames(2);
+    seen.push_back(mean());
+  }
+  const Color red = seen[0], blue = seen[1], chrome = seen[2], gold = seen[3], graphite = seen[4];
+  EXPECT_GT(red.r, 2 * red.g);
+  EXPECT_GT(red.r, 2 * red.b);
+  EXPECT_GT(blue.b, 2 * blue.r);
+  EXPECT_GT(gold.r, gold.b + 0.12f) << "gold is warm";
+  EXPECT_GT(gold.g, gold.b);
+  EXPECT_LT(std::abs(chrome.r - chrome.b), 0.08f) << "chrome is neutral";
+  EXPECT_GT(chrome.r + chrome.g + chrome.b, graphite.r + graphite.g + graphite.b + 0.3f)
+      << "chrome is brighter than graphite";
+  EXPECT_LT(std::abs(graphite.r - graphite.b), 0.08f);
+}
+
 TEST_F(GarageWindowTest, AClickOnTheRightArrowThroughTheEventQueueChangesTheCarOnShow) {
   Frames(5);
   const std::string before = Shown();

@@ -180,13 +180,36 @@ def cabin(shape):
     shapes.loft(roof_mesh, rings, smooth=True, outward_hint=lambda p: (p[0], p[1] - 1, p[2]),
                 uv_of=lambda p, r, c: ((p[2] + L / 2) / L, 0.5 + p[0] / shape.W))
     pillars = Mesh(PAINT)
-    t = 0.06
+    t = 0.07
     for sx in (1, -1):
         shapes.beam(pillars, (sx * wb, belt, za), (sx * wt, roof, zrf), t)
         shapes.beam(pillars, (sx * wb, belt, zb), (sx * wt, roof, zb), t * 1.4)
-        shapes.beam(pillars, (sx * wb, belt, zc), (sx * wt, roof, zrr), t * 1.6)
+        shapes.beam(pillars, (sx * wb, belt, zc), (sx * wt, roof, zrr), t * 2.0)
         shapes.beam(pillars, (sx * wt, roof, zrf), (sx * wt, roof, zrr), t)
+    # The roof in body colour under the roof panel: an unpainted (clear) roof shows the body's.
+    shell = [[(p[0] * 0.99, p[1] - 0.006, p[2]) for p in r] for r in rings]
+    shapes.loft(pillars, shell, smooth=True, outward_hint=lambda p: (p[0], p[1] - 1, p[2]))
     return front, back, roof_mesh, pillars
+
+
+def interior(shape):
+    """What shows through the glass: headliner, dashboard, seats and floor, in dark trim."""
+    m = Mesh(TRIM)
+    wb = shape.half_width(0) * 0.84
+    belt, roof = shape.belt_y, shape.H
+    za, zrf, zrr, zc = shape.za, shape.zrf, shape.zrr, shape.zc
+    shapes.box(m, (0, roof - 0.05, (zrf + zrr) / 2), (wb * 1.6, 0.03, abs(zrf - zrr) + 0.1), bottom=True)
+    shapes.box(m, (0, belt - 0.02, za - 0.25), (wb * 1.9, 0.22, 0.45))
+    seat_z = za - 0.95
+    for sx in (0.45, -0.45):
+        shapes.box(m, (sx * wb, belt - 0.2, seat_z), (0.5, 0.14, 0.5))
+        shapes.box(m, (sx * wb, belt + 0.12, seat_z - 0.27), (0.5, 0.62, 0.12))
+        shapes.box(m, (sx * wb, belt + 0.48, seat_z - 0.29), (0.26, 0.14, 0.1))
+    rear_z = seat_z - 0.85
+    if rear_z > zc + 0.1:
+        shapes.box(m, (0, belt - 0.18, rear_z), (wb * 1.7, 0.16, 0.5))
+        shapes.box(m, (0, belt + 0.1, rear_z - 0.26), (wb * 1.7, 0.55, 0.12))
+    return m
 
 
 def spoiler_mesh(shape):
@@ -219,7 +242,7 @@ def lights(shape, brake_material, brake_count):
     lw = 0.36 if shape.kind not in ("Super", "Hyper") else 0.42
     lh = 0.11 if shape.kind not in ("SUV",) else 0.16
     for sx in (1, -1):
-        shapes.box(head, (sx * (w - lw / 2 - 0.06), yh, zf - 0.04), (lw, lh, 0.1))
+        shapes.box(head, (sx * (w * 0.86 - lw / 2 - 0.04), yh, zf - 0.06), (lw, lh, 0.1))
     # Grille and lower intake between the lamps, plate below.
     shapes.box(grille, (0, yh - 0.02, zf - 0.03), (w * 2 - 2 * lw - 0.2, lh * 1.1, 0.08))
     shapes.box(grille, (0, shape.sill + 0.1, zf - 0.02), (w * 1.5, 0.12, 0.1))
@@ -227,7 +250,7 @@ def lights(shape, brake_material, brake_count):
     # Rear: lamps at the corners (and a centre strip on cars that have three), plate, bumper.
     yr = shape.top(-L / 2 + 0.1) - 0.1
     for sx in (1, -1):
-        shapes.box(brake, (sx * (w - 0.22), yr, zr + 0.04), (0.38, 0.12, 0.1))
+        shapes.box(brake, (sx * (w * 0.86 - 0.2), yr, zr + 0.06), (0.36, 0.12, 0.1))
     if brake_count == 3:
         shapes.box(brake, (0, yr + 0.02, zr + 0.04), (w * 2 - 0.9, 0.04, 0.1))
     shapes.box(plate, (0, yr - 0.18, zr), (0.5, 0.11, 0.02))
@@ -235,8 +258,8 @@ def lights(shape, brake_material, brake_count):
         shapes.box(trim, (0, shape.sill + 0.04, z), (w * 2 * 0.96, 0.12, 0.14))
     # Side mirrors, door handles, exhausts.
     for sx in (1, -1):
-        shapes.box(trim, (sx * (shape.half_width(shape.za) + 0.06), shape.belt_y + 0.08, shape.za - 0.12),
-                   (0.12, 0.09, 0.16))
+        shapes.box(trim, (sx * (shape.half_width(shape.za) * 0.9 + 0.05), shape.belt_y + 0.06, shape.za - 0.1),
+                   (0.1, 0.07, 0.12))
         shapes.box(chrome, (sx * (shape.half_width(0) + 0.003), shape.belt_y - 0.08, shape.zrf - 0.35),
                    (0.01, 0.025, 0.14))
     for sx in ((0.45,) if shape.kind not in ("Muscle", "Sports", "Super", "Hyper") else (0.45, -0.45)):
@@ -257,6 +280,7 @@ def body(car):
     head, brake, trim, grille, plate, chrome = lights(
         shape, Material("BrakeLightMaterials/" + car.id), car.brake_lights)
     paint.extend(pillars)
+    trim.extend(interior(shape))
     return [Node("Body", [paint, under, trim, grille, plate, chrome], children=[
         Node("Hood", [hood_mesh(shape)]),
         Node("Roof", [roof]),
@@ -379,6 +403,7 @@ def painted_body(car, colour, name, wheels=True):
     front.material = back.material = glass
     front.extend(back)
     head.material = lamp
+    trim.extend(interior(shape))
     meshes = [body_m, under, front, head, brake, trim, grille, plate, chrome]
     if wheels:
         tyres, hubs = Mesh(TYRE_PLAIN), Mesh(HUB_PLAIN)

@@ -373,3 +373,38 @@ def write(put, put_bytes):
 def write_offroad(put):
     import gen_city  # noqa: F811
     put("City/Offroad", offroad(gen_city.offroad_heights(), 9, gen_city.OFFROAD_SIZE))
+
+
+GOLD = mat("Gold", color=(1.0, 0.78, 0.15, 1), metallic=0.9, roughness=0.25, emission=(0.35, 0.25, 0.0))
+GEM = mat("Gem", color=(0.3, 0.85, 1.0, 0.85), metallic=0.2, roughness=0.05, blend=True,
+          emission=(0.1, 0.45, 0.6))
+
+
+def coin():
+    """A cash pickup: a thick gold coin standing up, stamped on both faces."""
+    m = Mesh(GOLD)
+    shapes.lathe_x(m, [(-0.08, 0.0), (-0.08, 0.5), (0.08, 0.5), (0.08, 0.0)], 24, inside=(0, 0.25))
+    shapes.lathe_x(m, [(-0.09, 0.0), (-0.09, 0.3)], 16, inside=(0.5, 0.15))
+    shapes.lathe_x(m, [(0.09, 0.3), (0.09, 0.0)], 16, inside=(-0.5, 0.15))
+    return [Node("Coin", [m])]
+
+
+def gem():
+    """A diamond pickup: a cut stone, two pyramids base to base."""
+    m = Mesh(GEM)
+    ring = [(0.45 * math.cos(2 * math.pi * k / 8), 0.0, 0.45 * math.sin(2 * math.pi * k / 8)) for k in range(8)]
+    for k in range(8):
+        a, b = ring[k], ring[(k + 1) % 8]
+        for tip in ((0, 0.35, 0), (0, -0.55, 0)):
+            corners = [a, b, tip]
+            n = shapes.norm(shapes.cross(shapes.sub(b, a), shapes.sub(tip, a)))
+            centre = tuple((a[i] + b[i] + tip[i]) / 3 for i in range(3))
+            if sum(n[i] * centre[i] for i in range(3)) < 0:
+                corners = [b, a, tip]
+            shapes.face(m, corners, [(0, 0), (1, 0), (0.5, 1)])
+    return [Node("Gem", [m])]
+
+
+def write_pickups(put):
+    put("City/Coin", coin())
+    put("City/Gem", gem())

@@ -118,7 +118,12 @@ TEST_F(ShippedSoundsTest, TheGameClipsAreRealSoundOfTheirNamedLengths) {
       {"Misc/Sounds/Engine", 2.0f},  {"Misc/Sounds/Offroad", 3.0f}, {"Audios/GeneralClick", 0.1f},
       {"Audios/SmallCrash", 0.7f},   {"Audios/Countdown", 0.25f},   {"Audios/CountdownGo", 0.6f},
       {"Audios/CrashHuman/0", 0.8f}, {"Audios/CrashHuman/1", 0.9f}, {"Audios/SpeedCaptured", 1.2f},
-      {"Audios/GravityDown", 1.0f}};
+      {"Audios/GravityDown", 1.0f},  {"Audios/Three", 0.35f},       {"Audios/Two", 0.35f},
+      {"Audios/One", 0.35f},         {"Audios/Go", 0.7f},           {"Audios/TireBlow", 0.9f},
+      {"Audios/BoxImpact", 0.5f},    {"Audios/Confetti", 1.2f},     {"Sounds/Garage/CarPurchased", 2.0f},
+      // The music loops hold whole bars: 8 at 120 and 128 beats a minute, the intro 2.
+      {"Sounds/Garage/Loop", 16.0f}, {"Sounds/Garage/Intro", 4.0f},
+      {"Sounds/City/Loop", 8 * 4 * 60 / 128.0f}};
   RegisterAudioComponents();
   Resources::SetAssetsDirectory(Paths::AssetsDirectory());
   for (auto [path, length] : clips) {
@@ -129,6 +134,39 @@ TEST_F(ShippedSoundsTest, TheGameClipsAreRealSoundOfTheirNamedLengths) {
     float peak = 0;
     for (float s : *clip->data()) peak = std::max(peak, std::abs(s));
     EXPECT_GT(peak, 0.2f) << path << " is audible";
+  }
+}
+
+// The engine stays in front: the music peaks below it, before the sources' volumes too.
+TEST_F(ShippedSoundsTest, TheMusicSitsUnderTheEngine) {
+  RegisterAudioComponents();
+  Resources::SetAssetsDirectory(Paths::AssetsDirectory());
+  auto peak = [](const char* path) {
+    Ref<AudioClip> clip = Resources::Load<AudioClip>(path);
+    float top = 0;
+    if (clip && clip->data())
+      for (float s : *clip->data()) top = std::max(top, std::abs(s));
+    return top;
+  };
+  const float engine = peak("Misc/Sounds/Engine");
+  for (const char* music : {"Sounds/Garage/Loop", "Sounds/Garage/Intro", "Sounds/City/Loop"}) {
+    EXPECT_GT(peak(music), 0.2f) << music << " is audible";
+    EXPECT_LT(peak(music), engine) << music;
+  }
+}
+
+TEST(AudioMixerLimitTest, LoudSumsBendBelowFullScaleAndQuietOnesPassUnchanged) {
+  EXPECT_FLOAT_EQ(AudioMixer::SoftLimit(0.5f), 0.5f);
+  EXPECT_GT(AudioMixer::SoftLimit(1.0f), AudioMixer::SoftLimit(0.9f));
+  EXPECT_LT(AudioMixer::SoftLimit(1.0f), 1.0f);
+  EXPECT_FLOAT_EQ(AudioMixer::SoftLimit(-0.8f), -0.8f);
+  float last = 0.8f;
+  for (float v : {0.9f, 1.0f, 1.5f, 3.0f, 30.0f}) {
+    const float out = AudioMixer::SoftLimit(v);
+    EXPECT_GE(out, last) << v;  // rising (flat only where tanh has reached 1 in floats)
+    EXPECT_LE(out, 1.0f) << v;
+    EXPECT_FLOAT_EQ(AudioMixer::SoftLimit(-v), -out);
+    last = out;
   }
 }
 
