@@ -743,12 +743,8 @@ def build_ui(roots, manager, refs):
     made["pauseGeneralParent"].active = True
     pause_button = button("PauseButton", made["freeroamParent"], "II", [860, 480, 0],
                           handler=(manager, "PauseGame"))
-    camera_button = button("CameraButton", made["freeroamParent"], "CAM", [860, 380, 0],
-                           handler=(manager, "ChangeCamera"))
-    # Every button clicks; the camera button plays its own click.
-    clicks = made["clickAudioSource"]
-    clicks.add("ButtonClickSound", source=clicks.path, clip={"asset": "Audios/GeneralClick"},
-               silent=[camera_button.path])
+    refs["cameraButton"] = button("CameraButton", made["freeroamParent"], "CAM", [860, 380, 0],
+                                  handler=(manager, "ChangeCamera"))
     button("RestartCarButtonHud", made["freeroamParent"], "RESET", [860, 280, 0],
            handler=(manager, "ResetCar"))
     button("ResumeButton", made["pauseParent"], "RESUME", [0, -420, 0],
@@ -818,6 +814,10 @@ def build():
     ui = build_ui(roots, manager, refs)
     city_parkour.dress_ui(sys.modules[__name__], ui, manager)
     hud_refs = city_hud.dress(ui, manager, refs["hudButtons"])
+    # Every button clicks (the camera button plays its own); paths taken once the HUD is laid out.
+    clicks = ui["clickAudioSource"]
+    clicks.add("ButtonClickSound", source=clicks.path, clip={"asset": "Audios/GeneralClick"},
+               silent=[refs["cameraButton"].path])
 
     billboard_root = Node("BillboardAdsRoot")
     Node("Billboard", billboard_root).children.append(Node("Face"))

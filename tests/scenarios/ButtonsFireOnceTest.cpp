@@ -103,11 +103,11 @@ TEST_F(CityButtonsFireOnceTest, EveryButtonPlaysOneClickTheCameraButtonItsOwn) {
   EnterCity();
   Ref<AudioSource> source = MenuController::Instance->clickAudioSource;
   ASSERT_TRUE(source);
-  Play(R"({"at": 0.05, "click": "UI Root/Screen/Hud/GamePlayParent/FreeroamParent/CameraButton"})");
+  Play(R"({"at": 0.05, "click": "UI Root/Screen/Hud/GamePlayParent/CameraButton"})");
   Step(5);
   EXPECT_EQ(source->oneShotsPlaying(), 1) << "one click, not two";
   Step(20);  // past the click
-  Play(R"({"at": 0.05, "click": "UI Root/Screen/Hud/GamePlayParent/FreeroamParent/PauseButton"})");
+  Play(R"({"at": 0.05, "click": "UI Root/Screen/Hud/GamePlayParent/PauseButton"})");
   Step(5);
   EXPECT_EQ(source->oneShotsPlaying(), 1) << "the pause button clicks too";
 }
