@@ -419,10 +419,27 @@ def wheel_colliders(car):
     hub = hub_height(car)
     wheels = []
     for name, (x, _, z) in zip(WHEEL_NAMES, wheel_points(car)):
+        grip = tyre_grip(car)
         wheels.append(obj(name, pos=(x, hub, z), comps=[comp("WheelCollider", {
             "radius": car.wheel_radius, "mass": 20, "suspensionDistance": car.height,
-            "suspensionSpring": {"spring": spring, "damper": 3500, "targetPosition": TARGET_POSITION}})]))
+            "suspensionSpring": {"spring": spring, "damper": 3500, "targetPosition": TARGET_POSITION},
+            "forwardFriction": {"stiffness": grip}, "sidewaysFriction": {"stiffness": grip}})]))
     return obj("WheelColliders", children=wheels)
+
+
+# The tyres' grip (the friction curves' stiffness) by the car's class: its stock tyre size sets the
+# compound (the low-profile "010" of the hyper cars grips most, the tall "050" of the off-roader
+# least), and the load each tyre carries takes some away, as real tyres lose grip per kilogram
+# under load. Every car brakes with the same torque, which ABS holds to what the tyre can take, so
+# this is also what sets how far each car stops: a heavy car stops longer, a sports car corners
+# harder.
+TYRE_COMPOUND = {"010": 1.10, "020": 1.07, "030": 1.04, "040": 1.0, "050": 0.97, "060": 0.97,
+                 "070": 0.97}
+REFERENCE_WEIGHT = 1300  # kg: a car of this weight on "040" tyres grips as the default curves
+
+
+def tyre_grip(car):
+    return round(TYRE_COMPOUND[car.tire] * (REFERENCE_WEIGHT / car.weight) ** 0.15, 3)
 
 
 def camera_mount(name, pos):

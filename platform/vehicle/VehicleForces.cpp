@@ -5,6 +5,7 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/runtime/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -27,10 +28,14 @@ void VehicleController::ApplyForces(RigidBody& body, const Readings& wheels) {
 
   const Vector3 velocity = body.velocity();
   const float v = velocity.magnitude();
-  if (v > 1e-3f) {
+  if (v > 0) {
     float resist = kAirDrag * v * v;
+    // Rolling resistance holds like friction: its full force, but never more than stops the car
+    // within the step, so a car at rest stays at rest rather than creeping on what is left of a
+    // force fading with its speed.
     if (wheels.anyGrounded)
-      resist += kRolling * body.mass * Physics::gravity().magnitude() * std::min(v / 0.5f, 1.0f);
+      resist += std::min(kRolling * body.mass * Physics::gravity().magnitude(),
+                         body.mass * v / Time::fixedDeltaTime());
     if (wheels.offroad)
       resist += body.mass * kOffroadDrag * std::min(v / 5, 1.0f) / std::max(offroadAbility, 0.2f);
     body.AddForce(velocity * (-resist / v));

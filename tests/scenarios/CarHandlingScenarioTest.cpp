@@ -22,11 +22,12 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr float kG = 9.81f;
 
-// A wide flat ground and a start point facing +z.
+// A wide flat ground and start points facing +z: far out, and at the origin.
 constexpr std::string_view kFlatGround = R"({"kind": "scene", "objects": [
   {"name": "Ground", "transform": {"position": [0, -0.5, 0]},
    "components": [{"type": "BoxCollider", "fields": {"size": [6000, 1, 6000]}}]},
-  {"name": "StartPoint", "transform": {"position": [0, 0.1, -2500]}}
+  {"name": "StartPoint", "transform": {"position": [0, 0.1, -2500]}},
+  {"name": "Origin", "transform": {"position": [0, 0.1, 0]}}
 ]})";
 
 class CarHandlingScenarioTest : public CarFixture {
@@ -41,11 +42,11 @@ class CarHandlingScenarioTest : public CarFixture {
   }
 
   // A fresh scene with the bought car built on it and settled on its springs.
-  VehicleController& Build(const char* id) {
+  VehicleController& Build(const char* id, const char* start = "StartPoint") {
     Runtime::Reset();
     SetUp();
     BuyCar(id);
-    TheManager::CreateCarForGamePlay(GameObject::Find("StartPoint")->transform());
+    TheManager::CreateCarForGamePlay(GameObject::Find(start)->transform());
     VehicleController& car = *TheManager::vehicleController;
     car.controls = {};
     Steps(50);
@@ -164,6 +165,20 @@ TEST_F(CarHandlingScenarioTest, AHandbrakeTurnDriftsAndRecoversAtEveryHelperStre
         EXPECT_LT(off, 5);
         EXPECT_GT(car.speed(), 20);
       }
+}
+
+// A parked car with no input stays where it stands, at the origin (where positions resolve finest,
+// so any creep shows) as far out as the start point: under 1 mm in a minute.
+TEST_F(CarHandlingScenarioTest, EveryCarAtRestStaysPutForAMinuteAnywhere) {
+  for (const char* start : {"Origin", "StartPoint"})
+    for (const char* id : kCarIDs) {
+      SCOPED_TRACE(std::string(id) + " at " + start);
+      VehicleController& car = Build(id, start);
+      Steps(100);  // settled on its springs
+      const Vector3 from = car.transform().position();
+      Steps(3000);  // a minute
+      EXPECT_LT((car.transform().position() - from).magnitude(), 0.001f);
+    }
 }
 
 // The game car driven twice with the same inputs (a run-up, a handbrake drift, a recovery) ends in
