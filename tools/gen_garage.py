@@ -123,6 +123,21 @@ def celebration(name, parent, title):
     return w, pivot, background, vortex
 
 
+def pin(node, side, gap):
+    """Ties the node to a side of the screen ("L" or "R"): its near edge `gap` pixels in from that
+    edge (a group without a rect: its origin), whatever the screen's width, so 4:3 and 16:9 keep
+    the same picture."""
+    c = next((c for c in node.components if c["type"] in ("Widget", "Sprite", "Label")), None)
+    if c is None:
+        node.components.insert(0, {"type": "Widget", "fields": {"width": 0, "height": 0}})
+        c = node.components[0]
+    f = c.setdefault("fields", {})
+    f["leftAnchor" if side == "L" else "rightAnchor"] = {
+        "target": "UI Root", "relative": 0 if side == "L" else 1,
+        "absolute": gap if side == "L" else -gap}
+    return node
+
+
 def on_click(node, target, method):
     """Binds a button made without a handler."""
     b = next(c for c in node.components if c["type"] == "Button")
@@ -132,14 +147,14 @@ def on_click(node, target, method):
 def rim_and_vinyl_selector(screen, manager):
     """The list selector of the rim and vinyl menus (its arrows step the list, its dots show the
     place) and the rim menu's tyre-size setter. Returns the controller's fields for them."""
-    dots_parent = Node("SelectorDots", screen, active=False, position=[-700, 0, 0])
+    dots_parent = pin(Node("SelectorDots", screen, active=False, position=[-700, 0, 0]), "L", 60)
     dots = Node("Dots", dots_parent)
     # The up arrow steps back (-1), the down arrow on (+1).
     up = button("UpArrow", dots_parent, "^", [120, 120, 0], 80, 80)
     up.add("PartSelector", mgm=manager.path, arrayDown=True)  # takes the button's click
     down = button("DownArrow", dots_parent, "v", [120, -120, 0], 80, 80)
     down.add("PartSelector", mgm=manager.path, arrayUp=True)
-    size_setter = Node("RimSizeSetter", screen, active=False, position=[600, -150, 0])
+    size_setter = pin(Node("RimSizeSetter", screen, active=False, position=[600, -150, 0]), "R", 324)
     label("Caption", size_setter, "RIM SIZE", [0, 70, 0], 22)
     bar = Node("RimSizeBar", size_setter).add("Sprite", spriteName="slider", width=400, height=30)
     bar.add("Slider", value=0.5)
@@ -366,12 +381,17 @@ def build():
     screen = Node("ScreenRatioPivot", ui)
 
     top_bar = Node("TopBar", screen, position=[0, 490, 0])
-    cash = label("CashLabel", top_bar, "0", [560, 0, 0])
-    diamond = label("DiamondLabel", top_bar, "0", [800, 0, 0])
+    wallet = pin(Node("Wallet", top_bar), "R", 24)
+    # Each figure beside its currency's mark: cash in gold, diamonds in cyan.
+    cash = label("CashLabel", wallet, "0", [-230, 0, 0])
+    diamond = label("DiamondLabel", wallet, "0", [-45, 0, 0])
+    wallet_marks = (label("CashName", wallet, "$", [-330, 0, 0], 30), label("DiamondName", wallet, "\u25c6", [-110, 0, 0], 30))
+    wallet_marks[0].components[-1]["fields"]["color"] = [1, 0.8, 0.2, 1]
+    wallet_marks[1].components[-1]["fields"]["color"] = [0.3, 0.9, 1, 1]
     title = label("Title", top_bar, "GARAGE", [0, 0, 0], 40).add_raw(FADE_IN)
     ad_badge = label("AdvertBadge", top_bar, "ADS", [320, 0, 0], 20)
 
-    top_left = Node("TopLeftButtons", screen, position=[-800, 420, 0])
+    top_left = pin(Node("TopLeftButtons", screen, position=[-800, 420, 0]), "L", 24 + 110)
     settings_button = button("SettingsButton", top_left, "SETTINGS", [0, 0, 0], handler=(manager, "OpenSettings"))
     market_button = button("OpenMarketButton", top_left, "BANK", [0, -90, 0], handler=(manager, "OpenMarket"))
     daily_button = button("DailyRewardsButton", top_left, "DAILY", [0, -450, 0],
@@ -383,22 +403,23 @@ def build():
     insta = button("InstaFollowButton", top_left, "FOLLOW", [0, -360, 0], active=False)
     insta.add_raw(FADE_IN).add_raw(slide_in([-200, -360, 0], [0, -360, 0]))
 
-    top_arrows = Node("TopArrows", screen, position=[0, 380, 0])
-    right_arrow = button("RightArrow", top_arrows, ">", [300, 0, 0], 80, 80)
-    left_arrow = button("LeftArrow", top_arrows, "<", [-300, 0, 0], 80, 80)
+    top_arrows = Node("TopArrows", screen, position=[0, 420, 0])
+    right_arrow = button("RightArrow", top_arrows, ">", [360, 0, 0], 80, 80)
+    left_arrow = button("LeftArrow", top_arrows, "<", [-360, 0, 0], 80, 80)
 
     main_menu = Node("MainMenu", screen)
     main_buttons = panel("MainButtons", main_menu, active=True)
     # The first menu: the stored current car with its ways on; the garage opens on the cars menu.
     first_menu = Node("FirstMenu", main_buttons, active=False, position=[0, -420, 0])
-    button("CarsButton", first_menu, "CARS", [-480, 0, 0], handler=(manager, "OpenCars"))
-    button("DriveButton", first_menu, "DRIVE", [-240, 0, 0], handler=(manager, "DriveButton"))
-    button("MapsButton", first_menu, "MAPS", [0, 0, 0], handler=(manager, "OpenMapsMenu"))
-    button("LookButton", first_menu, "LOOK", [240, 0, 0], handler=(manager, "LookButton"))
+    # One row between BACK and the primary button, even on a 4:3 screen.
+    button("CarsButton", first_menu, "CARS", [-324, 0, 0], 200, handler=(manager, "OpenCars"))
+    button("DriveButton", first_menu, "DRIVE", [-108, 0, 0], 200, handler=(manager, "DriveButton"))
+    button("MapsButton", first_menu, "MAPS", [108, 0, 0], 200, handler=(manager, "OpenMapsMenu"))
+    button("LookButton", first_menu, "LOOK", [324, 0, 0], 200, handler=(manager, "LookButton"))
     cars_menu = Node("CarsMenu", main_buttons)
-    right_cars = button("RightArrowCars", cars_menu, ">", [600, 0, 0], 120, 120)
+    right_cars = button("RightArrowCars", cars_menu, ">", [400, 0, 0], 120, 120)
     right_cars.add("CarShopArrowsButton", mg=manager.path, right=True)
-    left_cars = button("LeftArrowCars", cars_menu, "<", [-600, 0, 0], 120, 120)
+    left_cars = button("LeftArrowCars", cars_menu, "<", [-400, 0, 0], 120, 120)
     left_cars.add("CarShopArrowsButton", mg=manager.path, left=True)
 
     locked = panel("CarLocked", cars_menu, position=[0, -300, 0])
@@ -410,11 +431,14 @@ def build():
     real_price_label = label("RealPriceLabel", real_price, "0", [0, 0, 0], 36)
     button("BuyButton", locked, "BUY", [0, -80, 0], handler=(manager, "BuyCar"))
 
-    dashboard = Node("CarDashboard", cars_menu, position=[-600, -250, 0])
-    total_drive = label("TotalDriveLabel", dashboard, "0", [0, 0, 0])
-    best_drift = label("BestDriftLabel", dashboard, "0", [0, -50, 0])
-    best_jump = label("BestJumpLabel", dashboard, "0", [0, -100, 0])
-    km_label = label("DistanceUnitLabel", dashboard, "KM", [120, 0, 0], 20)
+    # The car's records, each figure after its caption.
+    dashboard = Node("CarDashboard", cars_menu, position=[-330, -140, 0])
+    for k, caption in enumerate(("TOTAL DRIVE", "BEST DRIFT", "BEST JUMP")):
+        label(caption.title().replace(" ", "") + "Caption", dashboard, caption, [0, -44 * k, 0], 20)
+    total_drive = label("TotalDriveLabel", dashboard, "0", [150, 0, 0], 24)
+    best_drift = label("BestDriftLabel", dashboard, "0", [150, -44, 0], 24)
+    best_jump = label("BestJumpLabel", dashboard, "0", [150, -88, 0], 24)
+    km_label = label("DistanceUnitLabel", dashboard, "KM", [230, 0, 0], 20)
     bars = Node("PerformanceBars", cars_menu, position=[600, -250, 0])
     bar_nodes = []
     for k, name in enumerate(("AccelerationBar", "HandlingBar", "OffroadBar")):
@@ -432,14 +456,14 @@ def build():
     button("PartsButton", customization, "PARTS", [-120, 0, 0], handler=(manager, "OpenParts"))
     button("UpgradeButton", customization, "UPGRADE", [120, 0, 0], handler=(manager, "OpenUpgrade"))
     # Straight into the city with the car on show (enabled only for an owned car).
-    maps_button = button("OpenMapsButton", cars_menu, "QUICK DRIVE", [700, -420, 0],
-                         handler=(manager, "OpenMapsButton"))
+    maps_button = pin(button("OpenMapsButton", cars_menu, "QUICK DRIVE", [700, -420, 0],
+                             handler=(manager, "OpenMapsButton")), "R", 24)
 
     # ---- Customisation: the menu's rows, the colour picker and the price and confirm strip -------
     visual = panel("VisualParent", main_menu)
     visual_pivot = Node("VisualButtonsPivot", visual, position=[0, -420, 0])
-    # Seven entries across the screen's 1920 units.
-    visual_entries = [button(name, visual_pivot, caption, [-810 + 270 * k, 0, 0], handler=(manager, method))
+    # Seven entries across the narrowest (4:3) screen's 1440 units.
+    visual_entries = [button(name, visual_pivot, caption, [-588 + 196 * k, 0, 0], 180, handler=(manager, method))
                       for k, (name, caption, method) in enumerate((("PaintButton", "PAINT", "OpenPaint"),
                                                                    ("VinylsButton", "VINYLS", "OpenVinyls"),
                                                                    ("MetalButton", "METAL", "OpenMetal"),
@@ -451,17 +475,17 @@ def build():
     for row in ("Paint", "Vinyl", "Metal"):
         parent = Node(row + "ButtonsParent", visual, active=False)
         tuning_rows[row] = (parent, Node(row + "ButtonsPivot", parent, position=[0, -200, 0]))
-    paint_entries = [button(name, tuning_rows["Paint"][1], caption, [-750 + 300 * k, -420, 0], 260,
+    paint_entries = [button(name, tuning_rows["Paint"][1], caption, [-540 + 216 * k, -420, 0], 200,
                             handler=(manager, "Open" + name), active=False)
                      for k, (name, caption) in enumerate((("FullPaint", "FULL BODY"), ("HoodPaint", "HOOD"),
                                                           ("RoofPaint", "ROOF"), ("SpoilerPaint", "SPOILER"),
                                                           ("RimPaint", "RIMS"), ("CaliperPaint", "CALIPERS")))]
-    metal_entries = [button(name, tuning_rows["Metal"][1], caption, [-750 + 300 * k, -420, 0], 260,
+    metal_entries = [button(name, tuning_rows["Metal"][1], caption, [-540 + 216 * k, -420, 0], 200,
                             handler=(manager, "Open" + name), active=False)
                      for k, (name, caption) in enumerate((("FullMetal", "FULL BODY"), ("HoodMetal", "HOOD"),
                                                           ("RoofMetal", "ROOF"), ("SpoilerMetal", "SPOILER"),
                                                           ("RimMetal", "RIMS"), ("CaliperMetal", "CALIPERS")))]
-    vinyl_entries = [button(name, tuning_rows["Vinyl"][1], caption, [-300 + 300 * k, -420, 0], 260,
+    vinyl_entries = [button(name, tuning_rows["Vinyl"][1], caption, [-240 + 240 * k, -420, 0], 220,
                             handler=(manager, "Open" + name), active=False)
                      for k, (name, caption) in enumerate((("PlainVinyls", "PLAIN"), ("ColorfulVinyls", "COLORFUL"),
                                                           ("CamouflageVinyls", "CAMOUFLAGE")))]
@@ -475,7 +499,7 @@ def build():
     for k, (kind, caption) in enumerate((("engine", "ENGINE"), ("turbo", "TURBO"), ("tires", "TIRES"),
                                          ("transmission", "TRANSMISSION"), ("nitro", "NITRO"),
                                          ("suspension", "SUSPENSION"))):
-        row = Node(caption.capitalize(), upgrade, position=[-750 + 300 * k, -380, 0])
+        row = Node(caption.capitalize(), upgrade, position=[-540 + 216 * k, -380, 0])
         content = row
         if kind == "nitro":  # the row sells only to premium players
             nitro_locked = label("Locked", row, "PREMIUM", [0, 0, 0], 24)
@@ -485,7 +509,7 @@ def build():
         fill = Node("Fill", content, position=[0, 40, 0]).add(
             "Sprite", spriteName="circle", width=120, height=120, type="Filled", fillAmount=0)
         price = label("Price", content, "0", [0, -50, 0], 24)
-        buy = button("Buy", content, "UPGRADE", [0, -110, 0], 240, handler=(manager, "Upgrade" + caption.capitalize()))
+        buy = button("Buy", content, "UPGRADE", [0, -110, 0], 200, handler=(manager, "Upgrade" + caption.capitalize()))
         mark = label("Max", content, "MAX", [0, -110, 0], 28, active=False)
         upgrade_fields.update({kind + "LevelLabel": level.path, kind + "PriceLabel": price.path,
                                kind + "FillCircle": fill.path, kind + "MaxObject": mark.path,
@@ -494,7 +518,7 @@ def build():
     upgrade_arrow = Node("Arrow", upgrade_effect).add("Sprite", spriteName="arrow", width=60, height=60)
     upgrade_arrow.add_raw(slide_in([0, 0, 0], [0, 80, 0]))
 
-    color_setter = Node("ColorSetter", screen, active=False, position=[600, 80, 0])
+    color_setter = pin(Node("ColorSetter", screen, active=False, position=[600, 80, 0]), "R", 224)
     hue = Node("HueStrip", color_setter, position=[0, 220, 0]).add(
         "Sprite", spriteName="hue", width=400, height=40, hitBox=True)
     hue_knob = Node("Knob", hue).add("Sprite", spriteName="knob", width=20, height=50)
@@ -511,6 +535,7 @@ def build():
         """A hidden 0..1 slider of the picker: its setter takes each change, its label the percentage."""
         n = Node(name, screen, active=False, position=[600, y, 0])
         n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
+        pin(n, "R", 120)
         percent = label("Percentage", n, "% 0", [260, 0, 0], 20)
         n.add("Slider", value=0, onChange=[{"target": n.path, "method": method},
                                            {"target": n.path, "method": "UpdateLabel"}])
@@ -523,15 +548,15 @@ def build():
     tint = picker_slider("TintSlider", -260, "WindowTransparencySetter", "UpdateTransparencyValue",
                          "TransparencySliderButton")
     # The metal finishes: colour, metal amount and price multiplier each.
-    metal_selector = Node("MetalSelector", screen, active=False, position=[600, 200, 0])
+    metal_selector = pin(Node("MetalSelector", screen, active=False, position=[600, 200, 0]), "R", 384)
     for k, (name, colour, metallic, multiplier) in enumerate((("Chrome", [0.8, 0.8, 0.85, 1], 1.0, 3),
                                                               ("Gold", [1, 0.78, 0.3, 1], 0.9, 5),
                                                               ("Graphite", [0.2, 0.2, 0.22, 1], 0.6, 2))):
         button(name, metal_selector, name.upper(), [-250 + 250 * k, 0, 0]).add(
             "MetallicButton", tcs=color_setter.path + ":TuningColorSetter", metallicColor=colour,
             metallic=metallic, priceMultiplier=multiplier, mgm=manager.path)
-    painted = label("PaintedSprite", screen, "YOUR FINISH", [600, 120, 0], 20, active=False)
-    custom_panel = Node("CustomizationPanel", screen, active=False, position=[600, -330, 0])
+    painted = pin(label("PaintedSprite", screen, "YOUR FINISH", [600, 120, 0], 20, active=False), "R", 24)
+    custom_panel = pin(Node("CustomizationPanel", screen, active=False, position=[600, -330, 0]), "R", 284)
     normal_custom = Node("NormalCustomization", custom_panel)
     cost = Node("CostParent", normal_custom, position=[-150, 0, 0])
     cost_label = label("CostLabel", cost, "0", [0, 0, 0], 28)
@@ -545,7 +570,7 @@ def build():
     installed = label("Installed", normal_custom, "INSTALLED", [150, 0, 0], 24, active=False)
 
     # ---- Stance: camber and height sliders; their setter works only while the panel is open ----
-    stance = Node("TuningStance", screen, active=False, position=[600, -150, 0])
+    stance = pin(Node("TuningStance", screen, active=False, position=[600, -150, 0]), "R", 314)
     stance_sliders = {}
     for name, y in (("CamberSlider", 60), ("HeightSlider", -20)):
         n = Node(name, stance, position=[0, y, 0])
@@ -563,12 +588,12 @@ def build():
     button("FreeModeButton", drive_modes, "FREE ROAM", [0, 120, 0], 300, handler=(manager, "FreeModeButton"))
     button("TrafficModeButton", drive_modes, "TRAFFIC", [0, 0, 0], 300, handler=(manager, "TrafficModeButton"))
     button("OnlineModeButton", drive_modes, "ONLINE", [0, -120, 0], 300, handler=(manager, "OnlineModeButton"))
-    drive_left = Node("DriveModesPivotLeft", drive, position=[-400, 0, 0]).add_raw(
-        slide_in([-1100, 0, 0], [-400, 0, 0]))
+    drive_left = Node("DriveModesPivotLeft", drive, position=[-200, 0, 0]).add_raw(
+        slide_in([-1100, 0, 0], [-200, 0, 0]))
     event_fill = Node("EventsCompleted", drive_left).add(
         "Sprite", spriteName="progress", width=300, height=30, type="Filled", fillDirection="Horizontal")
     event_label = label("EventsCompletedLabel", drive_left, "%0.0", [0, -50, 0], 24)
-    button("BackButton", drive, "BACK", [-800, -420, 0], handler=(manager, "OpenCars"))
+    pin(button("BackButton", drive, "BACK", [-800, -420, 0], handler=(manager, "OpenCars")), "L", 24)
 
     online = Node("OnlineModeParent", main_menu, active=False)
     online_modes = Node("OnlineModesPivot", online, position=[250, 0, 0]).add_raw(
@@ -576,17 +601,17 @@ def build():
     for k, (name, caption) in enumerate((("OnlineFreeButton", "FREE ROAM"), ("OnlineRaceButton", "RACE"),
                                          ("OnlineDragRaceButton", "DRAG RACE"), ("OnlineDriftButton", "DRIFT"))):
         button(name, online_modes, caption, [0, 180 - 120 * k, 0], 300, handler=(manager, name))
-    online_left = Node("OnlinePivotLeft", online, position=[-400, 0, 0]).add_raw(
-        slide_in([-1100, 0, 0], [-400, 0, 0]))
+    online_left = Node("OnlinePivotLeft", online, position=[-200, 0, 0]).add_raw(
+        slide_in([-1100, 0, 0], [-200, 0, 0]))
     label("Hint", online_left, "PLAY ONLINE", [0, 0, 0], 32)
-    button("BackButton", online, "BACK", [-800, -420, 0], handler=(manager, "OpenCars"))
+    pin(button("BackButton", online, "BACK", [-800, -420, 0], handler=(manager, "OpenCars")), "L", 24)
     waiting = panel("WaitingPanel", screen)
     label("Connecting", waiting, "CONNECTING...", [0, 60, 0], 32)
     button("CancelButton", waiting, "CANCEL", [0, -80, 0], handler=(manager, "CancelOnline"))
 
     # The look mode: the orbit's drag area over the whole screen, under the look menu's back.
     look_menu = Node("LookMenu", screen, active=False)
-    button("BackButton", look_menu, "BACK", [-800, -420, 0], handler=(manager, "LeaveLook"))
+    pin(button("BackButton", look_menu, "BACK", [-800, -420, 0], handler=(manager, "LeaveLook")), "L", 24)
     camera_around = Node("CameraAroundButton", screen, active=False).add(
         "Widget", width=1920, height=1080, hitBox=True, depth=-20)
     camera_around.add("CameraRotateButton", pivot=rotate_pivot.path + ":CameraRotateAroundObject")
@@ -598,10 +623,11 @@ def build():
     map_list.add("ScrollList", movement="Horizontal", momentumAmount=6).add("CenterOnChild")
     map_pivot = Node("MapMenuPivot", maps_menu, position=[0, 40, 0])
     maps_menu.add("MapParentSizeSetter", mgm=manager.path)
-    left_map = button("LeftMapArrow", maps_menu, "<", [-820, 0, 0], 120, 120, handler=(manager, "ClickedMapArrowLeft"))
-    right_map = button("RightMapArrow", maps_menu, ">", [820, 0, 0], 120, 120, handler=(manager, "ClickedMapArrowRight"))
-    next_map = button("StartMapButton", maps_menu, "START", [700, -420, 0], handler=(manager, "SelectMap"))
-    button("BackButton", maps_menu, "BACK", [-800, -420, 0], handler=(manager, "BackToCarsButton"))
+    left_map = button("LeftMapArrow", maps_menu, "<", [-400, 0, 0], 120, 120, handler=(manager, "ClickedMapArrowLeft"))
+    right_map = button("RightMapArrow", maps_menu, ">", [400, 0, 0], 120, 120, handler=(manager, "ClickedMapArrowRight"))
+    next_map = pin(button("StartMapButton", maps_menu, "START", [700, -420, 0],
+                          handler=(manager, "SelectMap")), "R", 24)
+    pin(button("BackButton", maps_menu, "BACK", [-800, -420, 0], handler=(manager, "BackToCarsButton")), "L", 24)
     map_unlocked, map_unlocked_pivot, map_unlocked_bg, map_unlocked_vortex = celebration(
         "MapUnlocked", screen, "MAP UNLOCKED")
     button("CloseButton", map_unlocked_pivot, "OK", [0, -200, 0]).add(
@@ -631,7 +657,8 @@ def build():
     premium_enabled_settings = label("PremiumEnabledSettings", settings, "PREMIUM", [0, -440, 0], active=False)
 
     daily = panel("DailyRewardsParent", screen)
-    back = button("BackButton", screen, "BACK", [-800, 460, 0], active=False, handler=(manager, "BackButton"))
+    back = pin(button("BackButton", screen, "BACK", [-800, 460, 0], active=False,
+                      handler=(manager, "BackButton")), "L", 24)
     offer_button = button("ShowOfferButton", cars_menu, "OFFER", [0, 0, 0], active=False,
                           handler=(manager, "ShowOffer"))
 
@@ -714,7 +741,8 @@ def build():
     rendered = Node("RenderedTexture", ui).add("TextureWidget", width=1920, height=1080, depth=-10)
     fade_start = panel("FadeStart", ui, fade=False).add(
         "AlphaTween", **{"from": 1, "to": 0, "duration": 1.0})
-    fade_start.add("Widget", color=[0, 0, 0, 1], width=1920, height=1080, depth=100)
+    # The loading card's colour, lifting off the garage: the window is never black at start.
+    fade_start.add("Widget", color=[0.09, 0.1, 0.13, 1], width=4000, height=3000, depth=100)
     fade_loading = panel("FadeLoading", ui, fade=False).add(
         "AlphaTween", **{"from": 1, "to": 0, "duration": 0.5})
     fade_loading.add("Widget", color=[0, 0, 0, 1], width=1920, height=1080, depth=100)
@@ -745,8 +773,8 @@ def build():
     roots.append(calendar)
     day_rows = {kind: Node(kind, calendar_views) for kind in ("Take", "Done", "NextDay")}
     for n in range(7):
-        at = [-720 + 240 * n, 0, 0]
-        take = button(str(n), day_rows["Take"], f"DAY {n + 1}", at, active=False)
+        at = [-588 + 196 * n, 0, 0]
+        take = button(str(n), day_rows["Take"], f"DAY {n + 1}", at, 180, active=False)
         take.components[-1]["fields"] = {"onClick": [
             {"target": calendar.path, "method": "TakeReward", "argKind": "String",
              "stringArg": str(n)}]}

@@ -29,11 +29,16 @@ def shop_button(name, parent, text, position, shop, method, width=260, height=90
 def build():
     # The root's children are named from the root, so their paths leave the root out.
     shop = Node("Shop")
-    close = Node("CloseMarket", None, True, [860, 470, 0])
+    # Top right of the packs, inside even a 4:3 screen.
+    close = Node("CloseMarket", None, True, [600, 440, 0])
     close.add("Sprite", spriteName="CloseMarket", width=90, height=90, hitBox=True)
     close.add("CloseMarketButton")
     close.add("Button")  # the click's "OnClick" message reaches CloseMarketButton itself
+    label("Caption", close, "X", [0, 0, 0], 40)
     background = Node("Background", None, False).add("Widget", width=1920, height=1080, depth=-10)
+    # The garage or city behind, dimmed; it takes the touches that miss the shop's own buttons.
+    dim = Node("Dim").add("Sprite", spriteName="dim", color=[0.05, 0.06, 0.08, 0.75], width=4000,
+                          height=3000, depth=-20, hitBox=True)
 
     wallet = Node("Wallet", shop, position=[0, 420, 0])
     cash_label = label("CashLabel", wallet, "0", [-200, 0, 0])
@@ -49,16 +54,21 @@ def build():
                                "AskConfirmation", 560))
 
     not_enough = panel("NotEnoughDiamonds", shop)
+    not_enough.components[0]["fields"]["depth"] = 20
+    Node("Card", not_enough).add("Sprite", spriteName="card", width=1400, height=800, depth=-1)
     not_enough_pivot = Node("Pivot", not_enough).add_raw(POP_IN)
     label("Text", not_enough_pivot, "Not enough diamonds", [0, 40, 0])
     shop_button("Close", not_enough_pivot, "OK", [0, -80, 0], shop, "CloseNotEnoughDiamonds")
 
     confirmation = panel("Confirmation", shop)
+    confirmation.components[0]["fields"]["depth"] = 20
+    Node("Card", confirmation).add("Sprite", spriteName="card", width=1400, height=800, depth=-1)
     confirmation_label = label("Text", confirmation, "", [0, 60, 0])
     shop_button("Yes", confirmation, "YES", [-160, -80, 0], shop, "Confirm")
     shop_button("No", confirmation, "NO", [160, -80, 0], shop, "CloseConfirmation")
 
     completed = panel("TransactionCompleted", shop)
+    completed.components[0]["fields"]["depth"] = 20
     vortex = Node("Vortex", completed).add("Widget", width=600, height=600).add_raw(FADE_IN) \
         .add_raw(POP_IN).add_raw(TURN)
     purchased_cash = Node("PurchasedCash", completed, False, [0, 40, 0])
@@ -118,10 +128,10 @@ def build():
         fields[f"giftDiamondParent{k}"] = p(c["diamond"])
         fields[f"giftCashLabel{k}"] = p(c["cashLabel"], "Label")
         fields[f"giftDiamondLabel{k}"] = p(c["diamondLabel"], "Label")
-    shop.add("Panel", alpha=1).add("ShopManager", **fields)
+    shop.add("Panel", alpha=1, depth=11).add("ShopManager", **fields)  # over the dim backdrop
 
-    root = Node("MarketParent").add("MarketParent").add("Panel", alpha=1).add_raw(FADE_IN)
-    root.children = [background, shop, close]
+    root = Node("MarketParent").add("MarketParent").add("Panel", alpha=1, depth=10).add_raw(FADE_IN)
+    root.children = [dim, background, shop, close]
     return {"kind": "template", "root": root.to_json()}
 
 

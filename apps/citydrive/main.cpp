@@ -8,6 +8,7 @@
 
 #include "apps/citydrive/CheckContent.h"
 #include "apps/citydrive/Display.h"
+#include "apps/citydrive/LoadingCard.h"
 #include "apps/citydrive/ModeLine.h"
 #include "apps/citydrive/Options.h"
 #include "apps/citydrive/PrintPrefs.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     citydrive::CloseDisplay();
     return 2;
   }
+  if (display.window) citydrive::ShowLoadingCard();
   if (!SceneManager::LoadFirstScene(o.scene)) {
     std::fprintf(stderr, "citydrive: the first scene could not be loaded (see the log above)\n");
     citydrive::CloseDisplay();

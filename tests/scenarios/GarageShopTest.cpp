@@ -6,6 +6,10 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "platform/app/Paths.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefsBackend.h"
 #include "platform/ui/HitTest.h"
@@ -122,6 +126,41 @@ TEST_F(GarageShopTest, APackWhoseSaveFailsIsLeftToTheStoreAndThePlayerIsTold) {
             std::string::npos);
   EXPECT_FALSE(TheManager::shopManager->transactionCompletedParent->activeSelf());
   Log::Clear();  // the failed saves' lines
+}
+
+// The bank over the garage, as a player meets it: opened by its button, the garage behind it dimmed
+// and out of reach, and closed again by its close button or by Escape.
+TEST_F(GarageShopTest, TheCloseButtonAndEscapeEachBringBackTheGarageMenu) {
+  MainGarageManager& garage = Open();
+  Runtime::RunSeconds(5, kFrame);  // past the intro, which closes a bank left open
+  ASSERT_EQ(InputBindings::LoadFile((Paths::AssetsDirectory() / "input" / "bindings.json").string()),
+            "");
+  const std::string screen = "UI Root/ScreenRatioPivot/";
+  for (const char* way : {"close button", "escape"}) {
+    SCOPED_TRACE(way);
+    ASSERT_TRUE(GarageWorld::Click(screen + "TopLeftButtons/OpenMarketButton"));
+    ASSERT_TRUE(TheManager::marketParent->activeInHierarchy());
+    EXPECT_EQ(TheManager::marketParent->transform().parent().get(), &garage.uiRootObject->transform())
+        << "drawn and hit under the garage's widget root";
+    EXPECT_FALSE(garage.mainMenuParent->activeSelf());
+    const testing::AssertionResult behind = GarageWorld::Click(screen + "TopLeftButtons/SettingsButton");
+    EXPECT_FALSE(behind);
+    EXPECT_NE(std::string(behind.message()).find("covered by \"UI Root/MarketParent(Clone)/Dim\""),
+              std::string::npos)
+        << behind.message();
+    if (std::string(way) == "escape") {
+      InputScriptLoad keys = ParseInputScriptText(
+          R"({"steps": [{"hold": "escape"}, {"after": 0.1, "release": "escape"}]})");
+      ASSERT_TRUE(keys.script) << keys.error;
+      InputScriptPlayer::Play(std::move(*keys.script));
+      Runtime::RunFrames(12, kFrame);
+    } else {
+      Click("CloseMarket");
+    }
+    Runtime::RunFrames(2, kFrame);
+    EXPECT_FALSE(TheManager::marketParent->activeSelf());
+    EXPECT_TRUE(garage.mainMenuParent->activeSelf());
+  }
 }
 
 }  // namespace game::tests
