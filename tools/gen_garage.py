@@ -432,7 +432,8 @@ def build():
     button("BuyButton", locked, "BUY", [0, -80, 0], handler=(manager, "BuyCar"))
 
     # The car's records, each figure after its caption.
-    dashboard = Node("CarDashboard", cars_menu, position=[-330, -140, 0])
+    # Top right under the wallet, clear of the car and of the left column.
+    dashboard = pin(Node("CarDashboard", cars_menu, position=[0, 330, 0]), "R", 330)
     for k, caption in enumerate(("TOTAL DRIVE", "BEST DRIFT", "BEST JUMP")):
         label(caption.title().replace(" ", "") + "Caption", dashboard, caption, [0, -44 * k, 0], 20)
     total_drive = label("TotalDriveLabel", dashboard, "0", [150, 0, 0], 24)
