@@ -10,6 +10,7 @@
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "garage/EntryPrompts.h"
+#include "garage/FirstRun.h"
 #include "garage/GarageWidgets.h"
 #include "garage/InSceneAds.h"
 #include "garage/InterstitialGate.h"
@@ -268,21 +269,10 @@ void MainGarageManager::CountEntry() {
 }
 
 void MainGarageManager::RunFirstTimeSetup() {
-  SetFirstTimeSettings();
+  game::RunFirstTimeSetup();
   scp = CarTemplates::Stock(CarTemplates::kFallbackCarID);
-  Saved::Set(keys::CurrentCarID, std::string(CarTemplates::kFallbackCarID));
   currentCarID = std::string(CarTemplates::kFallbackCarID);
-  SetCarPrefs();  // before the owned flag: the stock record is only written for a car not owned
-  Saved::Set(keys::CarOwned(CarTemplates::kFallbackCarID), 1);
-  Saved::Set(keys::GameStatus, 1);
   currentGameStatus = 1;
-}
-
-void MainGarageManager::SetFirstTimeSettings() {
-  Saved::Set(keys::CurrentGraphicsLevel, 1);
-  Saved::Set(keys::DistanceUnit, std::string("KM"));
-  Saved::Set(keys::CarViewDistanceMultiplier, 1.0f);
-  Saved::Set(keys::AudioVolume, 0.7f);
 }
 
 void MainGarageManager::TryEntryInterstitial() {

@@ -525,7 +525,6 @@ class MainGarageManager : public Behaviour {
 
  private:
   // Entry steps.
-  void SetFirstTimeSettings();
   void RunFirstTimeSetup();
   void CountEntry();
   void ApplyOptionButtonColors();

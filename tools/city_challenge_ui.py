@@ -56,17 +56,19 @@ def entry(made):
     text(made["winCashLabel"], "0", 48, CASH, 240, 64)
     as_button(made["startEventButton"], "START", [0, -120, 0], 380, 100, 44, ACCENT)
 
+    # The speed camera's card sits low on the left, clear of a starter's card when both show.
     info = as_panel(made["fastEventInfoParent"])
-    place(info, 0, 200)
-    plate("Card", info, [0, 0, 0], 700, 260)
+    info.components[0]["fields"]["depth"] = -1  # under a challenge's own cards
+    place(info, -384, -120)
+    plate("Card", info, [0, 0, 0], 600, 260)
     for k, (name, value, size, color) in enumerate((("fastEventNameLabel", "SPEED CAMERA", 44, ACCENT),
                                                     ("fastEventPurposeLabel", "0", 36, None),
                                                     ("fastEventCashLabel", "0", 36, CASH))):
         reparent(made[name], info, [0, 70 - k * 60, 0])
-        text(made[name], value, size, color, 560, 56)
-    label("LimitCaption", info, "AT LEAST", [-230, 10, 0], 24, 130, 36, GREY)
-    label("RewardCaption", info, "REWARD $", [-230, -50, 0], 24, 130, 36, GREY)
-    close = Node("CloseButton", info, position=[300, 90, 0])
+        text(made[name], value, size, color, 300, 56)
+    label("LimitCaption", info, "AT LEAST", [-200, 10, 0], 24, 130, 36, GREY)
+    label("RewardCaption", info, "REWARD $", [-200, -50, 0], 24, 130, 36, GREY)
+    close = Node("CloseButton", info, position=[250, 90, 0])
     close.add("Sprite", spriteName="CloseButton", width=70, height=70, hitBox=True)
     close.add("Button").add("DisableObjectButton", objectToDisable=info.path)
     caption(close, "X", 32)

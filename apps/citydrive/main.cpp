@@ -8,6 +8,7 @@
 
 #include "apps/citydrive/CheckContent.h"
 #include "apps/citydrive/Display.h"
+#include "apps/citydrive/FirstScene.h"
 #include "apps/citydrive/LoadingCard.h"
 #include "apps/citydrive/ModeLine.h"
 #include "apps/citydrive/Options.h"
@@ -90,8 +91,14 @@ int main(int argc, char** argv) {
     citydrive::CloseDisplay();
     return 2;
   }
+  const citydrive::FirstScene first = citydrive::ChooseFirstScene(o.scene);
+  if (!first.error.empty()) {
+    std::fprintf(stderr, "citydrive: %s\n", first.error.c_str());
+    citydrive::CloseDisplay();
+    return 2;
+  }
   if (display.window) citydrive::ShowLoadingCard();
-  if (!SceneManager::LoadFirstScene(o.scene)) {
+  if (!SceneManager::LoadFirstScene(first.scene)) {
     std::fprintf(stderr, "citydrive: the first scene could not be loaded (see the log above)\n");
     citydrive::CloseDisplay();
     return 1;

@@ -7,9 +7,12 @@
 
 #include "core/SceneLoaderManager.h"
 #include "driving/MenuController.h"
+#include "core/TheManager.h"
 #include "platform/app/Paths.h"
 #include "platform/app/Screen.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/HitTest.h"
@@ -43,7 +46,16 @@ class CityScreensTest : public WindowTest {
     ASSERT_TRUE(SceneManager::LoadScene("SceneLoader"));
     for (int k = 0; k < 10 && SceneManager::GetActiveScene().name() != "Freeroam"; ++k) Frames(1);
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "Freeroam") << Errors();
-    Frames(90);  // past the opening fade
+    Seconds(1.5f);  // past the opening fade
+  }
+
+  // Game time passed in steps of a tenth of a second: fewer frames drawn while a screen waits.
+  static void Seconds(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+      Window::PumpEvents();
+      Runtime::Step(0.1f);
+    }
+    Frames(2);
   }
 
   // Saves the last frame as NAME.png in $CITYDRIVE_SHOTS, when that is set.
@@ -81,7 +93,7 @@ class CityScreensTest : public WindowTest {
 TEST_F(CityScreensTest, TheHudsFiguresAndCaptionsDrawAsTextInTheirRects) {
   EnterCity();
   Keep("city-driving");
-  for (const std::string path :
+  for (const std::string& path :
        {std::string(kHud) + "SpeedGauge/SpeedLabel", std::string(kHud) + "SpeedGauge/UnitLabel",
         std::string(kHud) + "SpeedGauge/GearLabel", std::string(kHud) + "GasButton/Caption",
         std::string(kHud) + "BrakeButton/Caption", std::string(kHud) + "PauseButton/Caption",
@@ -110,6 +122,42 @@ TEST_F(CityScreensTest, ThePausedFrameShowsTheRoadDimmedNotBlack) {
   Frames(5);
   EXPECT_FALSE(game::MenuController::Instance->paused) << "a second Escape resumes";
   EXPECT_EQ(Errors(), "");
+}
+
+// A time trial as the player meets it: the entry card in the starter, the countdown, the timer
+// and gate count while driving, then the results card.
+TEST_F(CityScreensTest, TheChallengeScreensDrawTheirTexts) {
+  EnterCity();
+  game::MenuController& menu = *game::MenuController::Instance;
+  // Into time trial 3's starter, a few metres up the road, and at rest there.
+  Transform& car = game::TheManager::carObject->transform();
+  car.set_position({33, car.position().y, -52});
+  if (auto body = game::TheManager::carObject->GetComponent<RigidBody>()) {
+    body->set_velocity({});
+    body->set_angularVelocity({});
+  }
+  Frames(30);
+  ASSERT_TRUE(menu.eventTriggerParent->activeInHierarchy()) << "the entry card opens";
+  Keep("challenge-entry");
+  const std::string entry = "UI Root/Screen/Challenge/EventTriggerParent/FirstParent/";
+  EXPECT_GT(TextShare(entry + "FirstTitlePivot/EventTitleLabel"), 0.02f);
+  EXPECT_GT(TextShare(entry + "StartEventButton/Caption"), 0.02f);
+  PushClick(WidgetCentre(entry + "StartEventButton"));
+  for (int k = 0; k < 30 && menu.runOutcome != game::MenuController::RunOutcome::Running; ++k)
+    Frames(1);
+  ASSERT_EQ(menu.runOutcome, game::MenuController::RunOutcome::Running);
+  for (int k = 0; k < 5 * 60 && !menu.starterWaitParent->activeInHierarchy(); ++k) Frames(1);
+  Frames(20);  // "3", faded in
+  Keep("challenge-countdown");
+  EXPECT_GT(TextShare("UI Root/Screen/Challenge/StarterWaitParent/StarterWaitLabel"), 0.02f);
+  Seconds(3.5f);
+  Keep("challenge-running");
+  EXPECT_GT(TextShare("UI Root/Screen/Challenge/TimeTrialDashboardParent/TimeTrialTimerLabel"),
+            0.02f);
+  menu.FinishedEvent();  // the run's own end, as the last gate would call it
+  Seconds(8);
+  Keep("challenge-results");
+  EXPECT_TRUE(menu.finishedParent->activeInHierarchy());
 }
 
 }  // namespace
