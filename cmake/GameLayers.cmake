@@ -1,0 +1,64 @@
+# The game's folders and the folders each one links directly. A folder includes and calls only
+# platform/, itself and what lies below it (the closure of these lists); a call that must run
+# upward goes through a seam the lower folder owns (docs/architecture.md, "Layers").
+# Read by Game.cmake (the libraries) and CheckIncludes.cmake (the include check).
+set(CITYDRIVE_GAME_DIRS core services challenges online driving garage customisation lapRace)
+set(CITYDRIVE_LINKS_core "")
+set(CITYDRIVE_LINKS_services core)
+set(CITYDRIVE_LINKS_challenges services)
+set(CITYDRIVE_LINKS_online challenges)
+set(CITYDRIVE_LINKS_driving online)
+set(CITYDRIVE_LINKS_garage driving)
+set(CITYDRIVE_LINKS_customisation garage)
+set(CITYDRIVE_LINKS_lapRace core)
+
+# Upward includes that are still to move behind a seam, as "file:header". The check lets exactly
+# these through, and their folders link upward until the list is empty.
+set(CITYDRIVE_UPWARD_INCLUDES
+  challenges/CheckpointCourse.cpp:driving/GamePlayManager.h
+  challenges/CheckpointCourse.cpp:driving/MenuController.h
+  challenges/EventIcons.cpp:driving/TriggerData.h
+  challenges/TimerObject.cpp:driving/MenuController.h
+  driving/GamePlayManager.cpp:garage/InterstitialGate.h
+  driving/MenuControllerPause.cpp:garage/InterstitialGate.h
+  garage/GarageComponents.cpp:customisation/PartSelector.h
+  garage/GarageComponents.cpp:customisation/TuningColorSetter.h
+  garage/GarageComponents.cpp:customisation/TuningStanceSetter.h
+  garage/MainGarageFields.cpp:customisation/TuningColorSetter.h
+  garage/MainGarageFields.cpp:customisation/TuningStanceSetter.h
+  online/AIController.cpp:driving/GamePlayManager.h
+  online/AIController.cpp:driving/MenuController.h
+  online/NetworkCarBuilder.cpp:driving/CarCollision.h
+  online/NetworkCarBuilder.cpp:driving/GamePlayManager.h
+  online/NetworkCarBuilder.cpp:driving/Props.h
+  online/OnlineCarComponents.cpp:driving/GamePlayManager.h
+  online/OnlineCarManager.cpp:driving/GamePlayManager.h
+  online/OnlineSessionManager.cpp:driving/GamePlayManager.h
+  online/OnlineSessionManagerSeats.cpp:driving/GamePlayManager.h
+  online/TheManagerOnline.cpp:driving/GamePlayManager.h
+  services/Advertisements.cpp:driving/MenuController.h
+  services/Advertisements.cpp:garage/MainGarageManager.h
+  services/CarOffer.cpp:driving/CarCollision.h
+  services/CarOffer.cpp:garage/MainGarageManager.h
+  services/DailyRewards.cpp:garage/MainGarageManager.h
+  services/IAPManager.cpp:garage/MainGarageManager.h
+  services/PurchaseGrant.cpp:driving/MenuController.h
+  services/PurchaseGrant.cpp:garage/MainGarageManager.h
+  services/PurchaseGrant.cpp:garage/StockCarRecord.h
+  services/ShopManager.cpp:driving/MenuController.h
+  services/ShopManager.cpp:garage/MainGarageManager.h
+)
+
+# Everything below DIR, into OUT.
+function(citydrive_below dir out)
+  set(result "")
+  set(todo ${CITYDRIVE_LINKS_${dir}})
+  while(todo)
+    list(POP_FRONT todo next)
+    if(NOT next IN_LIST result)
+      list(APPEND result ${next})
+      list(APPEND todo ${CITYDRIVE_LINKS_${next}})
+    endif()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
