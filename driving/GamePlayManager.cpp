@@ -283,6 +283,12 @@ void GamePlayManager::AddCarForUIOnline(int TotalPlayerCount) {
   }
 }
 
+void GamePlayManager::NameSeatForUIOnline(int seat, const std::string& name) {
+  if (seat < 0 || seat >= int(onlineCarsImg.size()) || !onlineCarsImg[seat].carIMG) return;
+  if (const auto caption = onlineCarsImg[seat].carIMG->GetComponentInChildren<Label>(true))
+    caption->text = name;
+}
+
 int GamePlayManager::roundInt(int cash) const {
   cash = std::clamp(cash, 10, std::max(10, TheManager::desiredCashBet() * 10));
   const int step = cash < 1000 ? 10 : 100;

@@ -89,6 +89,8 @@ class GamePlayManager : public Behaviour {
   void UpdateToCloudM();
   void OnlineEventSelect();
   void AddCarForUIOnline(int TotalPlayerCount);
+  // Writes who sits in a seat of the waiting room on its row (the row's caption under carIMG).
+  void NameSeatForUIOnline(int seat, const std::string& name);
   int roundInt(int cash) const;
   void WaitCounterForOnline(int Time);
 

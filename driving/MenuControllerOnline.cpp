@@ -46,7 +46,8 @@ void MenuController::StartOnlineEvent() {
   OpenEventStart();
 
   if (TheManager::eventTypeOnline == EventTypeOnline::FreeRoam) {
-    Show(OnlineLoadingPanel, false);
+    // The waiting card stays while the computer cars take their seats; the free-roam start
+    // closes it with its backdrop when the player gets the car.
     StartCoroutine(StartFreeRoamOnline());
   } else {
     const std::string type = eventPropertiesOnline ? eventPropertiesOnline->eventType : "";

@@ -1,6 +1,7 @@
 #include "online/OnlineCarManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/PersistentInstance.h"
 #include "core/TheManager.h"
@@ -9,10 +10,10 @@
 #include "online/OnlineSessionManager.h"
 #include "online/TheManagerOnline.h"
 #include "platform/app/Log.h"
-#include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/rooms/NetworkObjects.h"
 #include "platform/runtime/Routine.h"
+#include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Methods.h"
 #include "platform/scene/World.h"
@@ -249,22 +250,34 @@ void OnlineCarManager::NOSInput(bool pressing, float extraNos) {
 
 // ---- Waiting room -----------------------------------------------------------------------------
 
+std::string OnlineCarManager::SeatName(int seat) const {
+  const Cars& car = _carList[std::size_t(seat)];
+  if (!car.isBot && car.userId == LocalUserId()) return "YOU";
+  if (car.carTransform)
+    if (const auto online = car.carTransform->gameObject().GetComponent<TheManagerOnline>())
+      if (!online->_userName.empty()) return online->_userName;
+  return "PLAYER " + std::to_string(seat + 1);
+}
+
 Routine OnlineCarManager::UICarCounter() {
   for (;;) {
     // The manager outlives the city, so each city reached online counts its own seats.
     while (!GamePlayManager::Instance || GamePlayManager::Instance.get() == countedCity_.get())
-      co_await Wait(1);
+      co_await WaitRealtime(0.25f);
     const Ref<GamePlayManager> city = GamePlayManager::Instance;
     countedCity_ = city;
     if (!TheManager::onlineMode) continue;  // no waiting room offline
-    const bool onlyBot = !OnlineSessionManager::Instance || OnlineSessionManager::Instance->onlyBot;
+    // The panel says what the room holds: a seat is taken once a car sits in it (the player's
+    // own first), and the clock shows what is left of the wait for players.
     UICarVal = 0;
-    co_await Wait(Random::Range(0.2f, 1.0f));
-    while (city && UICarVal < kMaxCars) {
-      ++UICarVal;
+    while (city && TheManager::onlineMode) {
+      UICarVal = std::min(GetCarCount(), kMaxCars);
       city->AddCarForUIOnline(UICarVal);
+      for (int seat = 0; seat < UICarVal; ++seat) city->NameSeatForUIOnline(seat, SeatName(seat));
+      const OnlineSessionManager* session = OnlineSessionManager::Instance.get();
+      city->WaitCounterForOnline(session ? session->WaitSecondsLeft() : 0);
       if (UICarVal == kMaxCars) break;
-      co_await Wait(onlyBot ? Random::Range(0.2f, 1.0f) : Random::Range(2.0f, 4.0f));
+      co_await WaitRealtime(0.25f);
     }
   }
 }

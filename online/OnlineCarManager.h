@@ -72,8 +72,11 @@ class OnlineCarManager : public Behaviour, public platform::rooms::RoomCallbacks
   void HandBrakeInput(bool pressing);
   void NOSInput(bool pressing, float extraNos);
 
-  // Counts the waiting room's seats once in each city reached online.
+  // Shows the waiting room's seats as cars take them and the wait's seconds left, in each city
+  // reached online.
   Routine UICarCounter();
+  // Who the waiting room shows in a seat of the list: "YOU", a car's name, or its seat number.
+  std::string SeatName(int seat) const;
 
   // Another client's car appeared in the room.
   void OnObjectCreated(const platform::rooms::NetworkObject& object) override;

@@ -1,5 +1,7 @@
 #include "online/OnlineSessionManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "core/GameSettings.h"
@@ -17,6 +19,7 @@
 #include "platform/math/Random.h"
 #include "platform/rooms/NetworkObjects.h"
 #include "platform/rooms/RoomService.h"
+#include "platform/runtime/Time.h"
 #include "platform/scene/Methods.h"
 #include "platform/scene/World.h"
 #include "services/AnalyticsManager.h"
@@ -225,6 +228,7 @@ void OnlineSessionManager::FreeroamLoaded() {
   if (!connectServer) CancelMultiplayer();
   if (OnlineCarManager::Instance) OnlineCarManager::Instance->CityLoaded();
   SetReady();
+  waitEndsAt = Time::unscaledTime() + float(maxWaitTime);
   const RoomClient& client = Client();
   if (connectServer && client.IsMaster()) waitingBotCarsRoutine = StartCoroutine(WaitingBotCars());
   // A selection and a start that arrived before the city was there (a joiner's buffered calls)
@@ -377,5 +381,10 @@ std::vector<const OnlineSessionManager::RoomPlayer*> OnlineSessionManager::GetPl
 }
 
 int OnlineSessionManager::GetPlayerCount() const { return Client().PlayerCount() - 1; }
+
+int OnlineSessionManager::WaitSecondsLeft() const {
+  if (gameStarted) return 0;
+  return std::max(0, int(std::ceil(waitEndsAt - Time::unscaledTime())));
+}
 
 }  // namespace game

@@ -48,6 +48,7 @@ class OnlineSessionManager : public Behaviour, public platform::rooms::RoomCallb
   bool connectedServer = false;
   bool onlyBot = true;  // one human per room, computer cars in the other seats
   int maxWaitTime = 0;  // seconds the master waits for players
+  float waitEndsAt = 0;  // unscaled time the wait for players runs out, from the city's opening
   Ref<platform::rooms::NetworkView> _networkView;
   RoutineHandle checkSeatsCor, waitingBotCarsRoutine;
 
@@ -76,6 +77,10 @@ class OnlineSessionManager : public Behaviour, public platform::rooms::RoomCallb
   static Ref<GameObject> SpawnBotCar(Transform& seat, int carIndex);
   // The car id of a computer car index: 1 to 6 name six models, every other index the starter.
   static std::string BotCarID(int carIndex);
+
+  // Whole seconds left of the wait for players (the master's own; a joiner's estimate), never
+  // below 0; 0 once the event is selected.
+  int WaitSecondsLeft() const;
 
   const RoomPlayer* GetPlayer(const std::string& userID) const;
   std::vector<const RoomPlayer*> GetPlayersInTheRoom() const;

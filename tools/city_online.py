@@ -1,9 +1,12 @@
 """Online play in the city: the online event courses by level and variant, the records the room's
-event starts from, the free-roam seats of a room and the waiting panel's seat rows.
+event starts from, the free-roam seats of a room, the waiting card and its backdrop camera.
 
 Called from tools/gen_city.py: `extend(...)` adds to the scene, `resources()` to its templates.
 """
+from city_hud import ACCENT, CASH, caption, label, plate
 from gen_garage import Node  # noqa: E402  (shared helper)
+
+GREY = [0.8, 0.85, 0.9, 1]
 
 LEVELS = 4    # online levels 0..3
 VARIANTS = 3  # course variants 0..2 of each level
@@ -21,13 +24,14 @@ CITY_SOUTH = -165  # the city ground's southern edge; its northern one is at +16
 
 
 def course_place(kind, level, variant):
-    """Each kind's courses run up their own streets, a level a little further along. The drag
+    """Each kind's courses run up the middle of their own streets, a level a little further
+    along, so every seat of the grid stands on the road clear of the blocks beside it. The drag
     strip, the longest, starts near the southern edge so that the cars can stop on the ground
     past its finish."""
     street = {"TimeTrial": 0, "DriftExtreme": 2, "DragRace": 4}[kind] + variant % 2
     if kind == "DragRace":
-        return [STREETS[street] - 3, 0.3, CITY_SOUTH + 20 + 4 * level + 2 * variant]
-    return [STREETS[street] - 3, 0.3, -120 + 10 * level + 5 * variant]
+        return [STREETS[street], 0.3, CITY_SOUTH + 20 + 4 * level + 2 * variant]
+    return [STREETS[street], 0.3, -120 + 10 * level + 5 * variant]
 
 
 def course(kind, level, variant):
@@ -44,9 +48,10 @@ def course(kind, level, variant):
         names.append(gate.path[len(root.name) + 1:])
     path = Node("Path", root).add("SplinePath", resolution=4)
     Node("Cart", path).add("SplineCart", path=path.path[len(root.name) + 1:], speed=0)
-    for name, pos in (("StartCrowdLeft", [-8, 0, 2]), ("StartCrowdRight", [8, 0, 2]),
-                      ("FinishCrowdLeft", [-8, 0, gap * gates]),
-                      ("FinishCrowdRight", [8, 0, gap * gates])):
+    # The crowds stand on the pavements either side.
+    for name, pos in (("StartCrowdLeft", [-5, 0, 2]), ("StartCrowdRight", [5, 0, 2]),
+                      ("FinishCrowdLeft", [-5, 0, gap * gates]),
+                      ("FinishCrowdRight", [5, 0, gap * gates])):
         Node(name, root, position=pos)
     record = dict(eventType=event_type, eventNo=str(variant), eventName="Online" + event_type,
                   cashReward=cash * (level + 1), time=seconds + 10 * level, lap=0, online=True)
@@ -82,27 +87,45 @@ def resources(checkpoint_marker):
 
 
 def waiting_rows(panel, manager):
-    """Four seat rows on the waiting panel, red until the room fills them, and its cancel."""
+    """The waiting card: four seats, each READY under its driver's name once a car takes it
+    (searching until then; the player's own first), the seconds left of the wait, and CANCEL.
+    The card dims nothing itself: the frozen frame's veil lies under it."""
+    plate("Card", panel, [0, 0, 0], 1100, 640, depth=-2)
+    label("Title", panel, "FINDING PLAYERS", [0, 245, 0], 56, 760, 80, ACCENT)
     rows = []
     for k in range(SEATS):
-        row = Node("Seat%d" % k, panel, position=[-270 + 180 * k, 40, 0])
-        car = Node("Car", row).add("Sprite", spriteName="OnlineCar", width=140, height=80,
-                                   color=[1, 0.2, 0.2, 1])
-        accepted = Node("Accepted", row, active=False, position=[0, -70, 0]).add(
-            "Label", text="READY", fontSize=24, width=140, height=40)
-        waiting = Node("NotAccepted", row, position=[0, -70, 0]).add(
-            "Label", text="WAITING", fontSize=24, width=140, height=40)
+        seat = Node("Seat%d" % k, panel, position=[-390 + 260 * k, 40, 0])
+        plate("Plate", seat, [0, 0, 0], 230, 200)
+        # The light over the seat turns green as a car sits in (the counter tints it).
+        car = Node("Car", seat, position=[0, 80, 0]).add(
+            "Sprite", spriteName="OnlineCar", width=190, height=12, color=[0.4, 0.42, 0.46, 1])
+        label("Name", car, "YOU" if k == 0 else "", [0, -50, 0], 34, 210, 48)
+        accepted = label("Accepted", seat, "READY", [0, -50, 0], 30, 210, 44, CASH)
+        accepted.active = False
+        waiting = label("NotAccepted", seat, "SEARCHING...", [0, -50, 0], 26, 210, 44, GREY)
         rows.append({"carIMG": car.path, "freeOnlineAccepted": accepted.path,
                      "freeOnlineNotAccepted": waiting.path})
-    Node("Title", panel, position=[0, 160, 0]).add(
-        "Label", text="WAITING FOR PLAYERS", fontSize=40, width=600, height=60)
-    wait = Node("WaitValue", panel, position=[0, -100, 0])
-    Node("Text", wait).add("Label", text="Est. Time : 5", fontSize=28, width=300, height=40)
-    cancel = Node("CancelButton", panel, position=[0, -200, 0])
-    cancel.add("Sprite", spriteName="CancelButton", width=220, height=80, hitBox=True)
+    wait = Node("WaitValue", panel, position=[0, -140, 0])
+    label("Text", wait, "Est. Time : 5", [0, 0, 0], 36, 500, 54)
+    cancel = Node("CancelButton", panel, position=[0, -240, 0])
+    cancel.add("Sprite", spriteName="CancelButton", width=280, height=84, hitBox=True)
     cancel.add("Button", onClick=[{"target": manager.path, "method": "CancelMultiplayerButton"}])
-    Node("Caption", cancel).add("Label", text="CANCEL", fontSize=28, width=220, height=60)
+    caption(cancel, "CANCEL", 36)
     return rows, wait
+
+
+def backdrop_camera(roots, camera):
+    """The waiting room's backdrop: the online blur camera in the world, looking down the street
+    at the player's car where the city builds it, so the card dims the city, not a black frame.
+    Called before the controller's fields take their paths."""
+    holder = Node("OnlineWaitingView")
+    camera.parent.children.remove(camera)
+    camera.parent = holder
+    holder.children.append(camera)
+    camera.position = [32.5, 14, -128]
+    camera.rotation = [28, 0, 0]
+    camera.add("Camera", fieldOfView=60)
+    roots.append(holder)
 
 
 def extend(roots, ui, manager, gameplay):

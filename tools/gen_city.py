@@ -814,6 +814,7 @@ def build():
     ui = build_ui(roots, manager, refs)
     city_parkour.dress_ui(sys.modules[__name__], ui, manager)
     hud_refs = city_hud.dress(ui, manager, refs["hudButtons"])
+    city_online.backdrop_camera(roots, ui["onlineBlurCamera"])
     # Every button clicks (the camera button plays its own); paths taken once the HUD is laid out.
     clicks = ui["clickAudioSource"]
     clicks.add("ButtonClickSound", source=clicks.path, clip={"asset": "Audios/GeneralClick"},

@@ -12,6 +12,7 @@
 #include "online/TheManagerOnline.h"
 #include "platform/input/Input.h"
 #include "platform/input/WidgetPress.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/TextMesh.h"
 #include "platform/rooms/RoomService.h"
@@ -155,14 +156,30 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
   MenuController& menu = *MenuController::Instance;
   EXPECT_TRUE(menu.OnlineLoadingPanel->activeSelf());
 
-  // The seat rows fill while the master waits; the event is chosen after 5 s.
-  ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->UICarVal == 4; }, 6));
+  // The seat rows show the room as it is: the player alone while the master's wait counts down,
+  // then each computer car as it takes its seat once the event is chosen after 5 s.
   const auto& rows = GamePlayManager::Instance->onlineCarsImg;
   ASSERT_EQ(rows.size(), 4u);
+  const auto waitText = [] {
+    return GamePlayManager::Instance->OnlineWaitValue->GetComponentInChildren<Label>(true)->text;
+  };
+  ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->UICarVal == 1; }, 1));
+  EXPECT_TRUE(rows[0].freeOnlineAccepted->gameObject().activeSelf());
+  EXPECT_FALSE(rows[1].freeOnlineAccepted->gameObject().activeSelf()) << "a seat nobody took";
+  EXPECT_TRUE(rows[1].freeOnlineNotAccepted->gameObject().activeSelf());
+  const std::string early = waitText();
+  StepUntil([] { return false; }, 2);
+  EXPECT_NE(waitText(), early) << "the wait's clock runs";
+  EXPECT_EQ(OnlineCarManager::Instance->UICarVal, 1);
+  ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->UICarVal == 4; }, 9));
+  EXPECT_EQ(waitText(), "Est. Time : 0");
+  EXPECT_TRUE(menu.OnlineLoadingPanel->activeSelf()) << "the full room is shown before the drive";
   for (const OnlineCars& row : rows) {
     EXPECT_EQ(row.carIMG->GetComponent<Sprite>()->color, Color(0, 1, 0, 1));
     EXPECT_TRUE(row.freeOnlineAccepted->gameObject().activeSelf());
+    EXPECT_FALSE(row.carIMG->GetComponentInChildren<Label>(true)->text.empty());
   }
+  EXPECT_EQ(rows[0].carIMG->GetComponentInChildren<Label>(true)->text, "YOU");
   ASSERT_TRUE(StepUntil([] { return OnlineSessionManager::Instance->gameStarted; }, 6));
   ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->GetCarCount() == 4; }, 3));
   const auto& seats = GamePlayManager::Instance->freeOnlinePosList;
@@ -222,15 +239,28 @@ TEST_F(OnlineRoomScenarioTest, EachEventKindRunsToItsFinishWithTheComputerCars) 
     ASSERT_TRUE(WidgetPress::Send(std::string(kOnlinePanel) + c.button, WidgetAction::Click));
     ASSERT_TRUE(StepUntil([] { return InCity(); }, 5)) << Errors();
     MenuController& menu = *MenuController::Instance;
-    // Each online city shows its seats filling, not only the first one of the run.
+    // Each online city shows its seats filling, not only the first one of the run: the last
+    // one once the computer cars sit in after the wait.
     ASSERT_TRUE(StepUntil(
         [] {
           const OnlineCars& last = GamePlayManager::Instance->onlineCarsImg.back();
           return last.freeOnlineAccepted->gameObject().activeSelf();
         },
-        6));
+        10));
     ASSERT_TRUE(StepUntil([&] { return bool(menu.*c.course); }, 9)) << Errors();
     EXPECT_EQ(menu.currentDashboardTitleLabel->text, c.title);
+    // Every seat of the grid stands on the road with room beside a car: a car started against
+    // a block is turned off its line at the launch (a drag car then drifts into the next lane).
+    const Ref<Transform> grid = GamePlayManager::Instance->carStartPositionOnline;
+    ASSERT_TRUE(grid);
+    for (int k = 0; k < grid->childCount(); ++k) {
+      const Ref<Transform> seat = grid->GetChild(k);
+      for (const Vector3 side : {seat->right(), -seat->right()})
+        for (const RaycastHit& hit :
+             Physics::RaycastAll(seat->position() + Vector3::up * 0.8f, side, 1.5f,
+                                 Layers::kDefaultRaycast, QueryTriggers::Ignore))
+          EXPECT_TRUE(hit.rigidbody) << "seat " << k << " stands against " << hit.gameObject->name();
+    }
     ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->GetCarCount() == 4; }, 4));
     ASSERT_TRUE(StepUntil([] { return TheManager::vehicleController->canControl; }, 10));
 
