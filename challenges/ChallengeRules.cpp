@@ -17,22 +17,6 @@ float ProgressShare(float points, float required) {
   return Mathf::Clamp01(points / required);
 }
 
-const char* EntryTitle(std::string_view eventType) {
-  if (eventType == "TimeTrial") return "TIME TRIAL";
-  if (eventType == "StreetShow") return "STREET-X";
-  if (eventType == "Parkour") return "PARKOUR";
-  if (eventType == "DriftExtreme") return "DRIFT-X";
-  return nullptr;
-}
-
-const char* DashboardTitle(std::string_view eventType) {
-  if (eventType == "TimeTrial") return "TIME TRIAL";
-  if (eventType == "Parkour") return "PARKOUR CHALLENGE";
-  if (eventType == "StreetShow") return "SMASH-X";
-  if (eventType == "DriftExtreme") return "DRIFT-X";
-  return nullptr;
-}
-
 std::string TimerText(float seconds) {
   if (!(seconds > 0)) return "00:00:00";
   const double t = seconds;

@@ -1,16 +1,11 @@
 #pragma once
-// The challenge rules that need no scene: titles, the timer's text, online shares and levels,
-// the speed label and the interstitial gates of the exits.
+// The challenge rules that need no scene: the timer's text, online shares and levels, the speed
+// label and the interstitial gates of the exits (the titles are each kind's, ChallengeKind.h).
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace game {
 
-// The entry panel's title of a kind; none for a kind the panel has no title for.
-const char* EntryTitle(std::string_view eventType);
-// The challenge dashboard's title of a kind; none for a kind StartEvent starts nothing for.
-const char* DashboardTitle(std::string_view eventType);
 // "mm:ss:hh" of the time left; "00:00:00" at or below 0.
 std::string TimerText(float seconds);
 // An online reward shared by finishing place (1 the first): integer division.

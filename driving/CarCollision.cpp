@@ -1,6 +1,7 @@
 // The car's ground tracking and its trigger dispatch.
 #include "driving/CarCollision.h"
 
+#include "challenges/ChallengeKind.h"
 #include "core/TheManager.h"
 #include "driving/MenuController.h"
 #include "driving/Props.h"
@@ -203,10 +204,9 @@ void CarCollision::OnTriggerEnter(Collider& other) {
   } else if (o.CompareTag("ShopTrigger")) {
     menu->ShopTrigger(o.name(), true);
   } else if (o.CompareTag("event")) {
-    menu->eventProperties = o.GetComponent<EventProperties>();
-    if (menu->eventProperties && menu->eventProperties->eventName == "FreeMoney")
-      menu->ShowAdEvent(menu->eventProperties);
-    else
+    const Ref<EventProperties> record = o.GetComponent<EventProperties>();
+    menu->eventProperties = record;
+    if (!record || !ChallengeKindNamed(record->eventName).EnterStarter(*menu, record))
       menu->ActivateEventTriggerParent();
   } else if (o.CompareTag("speedCamera")) {
     menu->eventProperties = o.GetComponent<EventProperties>();

@@ -39,6 +39,11 @@ std::vector<Ref<GameObject>> CourseGates(const Ref<GameObject>& course) {
   return keeper ? keeper->checkpoints : std::vector<Ref<GameObject>>{};
 }
 
+void DestroyAndForget(Ref<GameObject>& object) {
+  if (object) Destroy(object);
+  object = {};
+}
+
 void SetDriftFriction(bool on) {
   TheManager::driftExtremeMode = on;
   TheManager::driftMode = on;

@@ -17,6 +17,8 @@ void TurnCameraTo(const Quaternion& rotation);
 Ref<GameObject> Marker(Ref<GameObject>& marker, const char* path, float scale);
 // The gate list of a course root's CheckPointKeeper; empty without one.
 std::vector<Ref<GameObject>> CourseGates(const Ref<GameObject>& course);
+// The object destroyed, when there is one, and the reference cleared.
+void DestroyAndForget(Ref<GameObject>& object);
 // Both drift switches of the hub and the player's car at once, the wheels re-gripped for them.
 void SetDriftFriction(bool on);
 

@@ -7,6 +7,7 @@
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
 #include "driving/CarCrashReport.h"
+#include "driving/ChallengeKinds.h"
 #include "driving/Controls.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -86,6 +87,7 @@ void RegisterDrivingComponents() {
   REGISTER_COMPONENT(FenceMeshMerge);
   REGISTER_COMPONENT(InspectorSearchTest);
   RegisterChallengeComponents();
+  RegisterChallengeKinds();
   RegisterOnlineComponents();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "challenges/ChallengeKind.h"
 #include "core/AdvertClock.h"
 #include "core/CarKeeper.h"
 #include "core/CloudSaving.h"
@@ -123,10 +124,10 @@ void GamePlayManager::RewardedPromptCounter() {
 
 void GamePlayManager::EventStarter() {
   TheManager::currentEventParent = eventsParent;
-  for (const StarterKind& kind : kStarterKinds) {
-    for (int i = 0; i < kind.count; ++i) {
-      const int level = Saved::Get(keys::ChallengeLevel(kind.kind, std::to_string(i)));
-      const std::string path = StarterPath(level, kind.kind, i);
+  for (const ChallengeKind* kind : ChallengeKinds()) {
+    for (int i = 0; i < kind->starterSlots(); ++i) {
+      const int level = Saved::Get(keys::ChallengeLevel(kind->name(), std::to_string(i)));
+      const std::string path = StarterPath(level, kind->name(), i);
       if (!Resources::Exists(path)) {
         Log::Debug("no challenge starter at " + path);  // that challenge is done or not made
         continue;

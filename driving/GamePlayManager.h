@@ -40,15 +40,7 @@ class GamePlayManager : public Behaviour {
  public:
   static inline Ref<GamePlayManager> Instance;
 
-  // The challenge starter slots, in placing order: kind and number of starters.
-  struct StarterKind {
-    std::string_view kind;
-    int count;
-  };
-  static constexpr StarterKind kStarterKinds[] = {
-      {"TimeTrial", 7}, {"Parkour", 5},    {"SpeedCamera", 10}, {"DriftExtreme", 4},
-      {"JumpX", 7},     {"StreetShow", 5}};
-  // "Events/EventStarters/{level}/{kind}/{i}".
+  // "Events/EventStarters/{level}/{kind}/{i}"; each kind's starter slots are its own.
   static std::string StarterPath(int level, std::string_view kind, int i);
   // Far clip plane of a graphics level (0, 1, 2); 0 for any other level.
   static float FarClipForLevel(int level);

@@ -51,6 +51,7 @@ struct ScoreTitle {
   Color color;
 };
 
+class ChallengeKind;
 class CheckpointRotator;
 class GamePlayManager;
 class SceneOpenerButton;
@@ -514,8 +515,17 @@ class MenuController : public Behaviour {
   Routine CountDownChallenge();
   // The time trial and the set-up steps the modes share (MenuControllerChallengeTimeTrial.cpp)
   Routine StartTimeTrial(bool online);
-  // The course (MenuControllerChallengeCourse.cpp)
+  // The course (MenuControllerChallengeCourse.cpp): a gate reached goes to the running kind's
+  // gate rule, which moves the marker on (AdvanceGate, writing the counter), finishes
+  // (FinishAtGate) or judges a points run at its last gate (JudgePointsAtGate).
   void MoveCheckpointCollider();
+  void AdvanceGate(const Ref<Label>& counter);
+  void FinishAtGate();
+  void JudgePointsAtGate(bool lastGate);
+  // The kind of the running challenge: online the room's record, offline the run's copy.
+  const ChallengeKind& RunKind() const;
+  // The run ends once (true the first time); what every end stops.
+  bool EndRun(RunOutcome outcome);
   // Finish, save and levels (MenuControllerChallengeFinish.cpp)
   void FinishedEvent();
   void FailedEvent();
@@ -565,6 +575,8 @@ class MenuController : public Behaviour {
   // Drift extreme (MenuControllerDriftExtreme.cpp): the timed and the gate variant.
   Routine StartDriftExtreme(bool online);
   void SetDriftExtremeDashboard();
+  // A won drift or drag run: normal friction, its boost and wrong-way arrow gone.
+  void EndPointsRun();
   void CollidedCar();
   Routine LostDrift();
   // Speed cameras and jump ramps (MenuControllerSpeedCamera.cpp). The trigger dispatch calls
@@ -661,11 +673,10 @@ class MenuController : public Behaviour {
   void AddExtraTime();
   void StreetShowHit(int point);
   void ReceiveShadowsOnly(GameObject& course);  // every mesh under it receives and casts none
-  // Challenges: the run ends once (true the first time); what every end stops.
-  bool EndRun(RunOutcome outcome);
   void StopRunClocks();
-  // The start steps every challenge shares, offline and online.
+  // The start steps every challenge shares, offline and online, and the kind's title and set-up.
   void OpenEventStart();
+  void StartSetUp(const ChallengeKind& kind, bool online, bool gateCourse);
   void HideStartersAndHud(const Ref<GameObject>& dashboard);
   void AreaRayCast();       // the map area under the car is loaded
   void BillboardInFront();  // the advert board 12 units ahead, facing the car

@@ -4,6 +4,7 @@
 // wrapper, which routes each outcome back to a handler here by its reward type.
 #include <algorithm>
 
+#include "challenges/ChallengeKind.h"
 #include "challenges/EventStatus.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
@@ -274,8 +275,8 @@ void MenuController::HandleShowResultDoubleCash(Result result) {
     Log::Debug("!!!!! Result : " + name);
     return;
   }
-  // A jump challenge's reward is its distance score, not a cash sum to double.
-  if (result != Result::Finished || !eventProperties || eventProperties->eventType == "JumpX")
+  if (result != Result::Finished || !eventProperties ||
+      !ChallengeKindNamed(eventProperties->eventType).doublesReward())
     return;
   Saved::Add(keys::Cash, eventProperties->cashReward);
   RewardedButtonsAfterVideo(false);

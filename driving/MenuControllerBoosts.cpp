@@ -1,6 +1,7 @@
 // The challenge boosts, one diamond each: extra time (time trial, street show), the parkour
 // skip to the next gate and double drift points for 10 s. Without a diamond the shop opens and
 // nothing is given or taken; outside a running challenge a boost does nothing.
+#include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/SliderDecreaseValueOverTime.h"
 #include "challenges/TimerObject.h"
@@ -46,7 +47,8 @@ void MenuController::ExtraTime() { AddExtraTime(); }
 void MenuController::ExtraTimeSmash() { AddExtraTime(); }
 
 void MenuController::NextParkourCheckpoint() {
-  if (runOutcome != RunOutcome::Running || runEvent.eventType != "Parkour" || checkpoints.empty())
+  if (runOutcome != RunOutcome::Running || RunKind().boost() != ChallengeKind::Boost::GateSkip ||
+      checkpoints.empty())
     return;
   if (!HasBoostDiamond()) return;
   MoveCheckpointCollider();  // the marker's gate reached: the last one finishes the parkour

@@ -1,24 +1,23 @@
-// Entering a challenge starter, the speed-camera info panel, starting a challenge and the shared
-// 3-2-1-GO countdown.
-#include "challenges/ChallengeRules.h"
+// Entering a challenge starter, a starter's info panel, starting a challenge (the kind's title
+// and set-up) and the shared 3-2-1-GO countdown.
+#include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeWidgets.h"
-#include "challenges/TimerObject.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
-#include "driving/TriggerData.h"
 #include "online/OnlineCarManager.h"
 #include "platform/app/Log.h"
 #include "platform/resources/Resources.h"
-#include "platform/scene/World.h"
 #include "platform/text/NumberFormat.h"
 #include "services/AnalyticsManager.h"
 
 namespace game {
 
 using namespace challenge_widgets;
+using challenge_steps::DestroyAndForget;
 
 void MenuController::ActivateEventTriggerParent() {
   Enable(startEventButton, true);
@@ -28,7 +27,8 @@ void MenuController::ActivateEventTriggerParent() {
   Show(firstParent, true);
   if (firstTitlePivot) firstTitlePivot->transform().set_localPosition({0, 0, 0});
   SetAlpha(firstParent, 1);
-  if (const char* title = EntryTitle(eventProperties->eventType)) SetText(eventTitleLabel, title);
+  if (const char* title = ChallengeKindNamed(eventProperties->eventType).entryTitle())
+    SetText(eventTitleLabel, title);
 }
 
 void MenuController::CancelEventTrigger() {
@@ -40,14 +40,7 @@ void MenuController::CancelEventTrigger() {
 void MenuController::EventInfo(Ref<GameObject> eventObject) {
   const auto record =
       eventObject ? eventObject->GetComponent<EventProperties>() : Ref<EventProperties>();
-  if (!record || record->eventName != "SpeedCamera") return;
-  const auto camera = eventObject->GetComponent<SpeedCameraKeeper>();
-  SetText(fastEventNameLabel, "SPEED CAMERA");
-  SetText(fastEventPurposeLabel,
-          SpeedLabel(camera ? camera->requiredSpeed : 0, TheManager::mileMultiplier,
-                     TheManager::currentSpeedUnit));
-  SetText(fastEventCashLabel, std::to_string(record->cashReward));
-  Show(fastEventInfoParent, true);
+  if (record) ChallengeKindNamed(record->eventName).ShowInfo(*this, *eventObject);
 }
 
 void MenuController::StartEvent() {
@@ -67,36 +60,22 @@ void MenuController::StartEvent() {
         face->gameObject().set_name(std::to_string(level) + run.eventType + run.eventNo);
 
   OpenEventStart();
-
-  const char* title = DashboardTitle(run.eventType);
-  if (title) SetText(currentDashboardTitleLabel, title);
-  if (run.eventType == "TimeTrial") {
-    runOutcome = RunOutcome::Running;  // a run only where a set-up starts
-    if (timerObject) Destroy(timerObject);
-    timerObject = {};
-    Show(eventLoadingParent, false);
-    eventCo = StartCoroutine(StartTimeTrial(false));
-  } else if (run.eventType == "Parkour") {
-    runOutcome = RunOutcome::Running;
-    Show(eventLoadingParent, false);
-    eventCo = StartCoroutine(StartParkour());
-  } else if (run.eventType == "StreetShow") {
-    runOutcome = RunOutcome::Running;
-    if (timerObject) Destroy(timerObject);
-    timerObject = {};
-    Show(eventLoadingParent, true);
-    eventCo = StartCoroutine(StartStreetShow());
-  } else if (run.eventType == "DriftExtreme") {
-    runOutcome = RunOutcome::Running;
-    if (timerObject) Destroy(timerObject);
-    timerObject = {};
-    Show(eventLoadingParent, !run.driftCheckpointMode);  // the progress bar of a timed drift
-    eventCo = StartCoroutine(StartDriftExtreme(false));
-  } else if (title) {
-    Log::Debug("MenuController: the " + run.eventType + " set-up is not built yet");
-  }
+  StartSetUp(ChallengeKindNamed(run.eventType), false, run.driftCheckpointMode);
   Show(leaveEventButton, true);
   Saved::Add(keys::TotalLose, 1);
+}
+
+void MenuController::StartSetUp(const ChallengeKind& kind, bool online, bool gateCourse) {
+  if (const char* title = kind.dashboardTitle(online)) SetText(currentDashboardTitleLabel, title);
+  if (!kind.hasSetUp(online)) {
+    // A kind without a set-up starts no course; the leave button still leaves.
+    if (online) Log::Error("StartOnlineEvent: no online set-up for \"" + kind.name() + "\"");
+    return;
+  }
+  runOutcome = RunOutcome::Running;  // a run only where a set-up starts
+  if (!kind.keepsTimer()) DestroyAndForget(timerObject);
+  Show(eventLoadingParent, kind.showsProgress(gateCourse));
+  eventCo = StartCoroutine(kind.SetUp(*this, online));
 }
 
 void MenuController::OpenEventStart() {

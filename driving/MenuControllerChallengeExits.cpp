@@ -1,5 +1,7 @@
 // The ways out of a challenge: continue after the results (with the next challenge of the same
-// kind on offer), retry, leave, the full clean-up and their interstitial gates.
+// kind on offer), retry, leave, the full clean-up and their interstitial gates; what goes of the
+// run's course and dashboard is its kind's.
+#include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeRules.h"
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/TimerObject.h"
@@ -16,14 +18,11 @@
 namespace game {
 
 using namespace challenge_widgets;
+using challenge_steps::DestroyAndForget;
 
 namespace {
 void LeaveRoom() {
   if (OnlineSessionManager::Instance) OnlineSessionManager::Instance->CancelMultiplayer();
-}
-void DestroyAndForget(Ref<GameObject>& object) {
-  if (object) Destroy(object);
-  object = {};
 }
 }  // namespace
 
@@ -34,7 +33,7 @@ void MenuController::FinishedContinue() {
     return;
   }
   Log::Debug("OfflineExit");
-  if (!sameEventList.empty() && runEvent.eventType != "JumpX" && sameEventList.front()) {
+  if (!sameEventList.empty() && RunKind().offersNextOfKind() && sameEventList.front()) {
     nextEventProperties = sameEventList.front();
     eventProperties = nextEventProperties;
     TheManager::AlphaTweener(continueNoThanks);
@@ -93,24 +92,7 @@ Routine MenuController::FinishedContinueCo() {
   Show(finishedParent, false);
   Show(TheManager::currentEventParent, true);
   Show(freeroamParent, true);
-  const std::string& type = runEvent.eventType;
-  if (type == "TimeTrial") {
-    DestroyAndForget(timerObject);
-    DestroyAndForget(timeTrialParent);
-    Show(timeTrialDashboardParent, false);
-  } else if (type == "Parkour") {
-    DestroyAndForget(parkourParent);
-    DisableReturnParkourAdvisor();
-  } else if (type == "StreetShow") {
-    DestroyAndForget(timerObject);
-    DestroyAndForget(streetShowParent);
-    Show(streetShowFinishParent, false);
-    Show(streetShowDashboardParent, false);
-  } else if (type == "DriftExtreme") {
-    DestroyAndForget(timerObject);
-    DestroyAndForget(driftExtremeParent);
-    Show(driftExtremeDashboardParent, false);
-  }
+  RunKind().ContinueToFreeRoam(*this);
   Show(pauseChallangeParent, false);
   Show(pauseFreeroamParent, true);
   ResetCarInputs();
@@ -134,9 +116,7 @@ void MenuController::RetryButton() {
   Show(finishedParent, false);
   Show(firstParent, false);
   RunExitGate(kRetryGate);
-  // A failed drift run ends with drift friction still on; its countdown runs on normal grip and
-  // the set-up turns drift friction on again at GO.
-  if (runEvent.eventType == "DriftExtreme") challenge_steps::SetDriftFriction(false);
+  RunKind().BeforeRetry(*this);
   StartEvent();
 }
 
@@ -200,38 +180,7 @@ void MenuController::CancelEvent() {
   if (eventCo) StopCoroutine(eventCo);
   eventCo = {};
 
-  const std::string& type = runEvent.eventType;
-  if (type == "TimeTrial") {
-    DestroyAndForget(timerObject);
-    DestroyAndForget(timeTrialParent);
-    Show(timeTrialDashboardParent, false);
-    Show(extraTimeTrialButton, false);
-  } else if (type == "Parkour") {
-    DestroyAndForget(parkourParent);
-    Show(parkourDashboardParent, false);
-    Show(returnParkourButton, false);
-    Show(restartCarButton, true);
-    DisableReturnParkourAdvisor();
-    ExitNoGravityZone();
-    Show(nextCheckpointParkourButton, false);
-    if (gpm) Show(gpm->allGatesLockedParent, false);
-  } else if (type == "StreetShow") {
-    DestroyAndForget(timerObject);
-    DestroyAndForget(streetShowParent);
-    Show(streetShowFinishParent, false);
-    Show(streetShowDashboardParent, false);
-    Show(extraTimeSmashButton, false);
-  } else if (type == "DriftExtreme") {
-    DestroyAndForget(timerObject);
-    DestroyAndForget(driftExtremeParent);
-    Show(driftExtremeDashboardParent, false);
-    TheManager::driftExtremeMode = false;
-    TheManager::driftMode = false;
-    activateWrongWay = false;
-    driftEventMode = false;
-    Show(wrongWayParent, false);
-    Show(doubleDriftButton, false);
-  }
+  RunKind().Cancel(*this);
   Show(leaveEventButton, false);
   Show(pauseChallangeParent, false);
   Show(pauseFreeroamParent, true);

@@ -3,6 +3,7 @@
 // next-level panel.
 #include <algorithm>
 
+#include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeRules.h"
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/EventStatus.h"
@@ -76,43 +77,9 @@ void MenuController::FailedEvent() {
 }
 
 void MenuController::CleanUpByKind(bool online) {
-  const std::string& type =
-      online ? (eventPropertiesOnline ? eventPropertiesOnline->eventType : "") : runEvent.eventType;
-  auto driftEnd = [this] {
-    challenge_steps::SetDriftFriction(false);  // back to normal friction
-    Show(wrongWayParent, false);
-    Show(doubleDriftButton, false);
-    driftEventMode = false;
-    if (doubleDriftCo) StopCoroutine(doubleDriftCo);
-    doubleDriftCo = {};
-  };
-  bool nitroOffer = online;
-  if (type == "TimeTrial") {
-    for (const auto& o :
-         {checkpointCollider, timerObject, timeTrialParent, timeTrialDashboardParent})
-      Show(o, false);
-    Show(extraTimeTrialButton, false);
-  } else if (type == "Parkour") {
-    Show(checkpointCollider, false);
-    Show(returnParkourButton, false);
-    Show(parkourDashboardParent, false);
-    Show(nextCheckpointParkourButton, false);
-    if (gpm) Show(gpm->allGatesLockedParent, false);
-    Show(restartCarButton, true);
-  } else if (type == "StreetShow") {
-    if (timerObject) Destroy(timerObject);
-    timerObject = {};
-    Show(extraTimeSmashButton, false);
-  } else if (type == "DriftExtreme") {
-    driftEnd();
-  } else if (type == "DragRace") {
-    driftEnd();
-    for (const auto& o : {DragNosParent, manualGearShiftingParentDrag, ShiftingBar, ShiftingParent})
-      Show(o, false);
-  } else {
-    nitroOffer = false;
-  }
-  if (nitroOffer) {
+  const ChallengeKind& kind = RunKind();
+  kind.CleanUpWin(*this);
+  if (online && kind.hasSetUp(true)) {  // an online course's win: no nitro offer either
     Show(videoAdNitroButtonParent, false);
     Show(watchVideoNitroParent, false);
   }
@@ -169,7 +136,7 @@ void MenuController::SaveEvent() {
   } else {
     destroyStarter(runStarter);
     sameEventList.clear();
-    if (next && type != "JumpX" && parent) {
+    if (next && ChallengeKindNamed(type).offersNextOfKind() && parent) {
       Transform& starters = parent->transform();
       for (int k = 0; k < starters.childCount(); ++k) {
         const Ref<Transform> first = starters.GetChild(k)->GetChild(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeWidgets.h"
 #include "core/CloudSaving.h"
 #include "core/SaveKeys.h"
@@ -12,7 +13,6 @@
 #include "driving/MenuController.h"
 #include "online/OnlineCarManager.h"
 #include "platform/app/Log.h"
-#include "platform/physics/Collider.h"
 #include "platform/runtime/Time.h"
 #include "platform/text/NumberFormat.h"
 #include "services/Advertisements.h"
@@ -190,15 +190,7 @@ Routine MenuController::FinishCheck(bool finished) {
     co_await Wait(2.5f);
     FadeIn(videoAdNoThanksObj);
   }
-  if (runEvent.eventType == "StreetShow" && streetShowParent) {
-    Log::Debug("streetShowParent");
-    Transform& course = streetShowParent->transform();
-    for (int k = 0; k < course.childCount(); ++k) {
-      GameObject& box = course.GetChild(k)->gameObject();
-      if (box.CompareTag("pointbox") || box.CompareTag("antibox"))
-        if (const auto collider = box.GetComponent<BoxCollider>()) collider->set_enabled(false);
-    }
-  }
+  RunKind().AfterFailedResults(*this);
 }
 
 Routine MenuController::FinishOnlineCheck(bool finished) {

@@ -1,5 +1,6 @@
-// The time trial's set-up and the set-up steps every challenge mode shares: the challenge HUD,
-// hidden starters and traffic, the car on its start, the countdown, GO with the boost button.
+// The time trial (its kind: set-up, laps at the last gate, clean-ups) and the set-up steps every
+// challenge mode shares: the challenge HUD, hidden starters and traffic, the car on its start,
+// the countdown, GO with the boost button.
 #include "challenges/ChallengeRules.h"
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/CheckpointCourse.h"
@@ -8,6 +9,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -171,5 +173,62 @@ Routine MenuController::StartTimeTrial(bool online) {
   GoWithBoost(extraTimeTrialButton, extraTimeTrialDiamondLabel);
   co_await Wait(1);
 }
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+class TimeTrialKind final : public ChallengeKind {
+ public:
+  TimeTrialKind() : ChallengeKind("TimeTrial") {}
+  int starterSlots() const override { return 7; }
+  const char* entryTitle() const override { return "TIME TRIAL"; }
+  const char* dashboardTitle(bool) const override { return "TIME TRIAL"; }
+  bool hasSetUp(bool) const override { return true; }
+  Routine SetUp(MenuController& mc, bool online) const override {
+    return mc.StartTimeTrial(online);
+  }
+  Boost boost() const override { return Boost::ExtraTime; }
+  bool reportsCarReset() const override { return true; }
+
+  // The last gate with time left counts a lap, or finishes once the laps are done.
+  void GateReached(MenuController& mc, bool lastGate) const override {
+    if (!lastGate || !(mc.timerClass && mc.timerClass->time > 0))
+      return mc.AdvanceGate(mc.completedCheckpointLabel);
+    const EventProperties* online = mc.eventPropertiesOnline.get();
+    const int lap = TheManager::onlineMode ? (online ? online->lap : 0) : mc.runEvent.lap;
+    if (lap == 0) return mc.FinishAtGate();
+    if (mc.cr && mc.cr->mainSprite) mc.cr->mainSprite->color = Color(0, 1, 1, 0.2f);
+    ++mc.currentLap;
+    SetText(mc.currentLapLabel, std::to_string(mc.currentLap));
+    if (mc.currentLap == lap) return mc.FinishAtGate();
+    mc.currentCheckpointNumber = 0;
+    if (mc.checkpointCollider && mc.checkpoints[0])
+      mc.checkpointCollider->transform().set_position(mc.checkpoints[0]->transform().position());
+    SetText(mc.completedCheckpointLabel, "0");
+  }
+
+  void CleanUpWin(MenuController& mc) const override {
+    for (const auto& o : {mc.checkpointCollider, mc.timerObject, mc.timeTrialParent,
+                          mc.timeTrialDashboardParent})
+      Show(o, false);
+    Show(mc.extraTimeTrialButton, false);
+  }
+  void ContinueToFreeRoam(MenuController& mc) const override {
+    DestroyAndForget(mc.timerObject);
+    DestroyAndForget(mc.timeTrialParent);
+    Show(mc.timeTrialDashboardParent, false);
+  }
+  void Cancel(MenuController& mc) const override {
+    ContinueToFreeRoam(mc);
+    Show(mc.extraTimeTrialButton, false);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ChallengeKind> MakeTimeTrialKind() { return std::make_unique<TimeTrialKind>(); }
 
 }  // namespace game

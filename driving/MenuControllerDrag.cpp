@@ -1,5 +1,5 @@
 // The drag race, an online event: a straight course of gates run with manual gears, and the gear
-// buttons that rate each up-shift by the engine speed. No offline path starts it.
+// buttons that rate each up-shift by the engine speed, and its kind. No offline path starts it.
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/CheckpointCourse.h"
 #include "challenges/CrowdPlacement.h"
@@ -7,6 +7,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -34,8 +35,7 @@ void PlaceAt(const Ref<Transform>& car, const Ref<Transform>& slot) {
 }  // namespace
 
 bool MenuController::DragRaceRunning() const {
-  return TheManager::onlineMode && eventPropertiesOnline &&
-         eventPropertiesOnline->eventType == "DragRace";
+  return TheManager::onlineMode && RunKind().ratesShifts();
 }
 
 Routine MenuController::StartDragRace() {
@@ -135,5 +135,30 @@ void MenuController::ShiftingTextHide() {
   }
   Show(ShiftingText, false);
 }
+
+namespace {
+
+class DragRaceKind final : public ChallengeKind {
+ public:
+  DragRaceKind() : ChallengeKind("DragRace") {}
+  const char* dashboardTitle(bool online) const override { return online ? "DRAG-RACE" : nullptr; }
+  bool hasSetUp(bool online) const override { return online; }
+  bool showsProgress(bool) const override { return true; }
+  Routine SetUp(MenuController& mc, bool) const override { return mc.StartDragRace(); }
+  bool ratesShifts() const override { return true; }
+  void GateReached(MenuController& mc, bool lastGate) const override {
+    mc.JudgePointsAtGate(lastGate);
+  }
+  void CleanUpWin(MenuController& mc) const override {
+    mc.EndPointsRun();
+    for (const auto& o : {mc.DragNosParent, mc.manualGearShiftingParentDrag, mc.ShiftingBar,
+                          mc.ShiftingParent})
+      Show(o, false);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ChallengeKind> MakeDragRaceKind() { return std::make_unique<DragRaceKind>(); }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The drift challenge: its set-up in the timed and the gate variant, offline and online, the
-// dashboard each finished drift updates, and the crash that loses a running drift.
+// dashboard each finished drift updates, the crash that loses a running drift, and its kind.
 #include "challenges/ChallengeRules.h"
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/CheckpointCourse.h"
@@ -10,6 +10,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -208,6 +209,60 @@ Routine MenuController::LostDrift() {
   collidedDrifting = false;
   Show(scorePopupParent, false);
   scorePopupDisabled = true;
+}
+
+
+void MenuController::EndPointsRun() {
+  SetDriftFriction(false);  // back to normal friction
+  Show(wrongWayParent, false);
+  Show(doubleDriftButton, false);
+  driftEventMode = false;
+  if (doubleDriftCo) StopCoroutine(doubleDriftCo);
+  doubleDriftCo = {};
+}
+
+namespace {
+
+class DriftExtremeKind final : public ChallengeKind {
+ public:
+  DriftExtremeKind() : ChallengeKind("DriftExtreme") {}
+  int starterSlots() const override { return 4; }
+  const char* entryTitle() const override { return "DRIFT-X"; }
+  const char* dashboardTitle(bool) const override { return "DRIFT-X"; }
+  bool hasSetUp(bool) const override { return true; }
+  bool showsProgress(bool gateCourse) const override { return !gateCourse; }  // timed drift
+  Routine SetUp(MenuController& mc, bool online) const override {
+    return mc.StartDriftExtreme(online);
+  }
+  Boost boost() const override { return Boost::DoubleDrift; }
+  void GateReached(MenuController& mc, bool lastGate) const override {
+    mc.JudgePointsAtGate(lastGate);
+  }
+
+  void CleanUpWin(MenuController& mc) const override { mc.EndPointsRun(); }
+  void ContinueToFreeRoam(MenuController& mc) const override {
+    DestroyAndForget(mc.timerObject);
+    DestroyAndForget(mc.driftExtremeParent);
+    Show(mc.driftExtremeDashboardParent, false);
+  }
+  void Cancel(MenuController& mc) const override {
+    ContinueToFreeRoam(mc);
+    TheManager::driftExtremeMode = false;
+    TheManager::driftMode = false;
+    mc.activateWrongWay = false;
+    mc.driftEventMode = false;
+    Show(mc.wrongWayParent, false);
+    Show(mc.doubleDriftButton, false);
+  }
+  // A failed drift run ends with drift friction still on; its countdown runs on normal grip and
+  // the set-up turns drift friction on again at GO.
+  void BeforeRetry(MenuController&) const override { SetDriftFriction(false); }
+};
+
+}  // namespace
+
+std::unique_ptr<ChallengeKind> MakeDriftExtremeKind() {
+  return std::make_unique<DriftExtremeKind>();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The start of a room's online event in the city: the whole map open, the HUD hidden until the
 // countdown or the free-roam start, then free roam or the event kind's course set-up.
-#include "challenges/ChallengeRules.h"
+#include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/EventProperties.h"
 #include "core/SaveKeys.h"
@@ -20,13 +20,6 @@
 namespace game {
 
 using namespace challenge_widgets;
-
-namespace {
-// The dashboard title of an online event: the offline titles, but the drag race is "DRAG-RACE".
-const char* OnlineDashboardTitle(std::string_view type) {
-  return type == "DragRace" ? "DRAG-RACE" : DashboardTitle(type);
-}
-}  // namespace
 
 void MenuController::StartOnlineEvent() {
   Show(PausePanelRetryCover, false);
@@ -50,31 +43,9 @@ void MenuController::StartOnlineEvent() {
     // closes it with its backdrop when the player gets the car.
     StartCoroutine(StartFreeRoamOnline());
   } else {
-    const std::string type = eventPropertiesOnline ? eventPropertiesOnline->eventType : "";
-    const char* title = OnlineDashboardTitle(type);
-    if (title) SetText(currentDashboardTitleLabel, title);
-    const bool known = type == "TimeTrial" || type == "Parkour" || type == "StreetShow" ||
-                       type == "DriftExtreme" || type == "DragRace";
-    if (known) runOutcome = RunOutcome::Running;
-    if (known && type != "Parkour" && timerObject) Destroy(timerObject);
-    if (known && type != "Parkour") timerObject = {};
-    if (known) Show(eventLoadingParent, type == "StreetShow");
-    if (type == "TimeTrial") {
-      eventCo = StartCoroutine(StartTimeTrial(true));
-    } else if (type == "Parkour") {
-      eventCo = StartCoroutine(StartParkour());
-    } else if (type == "StreetShow") {
-      eventCo = StartCoroutine(StartStreetShow());
-    } else if (type == "DriftExtreme") {
-      Show(eventLoadingParent, !eventPropertiesOnline->driftCheckpointMode);
-      eventCo = StartCoroutine(StartDriftExtreme(true));
-    } else if (type == "DragRace") {
-      Show(eventLoadingParent, true);
-      eventCo = StartCoroutine(StartDragRace());
-    } else {
-      // A kind without an online set-up starts no course; the leave button still leaves.
-      Log::Error("StartOnlineEvent: no online set-up for \"" + type + "\"");
-    }
+    const EventProperties* record = eventPropertiesOnline.get();
+    StartSetUp(ChallengeKindNamed(record ? record->eventType : ""), true,
+               record && record->driftCheckpointMode);
   }
   Show(leaveEventButton, true);
   Saved::Add(keys::TotalLose, 1);

@@ -1,5 +1,6 @@
 // The parkour: a course of gates at the world origin driven in order with no timer; the last
-// gate finishes it. A car that falls off is put back above the last gate reached.
+// gate finishes it. A car that falls off is put back above the last gate reached. Its kind
+// (set-up, gate rule, clean-ups) closes the file.
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/CheckpointCourse.h"
 #include "challenges/CrowdPlacement.h"
@@ -7,6 +8,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -132,5 +134,58 @@ void MenuController::FalledFromParkour() {
 void MenuController::ActivateReturnParkourAdvisor() { Show(returnParkourAdvisorParent, true); }
 
 void MenuController::DisableReturnParkourAdvisor() { Show(returnParkourAdvisorParent, false); }
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+class ParkourKind final : public ChallengeKind {
+ public:
+  ParkourKind() : ChallengeKind("Parkour") {}
+  int starterSlots() const override { return 5; }
+  const char* entryTitle() const override { return "PARKOUR"; }
+  const char* dashboardTitle(bool) const override { return "PARKOUR CHALLENGE"; }
+  bool hasSetUp(bool) const override { return true; }
+  bool keepsTimer() const override { return true; }  // no time limit
+  Routine SetUp(MenuController& mc, bool) const override { return mc.StartParkour(); }
+  Boost boost() const override { return Boost::GateSkip; }
+  bool reportsCarReset() const override { return true; }
+
+  void GateReached(MenuController& mc, bool lastGate) const override {
+    if (lastGate)
+      mc.FinishAtGate();
+    else
+      mc.AdvanceGate(mc.parkourCompleted);
+  }
+
+  void CleanUpWin(MenuController& mc) const override {
+    Show(mc.checkpointCollider, false);
+    Show(mc.returnParkourButton, false);
+    Show(mc.parkourDashboardParent, false);
+    Show(mc.nextCheckpointParkourButton, false);
+    if (mc.gpm) Show(mc.gpm->allGatesLockedParent, false);
+    Show(mc.restartCarButton, true);
+  }
+  void ContinueToFreeRoam(MenuController& mc) const override {
+    DestroyAndForget(mc.parkourParent);
+    mc.DisableReturnParkourAdvisor();
+  }
+  void Cancel(MenuController& mc) const override {
+    DestroyAndForget(mc.parkourParent);
+    Show(mc.parkourDashboardParent, false);
+    Show(mc.returnParkourButton, false);
+    Show(mc.restartCarButton, true);
+    mc.DisableReturnParkourAdvisor();
+    mc.ExitNoGravityZone();
+    Show(mc.nextCheckpointParkourButton, false);
+    if (mc.gpm) Show(mc.gpm->allGatesLockedParent, false);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ChallengeKind> MakeParkourKind() { return std::make_unique<ParkourKind>(); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // fades they leave.
 #include <cmath>
 
+#include "challenges/ChallengeKind.h"
 #include "core/SceneLoaderManager.h"
 #include "core/SceneOpenerButton.h"
 #include "core/TheManager.h"
@@ -65,7 +66,7 @@ void MenuController::ResetCar() {
   if (!eventProperties) return;
   const std::string& type = eventProperties->eventType;
   Log::Debug("Analytics enettype " + type);
-  if ((type == "TimeTrial" || type == "Parkour") && AnalyticsManager::Instance)
+  if (ChallengeKindNamed(type).reportsCarReset() && AnalyticsManager::Instance)
     AnalyticsManager::Instance->EventFailed(type, eventProperties->eventNo,
                                             std::to_string(currentCheckpointNumber));
   Log::Debug("Analytics enettype2 " + type);

@@ -1,12 +1,17 @@
 // Speed cameras and jump ramps: the two challenges without a course. A camera passed fast
 // enough freezes the game behind the captured panel and pays at once; a slower pass shows both
-// speeds. A ramp passed fast enough arms the next jump, which the jump scoring judges.
+// speeds. A ramp passed fast enough arms the next jump, which the jump scoring judges. Their
+// two kinds (icons, the camera's info panel, no next challenge after a ramp) close the file.
+#include "challenges/ChallengeRules.h"
 #include "challenges/ChallengeWidgets.h"
+#include "challenges/EventIcons.h"
 #include "challenges/ModeRules.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeKinds.h"
 #include "driving/MenuController.h"
+#include "driving/TriggerData.h"
 #include "driving/NOSButton.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Time.h"
@@ -153,12 +158,13 @@ Routine MenuController::JumpXCo() {
   co_await WaitRealtime(1.5f);
   jumpXActivated = false;
   // No jump began from the ramp: nothing is being judged.
-  if (!jumpXStarted && runOutcome == RunOutcome::Running && runEvent.eventType == "JumpX")
+  if (!jumpXStarted && runOutcome == RunOutcome::Running &&
+      ChallengeKindNamed(runEvent.eventType).judgedByJump())
     runOutcome = RunOutcome::None;
 }
 
 void MenuController::JumpXFailed() {
-  if (runEvent.eventType == "JumpX") EndRun(RunOutcome::Failed);
+  if (ChallengeKindNamed(runEvent.eventType).judgedByJump()) EndRun(RunOutcome::Failed);
   if (AnalyticsManager::Instance)
     AnalyticsManager::Instance->EventFailed(runEvent.eventType, runEvent.eventNo,
                                             ToShortest(scoreToShow));
@@ -169,5 +175,62 @@ Routine MenuController::JumpXFailedCo() {
   co_await Wait(4);
   Show(jumpXFailedParent, false);
 }
+
+namespace {
+
+void SetLabel(const Ref<Label>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+class SpeedCameraKind final : public ChallengeKind {
+ public:
+  SpeedCameraKind() : ChallengeKind("SpeedCamera") {}
+  int starterSlots() const override { return 10; }
+  void FillIcon(const EventProperties&, Transform&, Label*) const override {}  // no level
+  void FillIconLabels(const EventProperties& record, GameObject& recordObject,
+                      EventIconKeeper& keeper) const override {
+    const auto camera = recordObject.GetComponent<SpeedCameraKeeper>();
+    SetLabel(keeper.eventNameLabel, "SPEED CAMERA");
+    SetLabel(keeper.eventPurposeLabel,
+             SpeedLabel(camera ? camera->requiredSpeed : 0, TheManager::mileMultiplier,
+                        TheManager::currentSpeedUnit));
+    SetLabel(keeper.eventCashLabel, Format(record.cashReward, "n0"));
+  }
+  // The limit and the reward beside the camera (the reward without group separators).
+  void ShowInfo(MenuController& mc, GameObject& recordObject) const override {
+    const auto record = recordObject.GetComponent<EventProperties>();
+    const auto camera = recordObject.GetComponent<SpeedCameraKeeper>();
+    SetText(mc.fastEventNameLabel, "SPEED CAMERA");
+    SetText(mc.fastEventPurposeLabel,
+            SpeedLabel(camera ? camera->requiredSpeed : 0, TheManager::mileMultiplier,
+                       TheManager::currentSpeedUnit));
+    SetText(mc.fastEventCashLabel, std::to_string(record ? record->cashReward : 0));
+    Show(mc.fastEventInfoParent, true);
+  }
+};
+
+class JumpXKind final : public ChallengeKind {
+ public:
+  JumpXKind() : ChallengeKind("JumpX") {}
+  int starterSlots() const override { return 7; }
+  void FillIcon(const EventProperties&, Transform&, Label*) const override {}  // no level
+  void FillIconLabels(const EventProperties& record, GameObject&,
+                      EventIconKeeper& keeper) const override {
+    SetLabel(keeper.eventNameLabel, "JUMP-X");
+    SetLabel(keeper.eventPurposeLabel, MetresLabel(record.requiredMeter));
+    SetLabel(keeper.eventCashLabel, Format(record.cashReward, "n0"));
+  }
+  bool judgedByJump() const override { return true; }
+  bool offersNextOfKind() const override { return false; }
+  // A ramp's reward is its distance score, not a cash sum to double.
+  bool doublesReward() const override { return false; }
+};
+
+}  // namespace
+
+std::unique_ptr<ChallengeKind> MakeSpeedCameraKind() {
+  return std::make_unique<SpeedCameraKind>();
+}
+std::unique_ptr<ChallengeKind> MakeJumpXKind() { return std::make_unique<JumpXKind>(); }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The street show: a timed arena where score boxes add points and penalty boxes take them away;
-// reaching the target before the timer runs out passes, once.
+// reaching the target before the timer runs out passes, once. Its kind closes the file.
 #include "challenges/ChallengeRules.h"
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/StreetShowRules.h"
@@ -7,10 +7,12 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
 #include "platform/app/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/World.h"
@@ -114,5 +116,53 @@ Routine MenuController::SmashPointsCoroutine() {
   Show(smashPointParent, false);
   tempSmashPoints = 0;
 }
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+class StreetShowKind final : public ChallengeKind {
+ public:
+  StreetShowKind() : ChallengeKind("StreetShow") {}
+  int starterSlots() const override { return 5; }
+  const char* entryTitle() const override { return "STREET-X"; }
+  const char* dashboardTitle(bool) const override { return "SMASH-X"; }
+  bool hasSetUp(bool) const override { return true; }
+  bool showsProgress(bool) const override { return true; }
+  Routine SetUp(MenuController& mc, bool) const override { return mc.StartStreetShow(); }
+  Boost boost() const override { return Boost::ExtraTime; }
+
+  void CleanUpWin(MenuController& mc) const override {
+    DestroyAndForget(mc.timerObject);
+    Show(mc.extraTimeSmashButton, false);
+  }
+  // A failed show's boxes score no more.
+  void AfterFailedResults(MenuController& mc) const override {
+    if (!mc.streetShowParent) return;
+    Log::Debug("streetShowParent");
+    Transform& course = mc.streetShowParent->transform();
+    for (int k = 0; k < course.childCount(); ++k) {
+      GameObject& box = course.GetChild(k)->gameObject();
+      if (box.CompareTag("pointbox") || box.CompareTag("antibox"))
+        if (const auto collider = box.GetComponent<BoxCollider>()) collider->set_enabled(false);
+    }
+  }
+  void ContinueToFreeRoam(MenuController& mc) const override {
+    DestroyAndForget(mc.timerObject);
+    DestroyAndForget(mc.streetShowParent);
+    Show(mc.streetShowFinishParent, false);
+    Show(mc.streetShowDashboardParent, false);
+  }
+  void Cancel(MenuController& mc) const override {
+    ContinueToFreeRoam(mc);
+    Show(mc.extraTimeSmashButton, false);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ChallengeKind> MakeStreetShowKind() { return std::make_unique<StreetShowKind>(); }
 
 }  // namespace game

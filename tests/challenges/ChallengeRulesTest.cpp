@@ -1,7 +1,8 @@
-// The challenge rules without a scene: titles, the timer's text, online shares and levels, the
+// The challenge rules without a scene: the kinds' titles, the timer's text, online shares and levels, the
 // speed label, the statistic's share and the tester panel's steps.
 #include <gtest/gtest.h>
 
+#include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeRules.h"
 #include "challenges/DebugForTester.h"
 #include "challenges/EventIcons.h"
@@ -9,11 +10,13 @@
 #include "challenges/EventStatus.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "driving/ChallengeKinds.h"
 #include "tests/support/GameTest.h"
 
 namespace game::tests {
 
 TEST(ChallengeRulesTest, TitlesByKind) {
+  RegisterChallengeKinds();
   struct {
     const char* kind;
     const char* entry;
@@ -27,8 +30,8 @@ TEST(ChallengeRulesTest, TitlesByKind) {
                {"FreeMoney", nullptr, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    EXPECT_STREQ(EntryTitle(c.kind), c.entry);
-    EXPECT_STREQ(DashboardTitle(c.kind), c.dashboard);
+    EXPECT_STREQ(ChallengeKindNamed(c.kind).entryTitle(), c.entry);
+    EXPECT_STREQ(ChallengeKindNamed(c.kind).dashboardTitle(false), c.dashboard);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "challenges/ChallengeKind.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -46,7 +47,7 @@ TEST_F(DrivingRulesTest, StarterPathsJoinLevelKindAndNumber) {
                {10, "StreetShow", 0, "Events/EventStarters/10/StreetShow/0"}};
   for (const Case& c : cases) EXPECT_EQ(GamePlayManager::StarterPath(c.level, c.kind, c.i), c.path);
   int slots = 0;
-  for (const auto& kind : GamePlayManager::kStarterKinds) slots += kind.count;
+  for (const ChallengeKind* kind : ChallengeKinds()) slots += kind->starterSlots();
   EXPECT_EQ(slots, 38);
 }
 
