@@ -17,7 +17,6 @@ set(CITYDRIVE_LINKS_lapRace core)
 set(CITYDRIVE_UPWARD_INCLUDES
   challenges/CheckpointCourse.cpp:driving/GamePlayManager.h
   challenges/CheckpointCourse.cpp:driving/MenuController.h
-  challenges/EventIcons.cpp:driving/TriggerData.h
   challenges/TimerObject.cpp:driving/MenuController.h
   driving/GamePlayManager.cpp:garage/InterstitialGate.h
   driving/MenuControllerPause.cpp:garage/InterstitialGate.h
