@@ -18,8 +18,6 @@ set(CITYDRIVE_UPWARD_INCLUDES
   challenges/CheckpointCourse.cpp:driving/GamePlayManager.h
   challenges/CheckpointCourse.cpp:driving/MenuController.h
   challenges/TimerObject.cpp:driving/MenuController.h
-  driving/GamePlayManager.cpp:garage/InterstitialGate.h
-  driving/MenuControllerPause.cpp:garage/InterstitialGate.h
   garage/GarageComponents.cpp:customisation/PartSelector.h
   garage/GarageComponents.cpp:customisation/TuningColorSetter.h
   garage/GarageComponents.cpp:customisation/TuningStanceSetter.h
@@ -35,17 +33,6 @@ set(CITYDRIVE_UPWARD_INCLUDES
   online/OnlineSessionManager.cpp:driving/GamePlayManager.h
   online/OnlineSessionManagerSeats.cpp:driving/GamePlayManager.h
   online/TheManagerOnline.cpp:driving/GamePlayManager.h
-  services/Advertisements.cpp:driving/MenuController.h
-  services/Advertisements.cpp:garage/MainGarageManager.h
-  services/CarOffer.cpp:driving/CarCollision.h
-  services/CarOffer.cpp:garage/MainGarageManager.h
-  services/DailyRewards.cpp:garage/MainGarageManager.h
-  services/IAPManager.cpp:garage/MainGarageManager.h
-  services/PurchaseGrant.cpp:driving/MenuController.h
-  services/PurchaseGrant.cpp:garage/MainGarageManager.h
-  services/PurchaseGrant.cpp:garage/StockCarRecord.h
-  services/ShopManager.cpp:driving/MenuController.h
-  services/ShopManager.cpp:garage/MainGarageManager.h
 )
 
 # Everything below DIR, into OUT.

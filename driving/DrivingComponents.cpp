@@ -2,8 +2,8 @@
 
 #include "challenges/ChallengeComponents.h"
 #include "challenges/EventProperties.h"
-#include "core/CareerHooks.h"
 #include "core/CarSpawnHooks.h"
+#include "core/CareerHooks.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
 #include "driving/CarCrashReport.h"
@@ -20,11 +20,16 @@
 #include "online/OnlineCarManagerMarkers.h"
 #include "online/OnlineComponents.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/scene/World.h"
+#include "services/SceneHooks.h"
 
 namespace game {
 
 void RegisterDrivingComponents() {
   REGISTER_COMPONENT(CarCollision);
+  SceneHooks::dropDrivingTrigger = [](GameObject& car) {
+    if (auto trigger = car.GetComponent<CarCollision>()) Destroy(trigger);
+  };
   REGISTER_COMPONENT(CarCrashReport);
   CarSpawnHooks::carRegistered = [](GameObject& car) {
     TheManager::carCollision = car.GetComponent<CarCollision>();

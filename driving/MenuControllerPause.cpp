@@ -2,12 +2,12 @@
 // distance unit, the control type, the toggles and the still-picture backdrop.
 #include "challenges/EventStatus.h"
 #include "core/AdvertClock.h"
+#include "core/InterstitialGate.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
-#include "garage/InterstitialGate.h"
 #include "platform/app/Screen.h"
 #include "platform/render/RuntimeAssets.h"
 #include "platform/runtime/Time.h"

@@ -9,6 +9,7 @@
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
+#include "driving/CitySceneHooks.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
 #include "driving/TriggerData.h"
@@ -41,6 +42,7 @@ void Tint(const Ref<Button>& button, Color color) {
 }  // namespace
 
 void MenuController::Awake() {
+  FillCitySceneHooks();
   if (!Instance) Instance = Ref<MenuController>(this);
   if (Saved::Get(keys::LastDragRace) == 1) {
     const int before = Saved::Get(keys::TempCurrentGearShiftingType);

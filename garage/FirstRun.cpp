@@ -5,7 +5,7 @@
 #include "core/CarTemplates.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
-#include "garage/StockCarRecord.h"
+#include "core/StockCarRecord.h"
 
 namespace game {
 

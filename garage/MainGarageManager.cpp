@@ -6,15 +6,16 @@
 #include "core/CloudSaving.h"
 #include "core/FrontLens.h"
 #include "core/GameSettings.h"
+#include "core/InterstitialGate.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "core/StockCarRecord.h"
 #include "core/TheManager.h"
 #include "garage/EntryPrompts.h"
 #include "garage/FirstRun.h"
+#include "garage/GarageSceneHooks.h"
 #include "garage/GarageWidgets.h"
 #include "garage/InSceneAds.h"
-#include "garage/InterstitialGate.h"
-#include "garage/StockCarRecord.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
@@ -196,6 +197,7 @@ const bool kResetHook = [] {
 void MainGarageManager::Awake() {
   (void)kResetHook;
   if (DEV_MODE_PANEL) DEV_MODE_PANEL->SetActive(false);
+  FillGarageSceneHooks();
   if (!Instance) Instance = Ref<MainGarageManager>(this);
 
   if (hourSet) {

@@ -3,10 +3,10 @@
 // cars.
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "core/StockCarRecord.h"
 #include "core/TheManager.h"
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
-#include "garage/StockCarRecord.h"
 #include "platform/app/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Routine.h"

@@ -7,13 +7,13 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
-#include "driving/MenuController.h"
-#include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/scene/Methods.h"
 #include "services/AdScript.h"
 #include "services/AnalyticsManager.h"
+#include "services/SceneHooks.h"
 
 namespace game {
 namespace {
@@ -268,10 +268,10 @@ std::string Advertisements::ReportResult(Result result) {
   Behaviour* receiver = nullptr;
   // The live controller decides, not the scene's name: a city loaded under a map's scene name
   // still hears its results.
-  if (auto garage = MainGarageManager::Instance.get()) {
+  if (Behaviour* garage = SceneHooks::LiveGarage()) {
     receiver = garage;
     handler = "HandleShowResult";
-  } else if (auto menu = MenuController::Instance.get()) {
+  } else if (Behaviour* menu = SceneHooks::LiveCity()) {
     receiver = menu;
     handler = CityHandler(rewardType, result);
   }

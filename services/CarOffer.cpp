@@ -5,8 +5,6 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
-#include "driving/CarCollision.h"
-#include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
@@ -20,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "services/AnalyticsManager.h"
 #include "services/IAPManager.h"
+#include "services/SceneHooks.h"
 
 namespace game {
 namespace {
@@ -116,7 +115,7 @@ void CarOffer::ShowCarInWindow(const JsonValue& entry) {
   const Ref<GameObject> car = Resources::Instantiate(Resources::Load<GameObject>(path), at,
                                                      Quaternion::identity, showroom->transform());
   if (!car) return;
-  if (auto trigger = car->GetComponent<CarCollision>()) Destroy(trigger);
+  SceneHooks::Call(SceneHooks::dropDrivingTrigger, *car);
   LoadCarCustomization(*car, entry, selectedCarID);
   if (auto body = car->GetComponent<RigidBody>()) body->isKinematic = false;
 }
@@ -124,17 +123,7 @@ void CarOffer::ShowCarInWindow(const JsonValue& entry) {
 void CarOffer::ShowGarage(bool shown) {
   for (const Ref<GameObject>& object : {raObject, tsObject, hangarObj, uiRootObj})
     if (object) object->SetActive(shown);
-  auto garage = MainGarageManager::Instance.get();
-  if (!garage) return;
-  if (!shown) {
-    if (garage->carPosition)
-      for (int k = 0; k < garage->carPosition->transform().childCount(); ++k)
-        garage->carPosition->transform().GetChild(k)->gameObject().SetActive(false);
-    return;
-  }
-  const int shownCar = garage->currentCarNumber;
-  if (shownCar >= 0 && shownCar < static_cast<int>(garage->cars.size()) && garage->cars[shownCar])
-    garage->cars[shownCar]->SetActive(true);
+  SceneHooks::Call(SceneHooks::showGarageCar, shown);
 }
 
 void CarOffer::BackBtn() { CloseOffer(); }
@@ -231,15 +220,14 @@ void CarOffer::ModifiedCarBought(const std::string& id) {
   // version marked owned without its look.
   Saved::Set(keys::CarOfferBought(id), 1);
   Prefs::Save();
-  if (auto garage = MainGarageManager::Instance.get()) {
+  if (Behaviour* garage = SceneHooks::LiveGarage()) {
     garage->CallMethod("ModifiedCarBought");
     // The car on show wears the bought look at once; a version granted for another car (a
     // restore, a purchase delivered again at start) changes only that car's record.
-    const int shown = garage->currentCarNumber;
-    if (garage->scp && garage->scp->carID == id && shown >= 0 &&
-        shown < static_cast<int>(garage->cars.size()) && garage->cars[shown]) {
-      LoadCarCustomization(*garage->cars[shown], *entry, id);
-      garage->AdoptShownCarRecord();
+    if (GameObject* shown =
+            SceneHooks::garageCarOnShow ? SceneHooks::garageCarOnShow(id) : nullptr) {
+      LoadCarCustomization(*shown, *entry, id);
+      SceneHooks::Call(SceneHooks::garageAdoptCarOnShow);
     }
   }
 }

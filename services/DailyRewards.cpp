@@ -5,14 +5,15 @@
 #include "core/GameSettings.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
-#include "garage/MainGarageManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
 #include "platform/net/HttpFetch.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/Transform.h"
 #include "services/JsonController.h"
+#include "services/SceneHooks.h"
 #include "services/StoredDateTime.h"
 
 namespace game {
@@ -136,7 +137,7 @@ void DailyRewards::TakeRewardOfDay(const std::string& dayName) {
   Saved::Add(whichDay == kDays - 1 ? keys::Diamond : keys::Cash, Reward(whichDay));
   Saved::Set(keys::DayReward(whichDay), 1);
   Prefs::Save();
-  if (auto garage = MainGarageManager::Instance.get()) garage->UpdateMainLabels();
+  SceneHooks::Call(SceneHooks::garageLabelsChanged);
   canTakeReward = false;
   CheckDaily();
   ShowSuccessScreen(whichDay);
@@ -151,13 +152,11 @@ void DailyRewards::ShowSuccessScreen(int whichDay) {
   Show(successParent, true);
 }
 
-void DailyRewards::OpenDailyRewards() {
-  if (auto garage = MainGarageManager::Instance.get()) garage->OpenDailyRewards();
-}
+void DailyRewards::OpenDailyRewards() { SceneHooks::Call(SceneHooks::openDailyRewards); }
 
 void DailyRewards::DailyRewardsOkBtn() {
   ShowDailyButton();
-  if (auto garage = MainGarageManager::Instance.get()) garage->CallMethod("CloseDailyRewards");
+  if (Behaviour* garage = SceneHooks::LiveGarage()) garage->CallMethod("CloseDailyRewards");
 }
 
 void DailyRewards::DailyRewardsSuccessOkBtn() {

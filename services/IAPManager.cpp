@@ -3,13 +3,14 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
-#include "garage/MainGarageManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Methods.h"
 #include "platform/store/PurchasingConfiguration.h"
 #include "platform/store/StoreListener.h"
 #include "platform/store/StoreSettings.h"
+#include "services/SceneHooks.h"
 
 namespace game {
 namespace {
@@ -120,8 +121,8 @@ void IAPManager::BuyCar2() { BuyGarageCar(car_2, "230"); }
 void IAPManager::BuyGarageCar(const std::string& productId, const char* carId) {
   // The garage's buy button marks its own request; the mark outlives the call until the store
   // answers, so the grant knows the purchase was the garage's.
-  const auto garage = MainGarageManager::Instance.get();
-  if (garage && garage->realCarBuy && IsInitialized()) pendingGarageCars[productId] = carId;
+  const bool garageAsks = SceneHooks::garageBuyingRealCar && SceneHooks::garageBuyingRealCar();
+  if (garageAsks && IsInitialized()) pendingGarageCars[productId] = carId;
   BuyProductID(productId);
 }
 
@@ -138,20 +139,20 @@ void IAPManager::RestorePurchases() {
   const PlatformKind platform = Application::Platform();
   if (platform != PlatformKind::IPhone && platform != PlatformKind::MacOS) {
     Log::Debug("RestorePurchases FAIL. Not supported on this platform. Current = " +
-              std::string(PlatformName(platform)));
+               std::string(PlatformName(platform)));
     return;
   }
   Log::Debug("RestorePurchases started ...");
   m_StoreExtensionProvider.RestoreTransactions([](bool result) {
     Log::Debug(std::string("RestorePurchases continuing: ") + (result ? "True" : "False") +
-              ". If no further messages, no purchases available to restore.");
+               ". If no further messages, no purchases available to restore.");
   });
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
   pendingGarageCars.erase(product.definition.id);
   Log::Debug("OnPurchaseFailed: FAIL. Product: '" + product.definition.storeSpecificId +
-            "', PurchaseFailureReason: " + std::string(Name(reason)));
+             "', PurchaseFailureReason: " + std::string(Name(reason)));
 }
 
 void IAPManager::OnInitialized(StoreController controller, StoreExtensions extensions) {

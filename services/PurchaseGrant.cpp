@@ -8,10 +8,8 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/StockCarProperties.h"
+#include "core/StockCarRecord.h"
 #include "core/TheManager.h"
-#include "driving/MenuController.h"
-#include "garage/MainGarageManager.h"
-#include "garage/StockCarRecord.h"
 #include "platform/app/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/resources/Resources.h"
@@ -19,6 +17,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/CarOffer.h"
 #include "services/IAPManager.h"
+#include "services/SceneHooks.h"
 #include "services/ShopManager.h"
 
 namespace game {
@@ -71,9 +70,9 @@ void GrantPack(const Pack& pack) {
 // The widgets that change with a flag live on the scene controllers, which own their names.
 void RefreshScene(const char* method) {
   if (Running("Gameplay")) {
-    if (auto menu = MenuController::Instance.get()) menu->CallMethod(method);
+    if (Behaviour* menu = SceneHooks::LiveCity()) menu->CallMethod(method);
   } else if (Running("MainGarage")) {
-    if (auto garage = MainGarageManager::Instance.get()) garage->CallMethod(method);
+    if (Behaviour* garage = SceneHooks::LiveGarage()) garage->CallMethod(method);
   }
 }
 
@@ -85,15 +84,14 @@ constexpr const char* kWillArrive =
 void TellPlayer(const std::string& text) {
   const bool shopOpen = TheManager::marketParent && TheManager::marketParent->activeSelf();
   if (Running("Gameplay")) {
-    auto menu = MenuController::Instance.get();
+    Behaviour* menu = SceneHooks::LiveCity();
     if (!menu) return;
     if (shopOpen) menu->CallMethod("CloseMarket");
-    menu->OpenMessage(text);
+    SceneHooks::Call(SceneHooks::cityMessage, text);
   } else if (Running("MainGarage")) {
-    auto garage = MainGarageManager::Instance.get();
-    if (!garage) return;
-    if (shopOpen) garage->CloseMarket();
-    garage->OpenMessage(text);
+    if (!SceneHooks::LiveGarage()) return;
+    if (shopOpen) SceneHooks::Call(SceneHooks::closeGarageMarket);
+    SceneHooks::Call(SceneHooks::garageMessage, text);
   }
 }
 
@@ -103,19 +101,8 @@ void GrantPremium() {
   IAPManager::shopPurchase = false;
   // Bought anywhere, it holds at once: no prompt or in-game advert waits for the next garage.
   TheManager::premium = true;
-  auto garage = MainGarageManager::Instance.get();
-  if (Running("MainGarage") && garage) {
-    Show(garage->premiumButtonMain, false);
-    Show(garage->premiumEnabledMain, true);
-    Show(garage->premiumButtonSettings, false);
-    Show(garage->askForPremiumParent, false);
-    Show(garage->premiumEnabledSettings, true);
-    Show(garage->premiumCustomizationParent, false);
-    Show(garage->normalCustomizationParent, true);
-    Show(garage->nitroLockedParent, false);
-    Show(garage->nitroUnlockedParent, true);
-    garage->CallMethod("PremiumPurchased");
-    garage->DisableAllPremiumObjects();
+  if (Running("MainGarage") && SceneHooks::LiveGarage()) {
+    SceneHooks::Call(SceneHooks::garagePremiumGranted);
   } else {
     RefreshScene("PremiumPurchased");
   }
@@ -141,10 +128,10 @@ void GrantRealCar(const std::string& productId, const std::string& carId) {
   const auto mark = IAPManager::pendingGarageCars.find(productId);
   const bool garageAsked = mark != IAPManager::pendingGarageCars.end() && mark->second == carId;
   if (mark != IAPManager::pendingGarageCars.end()) IAPManager::pendingGarageCars.erase(mark);
-  auto garage = MainGarageManager::Instance.get();
+  Behaviour* garage = SceneHooks::LiveGarage();
   // The garage completes its own purchase only while it still shows the car that was bought.
-  if (garageAsked && garage && garage->currentCarID == carId && garage->CallMethod("BuyCarYes"))
-    return;
+  const std::string shownCar = SceneHooks::garageShownCarId ? SceneHooks::garageShownCarId() : "";
+  if (garageAsked && garage && shownCar == carId && garage->CallMethod("BuyCarYes")) return;
   GrantCarInBackground(carId);
 }
 
@@ -154,7 +141,7 @@ bool GrantCarVersion(const std::string& carId) {
   if (!offer || !offer->myCarInList(carId)) return false;
   IAPManager::shopPurchase = false;
   offer->ModifiedCarBought(carId);
-  if (auto garage = MainGarageManager::Instance.get()) garage->CallMethod("BuyModifiedCar");
+  if (Behaviour* garage = SceneHooks::LiveGarage()) garage->CallMethod("BuyModifiedCar");
   return true;
 }
 

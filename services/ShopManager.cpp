@@ -3,18 +3,18 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
-#include "driving/MenuController.h"
-#include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
 #include "platform/math/Random.h"
 #include "platform/resources/Resources.h"
-#include "platform/scenes/SceneManager.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/UIRoot.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/UIRoot.h"
 #include "services/IAPManager.h"
+#include "services/SceneHooks.h"
 
 namespace game {
 namespace {
@@ -304,7 +304,8 @@ Ref<GameObject> MarketParent::ShowUnder(Transform& uiRoot) {
   if (!TheManager::marketParent) {
     if (!Resources::Exists(kMarketTemplate)) return {};
     const Ref<GameObject> shop = Resources::Load<GameObject>(kMarketTemplate);
-    TheManager::marketParent = Resources::Instantiate(shop, uiRoot.position(), Quaternion::identity);
+    TheManager::marketParent =
+        Resources::Instantiate(shop, uiRoot.position(), Quaternion::identity);
     if (!TheManager::marketParent) return {};
   }
   Transform& overlay = TheManager::marketParent->transform();
@@ -348,9 +349,9 @@ DEFINE_METHODS(CloseMarketButton, Behaviour, {"OnClick", Method(&CloseMarketButt
 
 void CloseMarketButton::OnClick() {
   if (TheManager::currentScene == "MainGarage") {
-    if (auto garage = MainGarageManager::Instance.get()) garage->CloseMarket();
+    SceneHooks::Call(SceneHooks::closeGarageMarket);
   } else if (TheManager::currentScene == "Gameplay") {
-    if (auto menu = MenuController::Instance.get()) menu->CallMethod("CloseMarket");
+    if (Behaviour* menu = SceneHooks::LiveCity()) menu->CallMethod("CloseMarket");
   }
 }
 

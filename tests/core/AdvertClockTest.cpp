@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AdvertClock.h"
-#include "garage/InterstitialGate.h"
+#include "core/InterstitialGate.h"
 
 namespace game::tests {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/StockCarProperties.h"
-#include "garage/StockCarRecord.h"
+#include "core/StockCarRecord.h"
 
 namespace game::tests {
 

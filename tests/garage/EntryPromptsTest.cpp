@@ -1,8 +1,8 @@
 // The entry prompt schedule and the interstitial gate, as tables over the entry counts.
 #include <gtest/gtest.h>
 
+#include "core/InterstitialGate.h"
 #include "garage/EntryPrompts.h"
-#include "garage/InterstitialGate.h"
 
 using namespace game;
 

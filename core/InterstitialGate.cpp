@@ -1,4 +1,4 @@
-#include "garage/InterstitialGate.h"
+#include "core/InterstitialGate.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "garage/StockCarRecord.h"
+#include "core/StockCarRecord.h"
 
 #include <string>
 

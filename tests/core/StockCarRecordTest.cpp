@@ -3,7 +3,7 @@
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
-#include "garage/StockCarRecord.h"
+#include "core/StockCarRecord.h"
 #include "tests/garage/GarageTest.h"
 
 namespace game::tests {
