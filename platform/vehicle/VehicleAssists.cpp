@@ -1,6 +1,7 @@
-// The driving aids that act on the body: steering help, traction help and stability control. All
-// three act only with every wheel down, and step aside while the handbrake is on or a drift mode is
-// set, so a slide the player asks for is never taken away.
+// The driving aids that act on the body: steering help, traction help, stability control and, in a
+// drift mode, the drift recovery. All act only with every wheel down, and step aside while the
+// handbrake is on or, in a drift mode, the steering is off centre, so a slide the player asks for
+// is never taken away.
 #include <algorithm>
 #include <cmath>
 
@@ -18,8 +19,18 @@ constexpr float kStabilitySlip = 0.12f;  // rear slide (radians) from which stab
 constexpr float kStabilityError = 0.1f;  // rad/s of yaw off the asked-for rate it tolerates
 constexpr float kStabilityGain = 4;      // per second²
 constexpr float kStabilityThrottle = 0.5f;
+// Drift recovery: the yaw it asks for per radian of slide (at most the second figure, rad/s), and
+// how fast the body's yaw follows it at full strength (per second).
+constexpr float kRecoveryTurn = 2.5f, kRecoveryMostTurn = 2;
+constexpr float kRecoveryFollow = 8;
+constexpr float kRecoverySpeed = 2;  // m/s: slower than this there is no path to turn back to
 
 float Yaw(const Vector3& forward) { return std::atan2(forward.x, forward.z) * Mathf::Rad2Deg; }
+
+// Radians from the car's heading to its path, about its up (positive: the path is to the right).
+float SlideAngle(const Transform& car, const Vector3& velocity) {
+  return std::atan2(Vector3::Dot(velocity, car.right()), Vector3::Dot(velocity, car.forward()));
+}
 
 }  // namespace
 
@@ -45,10 +56,30 @@ void VehicleController::SteeringHelp(RigidBody& body, const Readings& wheels, fl
   body.set_velocity(Quaternion::AngleAxis(radians * Mathf::Rad2Deg, up) * velocity);
 }
 
+// In a drift mode the rear grips less than the front, so a car sliding at a wide angle is pushed
+// further round by its own tyres: left alone it spins to face backwards, and damping its swing only
+// leaves it sliding sideways. Once the player lets the slide go (handbrake off, steering centred)
+// the nose is turned back towards the path, faster the wider the slide; the traction help and
+// stability control, which would hold the swing, wait meanwhile.
+void VehicleController::DriftRecovery(RigidBody& body, const Readings& wheels, float dt) {
+  const float strength = Mathf::Clamp01(steerHelperStrength);
+  const float slide = SlideAngle(transform(), body.velocity());
+  recovering_ = (driftMode || driftExtremeMode) && wheels.allGrounded && !HelpersStandAside() &&
+                strength > 0 && direction_ > 0 && wheels.rearSlip > kStabilitySlip &&
+                std::fabs(slide) < Mathf::PI / 2 && body.velocity().magnitude() > kRecoverySpeed;
+  if (!recovering_) return;
+  const Vector3 up = transform().up();
+  const Vector3 spin = body.angularVelocity();
+  const float yawRate = Vector3::Dot(spin, up);
+  const float wanted = std::clamp(kRecoveryTurn * slide, -kRecoveryMostTurn, kRecoveryMostTurn);
+  const float kept = std::exp(-strength * kRecoveryFollow * dt);
+  body.set_angularVelocity(spin + up * ((wanted - yawRate) * (1 - kept)));
+}
+
 // A sliding tail is slowed in its swing, in proportion to the slide.
 void VehicleController::TractionHelp(RigidBody& body, const Readings& wheels, float dt) {
   const float strength = Mathf::Clamp01(tractionHelperStrength);
-  if (!wheels.allGrounded || HelpersStandAside() || strength <= 0) return;
+  if (!wheels.allGrounded || HelpersStandAside() || recovering_ || strength <= 0) return;
   const Vector3 up = transform().up();
   const Vector3 spin = body.angularVelocity();
   const float yawRate = Vector3::Dot(spin, up);
@@ -60,7 +91,8 @@ void VehicleController::TractionHelp(RigidBody& body, const Readings& wheels, fl
 // no more than the tyres' grip can hold on a path at this speed), easing the throttle meanwhile.
 void VehicleController::StabilityControl(RigidBody& body, const Readings& wheels) {
   espThrottle_ = 1;
-  if (!ESP || !wheels.allGrounded || HelpersStandAside() || wheels.rearSlip <= kStabilitySlip)
+  if (!ESP || !wheels.allGrounded || HelpersStandAside() || recovering_ ||
+      wheels.rearSlip <= kStabilitySlip)
     return;
   const Vector3 up = transform().up();
   const float front = FrontLeftWheel.collider ? FrontLeftWheel.collider->LocalHub(body).z : 1.3f;

@@ -79,6 +79,7 @@ void VehicleController::Fields(FieldVisitor& v) {
 void VehicleController::OnEnable() {
   VehicleSystem::Add(*this);
   haveYaw_ = false;
+  recovering_ = false;
   CheckContent();
 }
 
@@ -184,6 +185,7 @@ void VehicleController::AfterWheels(float dt) {
   if (!body || !body->inWorld()) return;
   const Readings wheels = ReadWheels(*body);
   SteeringHelp(*body, wheels, dt);
+  DriftRecovery(*body, wheels, dt);
   TractionHelp(*body, wheels, dt);
   StabilityControl(*body, wheels);
   ApplyForces(*body, wheels);

@@ -163,6 +163,7 @@ class VehicleController final : public Behaviour {
   void SteeringHelp(RigidBody& body, const Readings& wheels, float dt);
   void TractionHelp(RigidBody& body, const Readings& wheels, float dt);
   void StabilityControl(RigidBody& body, const Readings& wheels);
+  void DriftRecovery(RigidBody& body, const Readings& wheels, float dt);
   // VehicleForces.cpp
   void ApplyForces(RigidBody& body, const Readings& wheels);
   void FollowOffroad(bool offroad);
@@ -180,6 +181,7 @@ class VehicleController final : public Behaviour {
   float speed_ = 0, engineRPM_ = 0, steerAngle_ = 0, turbo_ = 0;
   int currentGear_ = 0, targetGear_ = 0, direction_ = 1;
   bool changingGear_ = false, drifting_ = false, boosting_ = false, offroad_ = false;
+  bool recovering_ = false;  // the drift recovery holds the yaw (the other yaw helpers wait)
   bool engineRunning_ = true;
   float shiftTimer_ = 0;
   float stillOnBrake_ = 0;  // seconds held still on the brake

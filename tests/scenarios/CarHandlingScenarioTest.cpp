@@ -1,6 +1,7 @@
 // Every game car, built by CreateCarForGamePlay at upgrade level 0 on flat ground, drives as its
 // numbers say: it reaches its top speed, accelerates and brakes within a sane range, corners within
-// its tyres' grip, and a handbrake turn drifts and recovers at every steering-help strength.
+// its tyres' grip, a handbrake turn drifts and comes out driving in every handling mode, and a car
+// at rest stays put.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,27 +139,35 @@ TEST_F(CarHandlingScenarioTest, EveryCarReachesItsTopSpeedAcceleratesBrakesAndCo
   EXPECT_GT(starter0To100, others0To100) << "the starter car is the slowest off the line";
 }
 
-// A handbrake turn at 80 km/h sets the drifting flag at every steering-help strength, in grip and
-// in drift mode; let go, the car straightens out and drives on along its heading.
-TEST_F(CarHandlingScenarioTest, AHandbrakeTurnDriftsAndRecoversAtEveryHelperStrengthAndMode) {
+// A one-second handbrake pull at 80 km/h at full lock drifts the car; with the handbrake let go
+// and the steering straightened it comes out driving within 3 s (no longer drifting, hardly
+// turning, going where it points), for every car at each steering-help strength: in grip, in drift
+// mode (which the pull sets and the slide keeps on) and with the drift switch on as well.
+TEST_F(CarHandlingScenarioTest, AHandbrakePullAtFullLockDriftsAndComesOutDrivingInEveryMode) {
+  struct Mode {
+    const char* name;
+    bool drift, extreme;
+  };
   for (const char* id : kCarIDs)
     for (float strength : {0.45f, 0.75f, 1.0f})
-      for (bool driftMode : {false, true}) {
-        SCOPED_TRACE(std::string(id) + " help " + std::to_string(strength) +
-                     (driftMode ? " drift mode" : " grip"));
+      for (Mode mode : {Mode{"grip", false, false}, Mode{"drift mode", true, false},
+                        Mode{"drift switch", true, true}}) {
+        SCOPED_TRACE(std::string(id) + " help " + std::to_string(strength) + " " + mode.name);
         VehicleController& car = Build(id);
-        TheManager::driftMode = driftMode;  // the car follows the hub's switches each step
+        // The car follows the hub's switches each step.
+        TheManager::driftMode = mode.drift;
+        TheManager::driftExtremeMode = mode.extreme;
         car.steerHelperStrength = strength;
         RunUpTo(car, 80);
-        car.controls = {.throttle = 0, .steer = 0.6f, .handbrake = 1};
+        car.controls = {.steer = 1, .handbrake = 1};
         bool drifted = false;
-        for (int i = 0; i < 75 && !drifted; ++i) {
+        for (int i = 0; i < 50; ++i) {
           Steps(1);
-          drifted = car.isDrifting();
+          drifted = drifted || car.isDrifting();
         }
         EXPECT_TRUE(drifted);
         car.controls = {.throttle = 0.3f};
-        Steps(300);
+        Steps(150);
         const float off = Vector3::Angle(car.transform().forward(), Body(car).velocity());
         EXPECT_FALSE(car.isDrifting());
         EXPECT_LT(std::fabs(Body(car).angularVelocity().y), 0.1f);
