@@ -1,7 +1,11 @@
 #include "driving/ChallengeSteps.h"
 
 #include "challenges/CheckpointCourse.h"
+#include "core/MeshShadowEditor.h"
+#include "core/SaveKeys.h"
+#include "core/Saved.h"
 #include "core/TheManager.h"
+#include "online/OnlineSessionManager.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -37,6 +41,26 @@ Ref<GameObject> Marker(Ref<GameObject>& marker, const char* path, float scale) {
 std::vector<Ref<GameObject>> CourseGates(const Ref<GameObject>& course) {
   const auto keeper = course ? course->GetComponent<CheckPointKeeper>() : Ref<CheckPointKeeper>();
   return keeper ? keeper->checkpoints : std::vector<Ref<GameObject>>{};
+}
+
+std::string CoursePath(const EventRecord& run, const char* folder) {
+  const int level = Saved::Get(keys::ChallengeLevel(run.eventType, run.eventNo));
+  return "Events/" + std::to_string(level) + "/" + folder + "/" + run.eventNo + "_" + run.eventType;
+}
+
+std::string OnlineCoursePath(const char* folder, const char* kind) {
+  const auto& session = OnlineSessionManager::Instance;
+  return "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) + "/" + folder + "/" +
+         std::to_string(session ? session->eventInherit : 0) + "_" + kind;
+}
+
+void ReceiveShadowsOnly(const Ref<GameObject>& course) {
+  const auto editor = course ? course->AddComponent<MeshShadowEditor>() : Ref<MeshShadowEditor>();
+  if (!editor) return;
+  editor->callManually = editor->editCastingShadows = editor->editReceivingShadows = true;
+  editor->castShadows = false;
+  editor->receiveShadows = true;
+  editor->EditRenderers();
 }
 
 void DestroyAndForget(Ref<GameObject>& object) {

@@ -1,6 +1,9 @@
 #pragma once
 // Small steps the challenge set-up routines share that need no controller state: the player
 // car's body and transform, the follow camera's turn, the course marker made or shown again.
+#include <string>
+
+#include "challenges/EventRecord.h"
 #include "core/Prelude.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/RigidBody.h"
@@ -17,6 +20,12 @@ void TurnCameraTo(const Quaternion& rotation);
 Ref<GameObject> Marker(Ref<GameObject>& marker, const char* path, float scale);
 // The gate list of a course root's CheckPointKeeper; empty without one.
 std::vector<Ref<GameObject>> CourseGates(const Ref<GameObject>& course);
+// A course template: offline "Events/<level>/<folder>/<eventNo>_<eventType>" of the run at
+// its stored level; online "EventsOnline/<room level>/<folder>/<room variant>_<kind>".
+std::string CoursePath(const EventRecord& run, const char* folder);
+std::string OnlineCoursePath(const char* folder, const char* kind);
+// Every mesh under a course receives shadows and casts none.
+void ReceiveShadowsOnly(const Ref<GameObject>& course);
 // The object destroyed, when there is one, and the reference cleared.
 void DestroyAndForget(Ref<GameObject>& object);
 // Both drift switches of the hub and the player's car at once, the wheels re-gripped for them.

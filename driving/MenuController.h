@@ -254,8 +254,7 @@ class MenuController : public Behaviour {
   int bonusCashTemp = 0;
   float bestDriftScore = 0, bestJumpScore = 0;
   float driftMultiplier = 1, currentDriftPoints = 0;
-  bool jumpXActivated = false, jumpXStarted = false;
-  float requiredMeter = 0, extraNos = 0;
+  float extraNos = 0;
   bool resetingCar = false, restartingCar = false;
   // Where the car stood on all four wheels, sampled once a second: the latest sample and the one
   // before it (where the car is put back); both start at the car's first place.
@@ -272,7 +271,6 @@ class MenuController : public Behaviour {
   float startedDriveKM = 0, startedCarDriveKM = 0, startedDriftKM = 0, startedJumpKM = 0;
   Vector3 lastCarPosition, currentCarPosition;
   float mileMultiplier = 1;  // 1 for kilometres, kMileMultiplier for miles
-  int totalCollectedCash = 0;
 
   // ---- Pause, camera and backdrop state
   // ----------------------------------------------------------
@@ -289,7 +287,6 @@ class MenuController : public Behaviour {
   // ---------------------------------------------------
   Ref<GameObject> navArrow, gravitySoundObject;
   Ref<AudioClip> gravityLoopUp, gravityDownClip;
-  int currentCheckpointNumber = 0;
 
   // ---- Wear state
   // --------------------------------------------------------------------------------
@@ -297,34 +294,48 @@ class MenuController : public Behaviour {
   Ref<GameObject> rimSparkleObjectRL, rimSparkleObjectRR, rimOutRL, rimOutRR, crashFinishedSmoke;
   float defaultForwardFriction = 0, defaultSidewaysFriction = 0;
 
-  // ---- Challenge state
-  // ---------------------------------------------------------------------------
-  Ref<GameObject> checkpointCollider, timerObject;
-  Ref<GameObject> timeTrialParent, parkourParent, streetShowParent, driftExtremeParent, dragParent;
-  Ref<Label> currentTimerLabel;
-  int eventLevel = 0, eventLevelNoZero = 1;
-  bool driftEventMode = false, eventMenu = false, eventFinished = false;
-  int totalReward = 0, smashPoints = 0, tempSmashPoints = 0, requiredPointsToComplete = 0;
-  float requiredSpeed = 0, currentSpeed = 0;
-  Quaternion speedCameraRot;
-  int currentReward = 0;
+  // ---- Challenge state, by the part of the challenge that owns it (the rules of each kind are
+  // its ChallengeKind; the state stays here, where the scene's panels and the content reach it)
   // The running challenge, copied from its starter's record at the start; the starter it came
-  // from (destroyed by a success) and how the run ended.
+  // from (destroyed by a success) and how the run ended (MenuControllerChallengeFinish.cpp).
   EventRecord runEvent;
   Ref<EventProperties> runStarter;
   enum class RunOutcome { None, Running, Won, Failed, Cancelled };
   RunOutcome runOutcome = RunOutcome::None;
+  int eventLevel = 0, eventLevelNoZero = 1;
+  bool eventMenu = false, eventFinished = false;
+  // Entry and countdown (MenuControllerChallengeEntry.cpp).
+  Ref<AudioClip> threeClip, twoClip, oneClip, goClip;
+  // The timer of a timed run (TimerObject) and the dashboard label it writes.
+  Ref<GameObject> timerObject;
+  Ref<TimerObject> timerClass;
+  Ref<Label> currentTimerLabel;
+  // The course of gates (MenuControllerChallengeCourse.cpp): its gates, the marker on the next
+  // one and the laps of a lapped time trial.
+  Ref<GameObject> checkpointCollider;
   std::vector<Ref<GameObject>> checkpoints;
   Ref<CheckpointRotator> cr;
-  Ref<TimerObject> timerClass;
+  int currentCheckpointNumber = 0, currentLap = 0;
+  // Each mode's course or arena, made by its set-up and gone when it ends.
+  Ref<GameObject> timeTrialParent, parkourParent, streetShowParent, driftExtremeParent, dragParent;
+  // Points runs: the street show's boxes, the drift's points and wrong way, the drag race.
+  int smashPoints = 0, tempSmashPoints = 0, requiredPointsToComplete = 0, wrongWayCount = 0;
+  bool driftEventMode = false;
   Ref<SliderDecreaseValueOverTime> doubleDriftSliderDecrease;  // on doubleDriftSlider's object
-  int currentLap = 0, wrongWayCount = 0;
-  Ref<AudioClip> threeClip, twoClip, oneClip, goClip, speedCapturedClip;
+  // A speed camera's or ramp's pass, set by the trigger dispatch (MenuControllerSpeedCamera.cpp),
+  // and the ramp jump being judged (started from the ramp while it was armed).
+  float requiredSpeed = 0, currentSpeed = 0, requiredMeter = 0;
+  Quaternion speedCameraRot;
+  int currentReward = 0;
+  bool jumpXActivated = false, jumpXStarted = false;
+  Ref<AudioClip> speedCapturedClip;
+  // The results (MenuControllerChallengeResults.cpp): the reward counted up.
+  int totalReward = 0;
 
   // ---- Routine handles
   // ---------------------------------------------------------------------------
   RoutineHandle adCo, freezeFrameCo, countdownCo, doubleDriftCo, eventCo, smashCo, gravityCo,
-      finishGameCo, fadeCo;
+      finishGameCo;
 
   // ---- Set-up (MenuControllerSetup.cpp) ---------------------------------------------------------
   void AwakeCall();
@@ -672,7 +683,6 @@ class MenuController : public Behaviour {
   void ShowBoostMessage(const std::string& text);
   void AddExtraTime();
   void StreetShowHit(int point);
-  void ReceiveShadowsOnly(GameObject& course);  // every mesh under it receives and casts none
   void StopRunClocks();
   // The start steps every challenge shares, offline and online, and the kind's title and set-up.
   void OpenEventStart();

@@ -6,8 +6,6 @@
 #include "challenges/CheckpointCourse.h"
 #include "challenges/CrowdPlacement.h"
 #include "challenges/TimerObject.h"
-#include "core/SaveKeys.h"
-#include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
@@ -15,7 +13,6 @@
 #include "driving/MenuController.h"
 #include "driving/Traffic.h"
 #include "online/OnlineCarManager.h"
-#include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
@@ -121,11 +118,8 @@ Routine MenuController::StartTimeTrial(bool online) {
   };
   const Ref<Transform> car = CarTransform();
   if (online) {
-    const auto& session = OnlineSessionManager::Instance;
-    const std::string path = "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) +
-                             "/TimeTrials/" + std::to_string(session ? session->eventInherit : 0) +
-                             "_TimeTrial";
-    timeTrialParent = Resources::Instantiate(Resources::Load<GameObject>(path));
+    timeTrialParent = Resources::Instantiate(
+        Resources::Load<GameObject>(OnlineCoursePath("TimeTrials", "TimeTrial")));
     Marker(checkpointCollider, "EventsOnline/CheckpointCollider", 1.5f);
     MakeTimer(eventPropertiesOnline ? eventPropertiesOnline->time : 0);
     showLaps();
@@ -134,11 +128,8 @@ Routine MenuController::StartTimeTrial(bool online) {
   } else {
     SetAlpha(gamePlayParent, 1);
     showLaps();
-    const std::string path =
-        "Events/" +
-        std::to_string(Saved::Get(keys::ChallengeLevel(runEvent.eventType, runEvent.eventNo))) +
-        "/TimeTrials/" + runEvent.eventNo + "_TimeTrial";
-    timeTrialParent = Resources::Instantiate(Resources::Load<GameObject>(path));
+    timeTrialParent =
+        Resources::Instantiate(Resources::Load<GameObject>(CoursePath(runEvent, "TimeTrials")));
     Marker(checkpointCollider, "Events/CheckpointCollider", 1);
     if (car) {
       car->set_position(runEvent.position);

@@ -12,7 +12,6 @@
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
 #include "online/OnlineCarManager.h"
-#include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Time.h"
@@ -60,10 +59,7 @@ Routine MenuController::StartDragRace() {
 
   const Ref<Transform> car = CarTransform();
   Log::Debug("Drag race: the online strip");
-  const auto& session = OnlineSessionManager::Instance;
-  const std::string path = "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) +
-                           "/DragRace/" + std::to_string(session ? session->eventInherit : 0) +
-                           "_DragRace";
+  const std::string path = OnlineCoursePath("DragRace", "DragRace");
   dragParent = Resources::Instantiate(Resources::Load<GameObject>(path));
   if (!dragParent) Log::Error("drag strip missing: " + path);
   const EventProperties* record = eventPropertiesOnline.get();

@@ -6,16 +6,12 @@
 #include "challenges/CrowdPlacement.h"
 #include "challenges/ModeRules.h"
 #include "challenges/TimerObject.h"
-#include "core/MeshShadowEditor.h"
-#include "core/SaveKeys.h"
-#include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
 #include "online/OnlineCarManager.h"
-#include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/runtime/Time.h"
@@ -29,24 +25,6 @@ using namespace challenge_steps;
 
 namespace {
 const Color kGateTint(0, 1, 0.1f, 0.2f);
-
-std::string OnlineCoursePath(const char* folder, const char* kind) {
-  const auto& session = OnlineSessionManager::Instance;
-  return "EventsOnline/" + std::to_string(session ? session->eventLevel : 0) + "/" + folder + "/" +
-         std::to_string(session ? session->eventInherit : 0) + "_" + kind;
-}
-
-// Every mesh of the course receives shadows and casts none.
-void CourseShadows(const Ref<GameObject>& course) {
-  if (!course) return;
-  const auto editor = course->AddComponent<MeshShadowEditor>();
-  editor->callManually = true;
-  editor->editCastingShadows = true;
-  editor->editReceivingShadows = true;
-  editor->castShadows = false;
-  editor->receiveShadows = true;
-  editor->EditRenderers();
-}
 }  // namespace
 
 void MenuController::SetRequiredPoints(int required) {
@@ -119,10 +97,7 @@ Routine MenuController::StartDriftExtreme(bool online) {
     if (car) TurnCameraTo(car->rotation());
   } else {
     SetAlpha(gamePlayParent, 1);
-    const std::string path =
-        "Events/" +
-        std::to_string(Saved::Get(keys::ChallengeLevel(runEvent.eventType, runEvent.eventNo))) +
-        "/DriftExtremes/" + runEvent.eventNo + "_DriftExtreme";
+    const std::string path = CoursePath(runEvent, "DriftExtremes");
     driftExtremeParent = Resources::Instantiate(Resources::Load<GameObject>(path));
     if (!driftExtremeParent) Log::Error("drift course missing: " + path);
     SetRequiredPoints(runEvent.requiredPointsToComplete);
@@ -135,7 +110,7 @@ Routine MenuController::StartDriftExtreme(bool online) {
       Show(driftExtremeTimeParent, true);
       Show(driftExtremeCheckpointParent, false);
       SetText(currentTimerLabel, TimerText(runEvent.time));
-      CourseShadows(driftExtremeParent);
+      ReceiveShadowsOnly(driftExtremeParent);
     } else {
       if (car) {
         car->set_position(runEvent.position);

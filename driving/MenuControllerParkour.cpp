@@ -4,9 +4,6 @@
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/CheckpointCourse.h"
 #include "challenges/CrowdPlacement.h"
-#include "core/MeshShadowEditor.h"
-#include "core/SaveKeys.h"
-#include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
@@ -23,15 +20,6 @@ namespace game {
 
 using namespace challenge_widgets;
 using namespace challenge_steps;
-
-void MenuController::ReceiveShadowsOnly(GameObject& course) {
-  const auto editor = course.AddComponent<MeshShadowEditor>();
-  if (!editor) return;
-  editor->callManually = editor->editCastingShadows = editor->editReceivingShadows = true;
-  editor->castShadows = false;
-  editor->receiveShadows = true;
-  editor->EditRenderers();
-}
 
 Routine MenuController::StartParkour() {
   co_await WaitRealtime(1);
@@ -58,9 +46,8 @@ Routine MenuController::StartParkour() {
 
   // A continue into the next parkour starts while the finished course still stands.
   if (parkourParent) Destroy(parkourParent);
-  const int level = Saved::Get(keys::ChallengeLevel(runEvent.eventType, runEvent.eventNo));
-  parkourParent = Resources::Instantiate(Resources::Load<GameObject>(
-      "Events/" + std::to_string(level) + "/Parkours/" + runEvent.eventNo + "_Parkour"));
+  parkourParent =
+      Resources::Instantiate(Resources::Load<GameObject>(CoursePath(runEvent, "Parkours")));
   Marker(checkpointCollider, "Events/CheckpointColliderParkour", 1);
   cr = checkpointCollider ? checkpointCollider->GetComponent<CheckpointRotator>()
                           : Ref<CheckpointRotator>();
@@ -69,7 +56,7 @@ Routine MenuController::StartParkour() {
   lastCheckpointPosition = {};
   if (parkourParent) {
     parkourParent->transform().set_position({0, 0, 0});
-    ReceiveShadowsOnly(*parkourParent);
+    ReceiveShadowsOnly(parkourParent);
     if (CrowdPlacement::instance)
       CrowdPlacement::instance->PlacePeopleStart(Ref<Transform>(&parkourParent->transform()));
     const Ref<GameObject> start = GameObject::Create("ParkourStart", parkourParent->transform());

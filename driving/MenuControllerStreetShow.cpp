@@ -4,8 +4,6 @@
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/StreetShowRules.h"
 #include "challenges/TimerObject.h"
-#include "core/SaveKeys.h"
-#include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
@@ -48,10 +46,9 @@ Routine MenuController::StartStreetShow() {
 
   if (streetShowParent) Destroy(streetShowParent);
   Resources::UnloadUnusedAssets();
-  const int level = Saved::Get(keys::ChallengeLevel(runEvent.eventType, runEvent.eventNo));
-  streetShowParent = Resources::Instantiate(Resources::Load<GameObject>(
-      "Events/" + std::to_string(level) + "/StreetShows/" + runEvent.eventNo + "_StreetShow"));
-  if (streetShowParent) ReceiveShadowsOnly(*streetShowParent);
+  streetShowParent =
+      Resources::Instantiate(Resources::Load<GameObject>(CoursePath(runEvent, "StreetShows")));
+  ReceiveShadowsOnly(streetShowParent);
   const std::vector<Ref<GameObject>> gates = CourseGates(streetShowParent);
   const Ref<Transform> car = CarTransform();
   if (gates.empty() || !gates[0]) {

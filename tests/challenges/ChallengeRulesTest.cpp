@@ -2,6 +2,9 @@
 // speed label, the statistic's share and the tester panel's steps.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeRules.h"
 #include "challenges/DebugForTester.h"
@@ -33,6 +36,36 @@ TEST(ChallengeRulesTest, TitlesByKind) {
     EXPECT_STREQ(ChallengeKindNamed(c.kind).entryTitle(), c.entry);
     EXPECT_STREQ(ChallengeKindNamed(c.kind).dashboardTitle(false), c.dashboard);
   }
+}
+
+// The start table by kind, registered once however often registration runs, in the order the
+// city places the starters; a name no kind has starts nothing.
+TEST(ChallengeRulesTest, KindsByNameAndTheirSetUps) {
+  RegisterChallengeKinds();
+  RegisterChallengeKinds();
+  std::vector<std::string> names;
+  for (const ChallengeKind* kind : ChallengeKinds()) names.push_back(kind->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"TimeTrial", "Parkour", "SpeedCamera", "DriftExtreme",
+                                             "JumpX", "StreetShow", "DragRace", "FreeMoney"}));
+  struct {
+    const char* kind;
+    bool offline, online, keepsTimer;
+  } cases[] = {{"TimeTrial", true, true, false},   {"Parkour", true, true, true},
+               {"StreetShow", true, true, false},  {"DriftExtreme", true, true, false},
+               {"DragRace", false, true, false},   {"SpeedCamera", false, false, false},
+               {"JumpX", false, false, false},     {"FreeMoney", false, false, false},
+               {"Karting", false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const ChallengeKind& kind = ChallengeKindNamed(c.kind);
+    EXPECT_EQ(kind.hasSetUp(false), c.offline);
+    EXPECT_EQ(kind.hasSetUp(true), c.online);
+    EXPECT_EQ(kind.keepsTimer(), c.keepsTimer);
+  }
+  EXPECT_EQ(ChallengeKindNamed("Karting").name(), "");
+  EXPECT_STREQ(ChallengeKindNamed("DragRace").dashboardTitle(true), "DRAG-RACE");
+  EXPECT_TRUE(ChallengeKindNamed("DriftExtreme").showsProgress(false)) << "a timed drift";
+  EXPECT_FALSE(ChallengeKindNamed("DriftExtreme").showsProgress(true)) << "a gate drift";
 }
 
 TEST(ChallengeRulesTest, TimerText) {
