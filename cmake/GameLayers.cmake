@@ -23,16 +23,6 @@ set(CITYDRIVE_UPWARD_INCLUDES
   garage/GarageComponents.cpp:customisation/TuningStanceSetter.h
   garage/MainGarageFields.cpp:customisation/TuningColorSetter.h
   garage/MainGarageFields.cpp:customisation/TuningStanceSetter.h
-  online/AIController.cpp:driving/GamePlayManager.h
-  online/AIController.cpp:driving/MenuController.h
-  online/NetworkCarBuilder.cpp:driving/CarCollision.h
-  online/NetworkCarBuilder.cpp:driving/GamePlayManager.h
-  online/NetworkCarBuilder.cpp:driving/Props.h
-  online/OnlineCarComponents.cpp:driving/GamePlayManager.h
-  online/OnlineCarManager.cpp:driving/GamePlayManager.h
-  online/OnlineSessionManager.cpp:driving/GamePlayManager.h
-  online/OnlineSessionManagerSeats.cpp:driving/GamePlayManager.h
-  online/TheManagerOnline.cpp:driving/GamePlayManager.h
 )
 
 # Everything below DIR, into OUT.

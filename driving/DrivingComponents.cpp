@@ -4,6 +4,7 @@
 #include "challenges/EventProperties.h"
 #include "core/CarSpawnHooks.h"
 #include "core/CareerHooks.h"
+#include "core/LodObject.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
 #include "driving/CarCrashReport.h"

@@ -66,6 +66,7 @@ std::vector<int> GamePlayManager::PickDistinct(int count, int wanted) {
 }
 
 void GamePlayManager::Awake() {
+  OnlineCity::live = []() -> Ref<Behaviour> { return Instance; };
   if (!Instance) Instance = Ref<GamePlayManager>(this);
   if (OnlineSessionManager::Instance) OnlineSessionManager::Instance->FreeroamLoaded();
   InterstitialGate();

@@ -8,6 +8,7 @@
 
 #include "challenges/EventProperties.h"
 #include "core/Prelude.h"
+#include "online/OnlineCity.h"
 #include "platform/math/Color.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
@@ -33,7 +34,7 @@ struct OnlineCars {
   }
 };
 
-class GamePlayManager : public Behaviour {
+class GamePlayManager : public Behaviour, public OnlineCity {
   COMPONENT(GamePlayManager)
   DECLARE_METHODS()
 
@@ -79,12 +80,20 @@ class GamePlayManager : public Behaviour {
   void EventStarter();
   void SetActiveAllDetailAreas(bool active);
   void UpdateToCloudM();
-  void OnlineEventSelect();
-  void AddCarForUIOnline(int TotalPlayerCount);
+  void OnlineEventSelect() override;
+  void AddCarForUIOnline(int TotalPlayerCount) override;
   // Writes who sits in a seat of the waiting room on its row (the row's caption under carIMG).
-  void NameSeatForUIOnline(int seat, const std::string& name);
+  void NameSeatForUIOnline(int seat, const std::string& name) override;
   int roundInt(int cash) const;
-  void WaitCounterForOnline(int Time);
+  void WaitCounterForOnline(int Time) override;
+
+  // What the online layer reads and writes of the city (online/OnlineCity.h).
+  std::vector<Ref<VehicleController>>& Cars() override { return vehicleControllerList; }
+  std::vector<std::string>& FinishList() override { return CompleteList; }
+  Ref<Transform> StartGrid() const override { return carStartPositionOnline; }
+  const std::vector<Ref<Transform>>& FreeRoamSeats() const override { return freeOnlinePosList; }
+  Ref<GameObject> NameLabel() const override { return namePrefab; }
+  const std::vector<Color>& NameColours() const override { return colorsName; }
 
   void Fields(FieldVisitor& v) override;
   void Update() override;

@@ -44,34 +44,6 @@ void DistanceDisableObject::Update() {
   objectToDisable->SetActive(d < distance);
 }
 
-void LodObject::Start() {
-  mr = GetComponent<MeshRenderer>();
-  checkDistance();
-  InvokeRepeating("checkDistance", 1, 0.3f);
-}
-
-void LodObject::checkDistance() {
-  if (!TheManager::onlineMode || !mr) return;
-  const Ref<Camera> camera = Camera::main();
-  if (!camera) return;
-  _distance = Vector3::Distance(camera->transform().position(), transform().position());
-  bool show;
-  if (_distance > float(distance)) {
-    if (mr->enabled() == SetVisibleAfterDistance) return;
-    show = SetVisibleAfterDistance;
-  } else if (_distance < float(distance)) {
-    if (mr->enabled() != SetVisibleAfterDistance) return;
-    show = !SetVisibleAfterDistance;
-  } else {
-    return;
-  }
-  for (int k = 0; k < transform().childCount(); ++k)
-    transform().GetChild(k)->gameObject().SetActive(show);
-  mr->set_enabled(show);
-}
-
-DEFINE_METHODS(LodObject, Behaviour, {"checkDistance", Method(&LodObject::checkDistance)})
-
 // ---- Height-map terrain ----------------------------------------------------------------------
 
 void MeshFromHeightMap::Start() { Build(); }

@@ -58,23 +58,6 @@ class DistanceDisableObject : public Behaviour {
   void Update() override;
 };
 
-// Online only: hides or shows its renderer and children by the main camera's distance.
-class LodObject : public Behaviour {
-  COMPONENT(LodObject)
-  DECLARE_METHODS()
- public:
-  int distance = 100;
-  bool SetVisibleAfterDistance = false;
-  Ref<MeshRenderer> mr;
-  float _distance = 0;
-  void Fields(FieldVisitor& v) override {
-    Field(v, "distance", distance);
-    Field(v, "SetVisibleAfterDistance", SetVisibleAfterDistance);
-  }
-  void Start() override;
-  void checkDistance();
-};
-
 // ---- Height-map terrain ----------------------------------------------------------------------
 class MeshFromHeightMap : public Behaviour {
   COMPONENT(MeshFromHeightMap)

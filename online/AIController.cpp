@@ -4,9 +4,8 @@
 #include <numbers>
 
 #include "challenges/CheckpointCourse.h"
-#include "driving/GamePlayManager.h"
-#include "driving/MenuController.h"
 #include "online/AIManager.h"
+#include "online/OnlineCity.h"
 #include "online/PlayerSerializer.h"
 #include "online/SuperBotCar.h"
 #include "online/TheManagerOnline.h"
@@ -15,6 +14,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/scene/Methods.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/spline/SplineCart.h"
@@ -44,9 +44,9 @@ void AIController::Awake() { _playerSerializer = GetComponent<PlayerSerializer>(
 
 void AIController::Start() {
   Invoke("WaitStart", Random::Range(1.5f, 4.0f));
-  if (GamePlayManager::Instance)
+  if (OnlineCity* city = OnlineCity::Live())
     if (const Ref<VehicleController> car = GetComponent<VehicleController>())
-      GamePlayManager::Instance->vehicleControllerList.push_back(car);
+      city->Cars().push_back(car);
   Ref<SuperBotCar> look = GetComponent<SuperBotCar>();
   if (!look) look = gameObject().AddComponent<SuperBotCar>();
   look->SetAICar();
@@ -94,15 +94,15 @@ void AIController::FreeRoamMode() {
 }
 
 void AIController::TimeTrialMode() {
-  if (MenuController::Instance) CoursePath(MenuController::Instance->timeTrialParent, "race");
+  if (const auto course = OnlineCity::Course(OnlineCourse::Race)) CoursePath(*course, "race");
 }
 
 void AIController::DriftMode() {
-  if (MenuController::Instance) CoursePath(MenuController::Instance->driftExtremeParent, "drift");
+  if (const auto course = OnlineCity::Course(OnlineCourse::Drift)) CoursePath(*course, "drift");
 }
 
 void AIController::DragMode() {
-  if (MenuController::Instance) CoursePath(MenuController::Instance->dragParent, "drag");
+  if (const auto course = OnlineCity::Course(OnlineCourse::Drag)) CoursePath(*course, "drag");
   maxSpeed = float(Random::Range(400, 700));
   Rand_Speed = Random::Range(1000, 1200);
 }
@@ -242,8 +242,7 @@ void AIController::GameFinishedOnline() {
 void AIController::CompleteWaitPlayer() {
   const Ref<TheManagerOnline> online = GetComponent<TheManagerOnline>();
   if (!online) return;
-  if (GamePlayManager::Instance)
-    GamePlayManager::Instance->CompleteList.push_back(online->_userName);
+  if (OnlineCity* city = OnlineCity::Live()) city->FinishList().push_back(online->_userName);
   online->SendComplete();
 }
 

@@ -10,13 +10,12 @@
 #include "core/CarPerformanceFormulas.h"
 #include "core/EnginePitch.h"
 #include "core/LensFlaresArray.h"
+#include "core/LodObject.h"
 #include "core/PartKeeperSimple.h"
 #include "core/StockCarProperties.h"
 #include "core/TheManager.h"
-#include "driving/CarCollision.h"
-#include "driving/GamePlayManager.h"
-#include "driving/Props.h"
 #include "online/OnlineCarManager.h"
+#include "online/OnlineCity.h"
 #include "online/TheManagerOnline.h"
 #include "platform/app/Log.h"
 #include "platform/audio/AudioSource.h"
@@ -84,7 +83,6 @@ void TheManagerOnline::CacheCar() {
   vehicleController = GetComponent<VehicleController>();
   carKeeper = GetComponent<CarKeeper>();
   currentPartKeeperSimple = GetComponent<PartKeeperSimple>();
-  carCollision = GetComponent<CarCollision>();
   scp = GetComponent<StockCarProperties>();
   lfa = GetComponent<LensFlaresArray>();
   if (!_networkView) return;
@@ -321,15 +319,16 @@ void TheManagerOnline::SetSuspension(float camberValue, float heightValue) {
 }
 
 void TheManagerOnline::SetNickname(int index) {
-  const Ref<GamePlayManager> scene = GamePlayManager::Instance;
-  if (!scene || !scene->namePrefab) return;
+  OnlineCity* scene = OnlineCity::Live();
+  if (!scene || !scene->NameLabel()) return;
   Transform& car = transform();
   const Ref<GameObject> label = Resources::Instantiate(
-      scene->namePrefab, car.position() + Vector3{0, 2, 0}, car.rotation(), car);
+      scene->NameLabel(), car.position() + Vector3{0, 2, 0}, car.rotation(), car);
   if (!label) return;
   nicknameText = label->GetComponentInChildren<TextMesh>(true);
-  if (index >= 0 && std::size_t(index) < scene->colorsName.size()) {
-    if (nicknameText) nicknameText->color = scene->colorsName[std::size_t(index)];
+  const std::vector<Color>& colours = scene->NameColours();
+  if (index >= 0 && std::size_t(index) < colours.size()) {
+    if (nicknameText) nicknameText->color = colours[std::size_t(index)];
   } else {
     Log::Warning("No name colour for car " + std::to_string(index) + "; the label keeps its own");
   }

@@ -24,7 +24,6 @@ class NetworkView;
 
 namespace game {
 
-class CarCollision;
 class CarKeeper;
 class LensFlaresArray;
 class PartKeeperSimple;
@@ -48,7 +47,6 @@ struct NetworkCarParts {
   Ref<platform::rooms::NetworkView> _networkView;
   Ref<VehicleController> vehicleController;
   Ref<PartKeeperSimple> currentPartKeeperSimple;
-  Ref<CarCollision> carCollision;
   Ref<CarKeeper> carKeeper;
 
   std::vector<Ref<ParticleSystem>> nosLights;

@@ -1,9 +1,9 @@
 #include "online/OnlineCarComponents.h"
 
 #include "core/CarSpawnHooks.h"
-#include "driving/GamePlayManager.h"
 #include "online/AltNetworkComponents.h"
 #include "online/OnlineCarManager.h"
+#include "online/OnlineCity.h"
 #include "online/TheManagerOnline.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
@@ -27,9 +27,10 @@ void RegisterOnlineCarComponents() {
   };
   // Seat i of the city's online start grid; none outside the city or past the grid.
   CarSpawnHooks::onlineStartSlot = [](int index) -> Ref<Transform> {
-    const Ref<GamePlayManager> city = GamePlayManager::Instance;
-    if (!city || !city->carStartPositionOnline || index < 0) return {};
-    return city->carStartPositionOnline->GetChild(index);
+    const OnlineCity* city = OnlineCity::Live();
+    const Ref<Transform> grid = city ? city->StartGrid() : Ref<Transform>();
+    if (!grid || index < 0) return {};
+    return grid->GetChild(index);
   };
   CarSpawnHooks::onlineStartIndex = [] {
     const Ref<OnlineCarManager> cars = OnlineCarManager::Instance;

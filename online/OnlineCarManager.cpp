@@ -5,8 +5,8 @@
 
 #include "core/PersistentInstance.h"
 #include "core/TheManager.h"
-#include "driving/GamePlayManager.h"
 #include "online/AIController.h"
+#include "online/OnlineCity.h"
 #include "online/OnlineSessionManager.h"
 #include "online/TheManagerOnline.h"
 #include "platform/app/Log.h"
@@ -123,18 +123,18 @@ void OnlineCarManager::ResetAllCars() {
 }
 
 void OnlineCarManager::AddFinished(const std::string& nickname) {
-  if (const Ref<GamePlayManager> city = GamePlayManager::Instance)
-    city->CompleteList.push_back(nickname);
+  if (OnlineCity* city = OnlineCity::Live())
+    city->FinishList().push_back(nickname);
   else
     finishedBeforeCity.push_back(nickname);
 }
 
 void OnlineCarManager::CityLoaded() {
-  const Ref<GamePlayManager> city = GamePlayManager::Instance;
+  OnlineCity* city = OnlineCity::Live();
   if (!city) return;
   // Those that finished before this client's city existed finished before anyone does here.
-  city->CompleteList.insert(city->CompleteList.begin(), finishedBeforeCity.begin(),
-                            finishedBeforeCity.end());
+  std::vector<std::string>& finished = city->FinishList();
+  finished.insert(finished.begin(), finishedBeforeCity.begin(), finishedBeforeCity.end());
   finishedBeforeCity.clear();
 }
 
@@ -214,8 +214,8 @@ void OnlineCarManager::SpawnPlace() {
       if (car.userId == player->userId) tempListCar.push_back(car);
     }
   }
-  const GamePlayManager* city = GamePlayManager::Instance.get();
-  const Ref<Transform> grid = city ? city->carStartPositionOnline : Ref<Transform>();
+  const OnlineCity* city = OnlineCity::Live();
+  const Ref<Transform> grid = city ? city->StartGrid() : Ref<Transform>();
   if (!grid) return;
   for (int k = 0; k < int(tempListCar.size()); ++k) {
     const Ref<Transform> slot = grid->GetChild(k);
@@ -262,20 +262,21 @@ std::string OnlineCarManager::SeatName(int seat) const {
 Routine OnlineCarManager::UICarCounter() {
   for (;;) {
     // The manager outlives the city, so each city reached online counts its own seats.
-    while (!GamePlayManager::Instance || GamePlayManager::Instance.get() == countedCity_.get())
+    while (!OnlineCity::Live() || OnlineCity::live().get() == countedCity_.get())
       co_await WaitRealtime(0.25f);
-    const Ref<GamePlayManager> city = GamePlayManager::Instance;
+    const Ref<Behaviour> city = OnlineCity::live();
     countedCity_ = city;
     if (!TheManager::onlineMode) continue;  // no waiting room offline
     // The panel says what the room holds: a seat is taken once a car sits in it (the player's
     // own first), and the clock shows what is left of the wait for players.
     UICarVal = 0;
-    while (city && TheManager::onlineMode) {
+    while (OnlineCity::Of(city.get()) && TheManager::onlineMode) {
+      OnlineCity& seats = *OnlineCity::Of(city.get());
       UICarVal = std::min(GetCarCount(), kMaxCars);
-      city->AddCarForUIOnline(UICarVal);
-      for (int seat = 0; seat < UICarVal; ++seat) city->NameSeatForUIOnline(seat, SeatName(seat));
+      seats.AddCarForUIOnline(UICarVal);
+      for (int seat = 0; seat < UICarVal; ++seat) seats.NameSeatForUIOnline(seat, SeatName(seat));
       const OnlineSessionManager* session = OnlineSessionManager::Instance.get();
-      city->WaitCounterForOnline(session ? session->WaitSecondsLeft() : 0);
+      seats.WaitCounterForOnline(session ? session->WaitSecondsLeft() : 0);
       if (UICarVal == kMaxCars) break;
       co_await WaitRealtime(0.25f);
     }

@@ -10,8 +10,8 @@
 #include "core/Saved.h"
 #include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
-#include "driving/GamePlayManager.h"
 #include "online/OnlineCarManager.h"
+#include "online/OnlineCity.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
@@ -302,7 +302,8 @@ void OnlineSessionManager::RPCEventSelect() {
   // A call that reaches a session already ended, or a second selection for the same room, starts
   // nothing.
   if (!connectServer || eventSelected_) return;
-  if (!GamePlayManager::Instance) {
+  OnlineCity* city = OnlineCity::Live();
+  if (!city) {
     selectWaitsForCity_ = true;
     return;
   }
@@ -310,7 +311,7 @@ void OnlineSessionManager::RPCEventSelect() {
   eventSelected_ = true;
   gameStarted = true;
   Log::Debug("RPCEventSelect");
-  GamePlayManager::Instance->OnlineEventSelect();
+  city->OnlineEventSelect();
   if (startWaitsForCity_) Invoke("RPCStartGame", 0);
   if (!Client().IsMaster() || !TheManager::onlineMode) return;
   const bool freeRoam = TheManager::eventTypeOnline == EventTypeOnline::FreeRoam;
@@ -320,7 +321,7 @@ void OnlineSessionManager::RPCEventSelect() {
 void OnlineSessionManager::RPCStartGame() {
   if (!connectServer || carsStarted_) return;
   // The cars' labels and grid belong to the city.
-  if (!GamePlayManager::Instance || !eventSelected_) {
+  if (!OnlineCity::Live() || !eventSelected_) {
     startWaitsForCity_ = true;
     return;
   }

@@ -2,9 +2,9 @@
 // computer cars and the start sent to everyone.
 #include "core/CarTemplates.h"
 #include "core/TheManager.h"
-#include "driving/GamePlayManager.h"
 #include "online/AIController.h"
 #include "online/OnlineCarManager.h"
+#include "online/OnlineCity.h"
 #include "online/OnlineSessionManager.h"
 #include "platform/app/Log.h"
 #include "platform/math/Random.h"
@@ -23,13 +23,14 @@ constexpr int kSeats = 4;
 
 // Seat i of the running kind: the event's start grid, or the free-roam seats.
 Ref<Transform> Seat(int i) {
-  const GamePlayManager* city = GamePlayManager::Instance.get();
+  const OnlineCity* city = OnlineCity::Live();
   if (!city) return {};
   if (TheManager::eventTypeOnline != EventTypeOnline::FreeRoam) {
-    const Ref<Transform>& grid = city->carStartPositionOnline;
+    const Ref<Transform> grid = city->StartGrid();
     return grid && i < grid->childCount() ? grid->GetChild(i) : Ref<Transform>();
   }
-  return i < int(city->freeOnlinePosList.size()) ? city->freeOnlinePosList[i] : Ref<Transform>();
+  const std::vector<Ref<Transform>>& seats = city->FreeRoamSeats();
+  return i < int(seats.size()) ? seats[i] : Ref<Transform>();
 }
 
 GameEvents BotEvent(EventTypeOnline kind) {

@@ -2,9 +2,9 @@
 
 #include "core/StockCarProperties.h"
 #include "core/TheManager.h"
-#include "driving/GamePlayManager.h"
 #include "online/AIController.h"
 #include "online/OnlineCarManager.h"
+#include "online/OnlineCity.h"
 #include "platform/app/Log.h"
 #include "platform/rooms/NetworkObjects.h"
 #include "platform/rooms/NetworkView.h"
@@ -56,8 +56,8 @@ void TheManagerOnline::RPCComplate() {
   // A joiner hears of cars that finished before its city loaded: they are kept for it.
   if (OnlineCarManager::Instance)
     OnlineCarManager::Instance->AddFinished(_userName);
-  else if (GamePlayManager::Instance)
-    GamePlayManager::Instance->CompleteList.push_back(_userName);
+  else if (OnlineCity* city = OnlineCity::Live())
+    city->FinishList().push_back(_userName);
 }
 
 void TheManagerOnline::StopAI() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "challenges/ChallengeKind.h"
+#include "core/LodObject.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -56,7 +57,7 @@ TEST_F(DrivingRulesTest, RoundIntClampsToTheBetAndSendsHalvesToTheEvenMultiple) 
   Saved::Set(keys::CurrentEventLevel, 4);  // a bet of 1000: the cap is 10000
   struct Case {
     int cash, rounded;
-  } cases[] = {{3, 10},      {25, 20},     {35, 40},     {44, 40},    {995, 1000},
+  } cases[] = {{3, 10},      {25, 20},     {35, 40},     {44, 40},      {995, 1000},
                {1050, 1000}, {1150, 1200}, {1149, 1100}, {9999, 10000}, {50000, 10000}};
   for (const Case& c : cases) EXPECT_EQ(gpm->roundInt(c.cash), c.rounded) << c.cash;
 }

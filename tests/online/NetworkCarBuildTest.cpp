@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/CarKeeper.h"
+#include "core/LodObject.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/StockCarProperties.h"
