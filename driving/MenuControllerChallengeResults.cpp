@@ -84,15 +84,15 @@ void MenuController::FillOnlineTable() {
   if (rows == 0) return;
   std::vector<std::string>& done = gpm->CompleteList;
   const std::string me = CloudSaving::Instance ? CloudSaving::Instance->username : "";
-  // The seats still driving, read from the rows before any is written.
+  // The cars still driving, by their drivers' names in the room's order (the player's own car
+  // is the "YOU" row); a row nobody takes keeps its blank "--".
   std::deque<std::string> waiting;
-  const int cars = OnlineCarManager::Instance
-                       ? static_cast<int>(OnlineCarManager::Instance->_carList.size())
-                       : 0;
-  for (int row = 0; row < std::min(cars, rows); ++row)
-    if (namesTxt[row] && namesTxt[row]->text != me &&
-        std::find(done.begin(), done.end(), namesTxt[row]->text) == done.end())
-      waiting.push_back(namesTxt[row]->text);
+  if (const OnlineCarManager* room = OnlineCarManager::Instance.get())
+    for (int seat = 0; seat < std::min(room->GetCarCount(), rows); ++seat) {
+      if (room->IsPlayersOwn(seat)) continue;
+      std::string name = room->DriverName(seat);
+      if (std::find(done.begin(), done.end(), name) == done.end()) waiting.push_back(std::move(name));
+    }
   // The player's row is the place after those who finished, kept within the table.
   const int n = std::min(static_cast<int>(done.size()), rows - 1);
   for (int i = 0; i < n; ++i) {

@@ -250,13 +250,20 @@ void OnlineCarManager::NOSInput(bool pressing, float extraNos) {
 
 // ---- Waiting room -----------------------------------------------------------------------------
 
-std::string OnlineCarManager::SeatName(int seat) const {
+bool OnlineCarManager::IsPlayersOwn(int seat) const {
   const Cars& car = _carList[std::size_t(seat)];
-  if (!car.isBot && car.userId == LocalUserId()) return "YOU";
-  if (car.carTransform)
-    if (const auto online = car.carTransform->gameObject().GetComponent<TheManagerOnline>())
+  return !car.isBot && !car.userId.empty() && car.userId == LocalUserId();
+}
+
+std::string OnlineCarManager::DriverName(int seat) const {
+  if (const Ref<Transform>& car = _carList[std::size_t(seat)].carTransform)
+    if (const auto online = car->gameObject().GetComponent<TheManagerOnline>())
       if (!online->_userName.empty()) return online->_userName;
   return "PLAYER " + std::to_string(seat + 1);
+}
+
+std::string OnlineCarManager::SeatName(int seat) const {
+  return IsPlayersOwn(seat) ? "YOU" : DriverName(seat);
 }
 
 Routine OnlineCarManager::UICarCounter() {

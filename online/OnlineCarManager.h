@@ -75,8 +75,11 @@ class OnlineCarManager : public Behaviour, public platform::rooms::RoomCallbacks
   // Shows the waiting room's seats as cars take them and the wait's seconds left, in each city
   // reached online.
   Routine UICarCounter();
-  // Who the waiting room shows in a seat of the list: "YOU", a car's name, or its seat number.
+  // Who the waiting room shows in a seat of the list: "YOU" for the player's own car, else the
+  // driver's name (the car's nickname, or "PLAYER n" while it has none).
   std::string SeatName(int seat) const;
+  bool IsPlayersOwn(int seat) const;
+  std::string DriverName(int seat) const;
 
   // Another client's car appeared in the room.
   void OnObjectCreated(const platform::rooms::NetworkObject& object) override;

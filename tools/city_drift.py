@@ -146,3 +146,47 @@ def dress_ui(made):
     """The drag race's rev bars are filled sprites the HUD fills every frame."""
     for name in ("ShiftingBar", "ShiftingBarOverlay"):
         made[name].add("Sprite", spriteName=name, type="Filled", fillAmount=0, width=400, height=30)
+
+
+def layout_drag(made):
+    """The drag race's panels as the driver reads them: one dashboard top centre under the event's title (the gear, the
+    rev bar with its shift band and shift light, the nitro tanks), the shift rating under it,
+    and the gear buttons in the left thumb's column (the strip is straight and the pedal is held
+    for the driver), clear of the steering arrows and of the pedals. Runs once the HUD's groups
+    exist (tools/city_hud.py calls it after putting the drag widgets in their groups)."""
+    from city_hud import (ACCENT, DIAMOND, MARGIN, WARN, caption, fields, label, place, plate,
+                          text)
+    grey = [0.8, 0.85, 0.9, 1]
+    shifting = made["ShiftingParent"]
+    dash = plate("DragDashboard", shifting, [0, 340, 0], 900, 210)
+    shifting.children.remove(dash)
+    shifting.children.insert(0, dash)  # drawn under the readouts
+    label("GearCaption", shifting, "GEAR", [-370, 410, 0], 24, 100, 36, grey)
+    gear = made["GearLabelForDrag"]
+    gear.position = [-370, 335, 0]
+    text(gear, "1", 72, w=120, h=90)
+    label("RevCaption", shifting, "RPM", [-205, 410, 0], 24, 90, 36, grey)
+    for name, y, h, color in (("ShiftingBar", 360, 44, ACCENT), ("ShiftingBarOverlay", 323, 14, WARN)):
+        made[name].position = [30, y, 0]
+        f = fields(made[name], "Sprite")
+        f.update(width=560, height=h, fillDirection="Horizontal", color=color)
+    light = made["ShiftingSprite"]
+    light.position = [380, 340, 0]
+    fields(light, "Sprite").update(width=64, height=64)
+    rating = made["ShiftingText"]
+    rating.position = [0, 180, 0]
+    text(rating, "", 52, w=700, h=80)
+    nos = made["DragNosParent"]
+    label("NitroCaption", nos, "NITRO", [-250, 275, 0], 22, 90, 30, DIAMOND)
+    for k, name in enumerate(("nosTankDragRate", "nosTankDragRateTwo", "nosTankDragRateThree")):
+        made[name].position = [-120 + k * 170, 275, 0]
+        fields(made[name], "Sprite").update(width=150, height=16, fillDirection="Horizontal",
+                                            color=DIAMOND)
+    gears = made["manualGearShiftingParentDrag"]
+    up = made["gearUpButton"]
+    place(up, MARGIN, 60, 234, 210, side="L")
+    caption(up, "UP", 56)
+    down = next(c for c in gears.children if c.name == "GearDownButton")
+    place(down, MARGIN, -172, 234, 180, side="L")
+    caption(down, "DOWN", 40)
+

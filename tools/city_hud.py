@@ -410,6 +410,8 @@ def drag_hud(made):
     drag_nos = made["DragNosParent"]
     for name in ("nosTankDragRate", "nosTankDragRateTwo", "nosTankDragRateThree"):
         reparent(made[name], drag_nos)
+    import city_drift  # noqa: E402  (it uses this module's helpers)
+    city_drift.layout_drag(made)
 
 
 def dress(made, manager, buttons):

@@ -3,7 +3,7 @@ event starts from, the free-roam seats of a room, the waiting card and its backd
 
 Called from tools/gen_city.py: `extend(...)` adds to the scene, `resources()` to its templates.
 """
-from city_hud import ACCENT, CASH, caption, label, plate
+from city_hud import ACCENT, CASH, GAP, MARGIN, caption, label, place, plate
 from gen_garage import Node  # noqa: E402  (shared helper)
 
 GREY = [0.8, 0.85, 0.9, 1]
@@ -95,11 +95,10 @@ def waiting_rows(panel, manager):
     rows = []
     for k in range(SEATS):
         seat = Node("Seat%d" % k, panel, position=[-390 + 260 * k, 40, 0])
-        plate("Plate", seat, [0, 0, 0], 230, 200)
-        # The light over the seat turns green as a car sits in (the counter tints it).
-        car = Node("Car", seat, position=[0, 80, 0]).add(
-            "Sprite", spriteName="OnlineCar", width=190, height=12, color=[0.4, 0.42, 0.46, 1])
-        label("Name", car, "YOU" if k == 0 else "", [0, -50, 0], 34, 210, 48)
+        # The seat's plate: its rim turns green as a car sits in (the counter tints it), and
+        # the driver's name is written on it.
+        car = plate("Car", seat, [0, 0, 0], 230, 200, color=[0.4, 0.42, 0.46, 1])
+        label("Name", car, "YOU" if k == 0 else "", [0, 30, 0], 34, 210, 48)
         accepted = label("Accepted", seat, "READY", [0, -50, 0], 30, 210, 44, CASH)
         accepted.active = False
         waiting = label("NotAccepted", seat, "SEARCHING...", [0, -50, 0], 26, 210, 44, GREY)
@@ -144,6 +143,9 @@ def extend(roots, ui, manager, gameplay):
             for k in range(SEATS)]
     roots += [records, seats]
     rows, wait = waiting_rows(ui["OnlineLoadingPanel"], manager)
+    # An online room shows LEAVE beside RESET in free roam (offline, a challenge hides RESET
+    # where LEAVE sits): it goes to the top row, left of the camera button.
+    place(ui["leaveEventButton"], MARGIN + 180 + GAP, 480, 170, 90, side="R")
     fields = next(c for c in gameplay.components if c["type"] == "GamePlayManager")["fields"]
     fields.update({name: node.path for name, node in made.items()})
     fields.update(freeOnlinePosList=[s.path for s in free], onlineCarsImg=rows,

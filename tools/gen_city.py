@@ -772,9 +772,9 @@ def build_ui(roots, manager, refs):
     # The online finishing table: four rows of a name and a cash figure.
     table = made["FinalPanelOnline"]
     refs["namesTxt"] = [Node("Name%d" % k, table, position=[-200, 120 - k * 70, 0]).add(
-        "Label", text="Player%d" % k, fontSize=28, width=300, height=48) for k in range(4)]
+        "Label", text="--", fontSize=28, width=300, height=48) for k in range(4)]
     refs["scoresTxt"] = [Node("Score%d" % k, table, position=[200, 120 - k * 70, 0]).add(
-        "Label", text="0", fontSize=28, width=200, height=48) for k in range(4)]
+        "Label", text="--", fontSize=28, width=200, height=48) for k in range(4)]
     refs["ui"] = made
     city_drift.dress_ui(made)
     return made

@@ -263,9 +263,10 @@ TEST_F(ChallengeCityTest, TheFinishingTableKeepsThePlayersRowWithinFourRows) {
   menu_->eventPropertiesOnline = o->AddComponent<EventProperties>();
   menu_->eventPropertiesOnline->cashReward = 1000;
   auto& done = GamePlayManager::Instance->CompleteList;
-  done = {"Player2"};
+  // The cars still driving are named from the room's list (unnamed ones by their seat).
+  done = {"PLAYER 3"};
   menu_->FillOnlineTable();
-  const char* names[] = {"Player2", "YOU :", "Player0", "Player1"};
+  const char* names[] = {"PLAYER 3", "YOU :", "PLAYER 1", "PLAYER 2"};
   const char* cash[] = {"1000", "500", "333", "250"};
   for (int row = 0; row < 4; ++row) {
     EXPECT_EQ(menu_->namesTxt[row]->text, names[row]) << row;
