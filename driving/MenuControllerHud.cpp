@@ -70,12 +70,12 @@ void MenuController::Update() {
     if (ShiftingSprite) ShiftingSprite->color = ShiftColor(fill);
   }
 
-  // 2. Online wrong-way arrow.
+  // 2. Online wrong-way arrow, while the run lasts (past the finish it would cover the results).
   if (TheManager::onlineMode && TheManager::eventTypeOnline != EventTypeOnline::FreeRoam &&
       checkpointCollider && wrongWayParent) {
     const float a = WrongWayAngle(car->transform().forward(),
                                   checkpointCollider->transform().position() - carAt);
-    wrongWayParent->SetActive(a >= 75 || a <= -75);
+    wrongWayParent->SetActive(runOutcome == RunOutcome::Running && (a >= 75 || a <= -75));
   }
 
   // 3, 4. Speed and gear.

@@ -167,9 +167,10 @@ def layout_drag(made):
     text(gear, "1", 72, w=120, h=90)
     label("RevCaption", shifting, "RPM", [-205, 410, 0], 24, 90, 36, grey)
     for name, y, h, color in (("ShiftingBar", 360, 44, ACCENT), ("ShiftingBarOverlay", 323, 14, WARN)):
+        plate("Track" + name, shifting, [30, y, 0], 560, h, color=grey, depth=0)
         made[name].position = [30, y, 0]
         f = fields(made[name], "Sprite")
-        f.update(width=560, height=h, fillDirection="Horizontal", color=color)
+        f.update(width=560, height=h, fillDirection="Horizontal", color=color, depth=2)
     light = made["ShiftingSprite"]
     light.position = [380, 340, 0]
     fields(light, "Sprite").update(width=64, height=64)
@@ -182,6 +183,11 @@ def layout_drag(made):
         made[name].position = [-120 + k * 170, 275, 0]
         fields(made[name], "Sprite").update(width=150, height=16, fillDirection="Horizontal",
                                             color=DIAMOND)
+    # The drag race holds its own pedal down for the driver: it lies under the GAS pedal, drawn
+    # clear, and takes no touch, so the player sees and presses the one GAS.
+    held = made["_GasButton"]
+    place(held, MARGIN, -364, 200, 280, side="R")
+    fields(held, "Sprite").update(hitBox=False, depth=-5, color=[0.45, 1, 0.55, 0])
     gears = made["manualGearShiftingParentDrag"]
     up = made["gearUpButton"]
     place(up, MARGIN, 60, 234, 210, side="L")

@@ -89,6 +89,7 @@ TEST_F(HudTest, OnlineWrongWayArrowShowsFromSeventyFiveDegrees) {
   TheManager::eventTypeOnline = EventTypeOnline::Race;
   menu_->wrongWayParent = GameObject::Create("WrongWay");
   menu_->checkpointCollider = GameObject::Create("Marker");
+  menu_->runOutcome = MenuController::RunOutcome::Running;
   for (const Case& c : cases) {
     const Vector3 to = Quaternion::Euler(0, c.degrees, 0) * Vector3::forward;
     EXPECT_NEAR(std::fabs(MenuController::WrongWayAngle(Vector3::forward, to)),
@@ -98,6 +99,10 @@ TEST_F(HudTest, OnlineWrongWayArrowShowsFromSeventyFiveDegrees) {
     menu_->Update();
     EXPECT_EQ(menu_->wrongWayParent->activeSelf(), c.shown) << c.degrees;
   }
+  // Past the finish the car may face anywhere: the arrow stays off the results.
+  menu_->runOutcome = MenuController::RunOutcome::Won;
+  menu_->Update();
+  EXPECT_FALSE(menu_->wrongWayParent->activeSelf());
   TheManager::onlineMode = false;
 }
 
