@@ -1,5 +1,6 @@
 #include "lapRace/CarEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/input/Input.h"
@@ -10,6 +11,7 @@ namespace game {
 
 namespace {
 constexpr float kAirDensity = 1.2041f;
+constexpr float kGravity = 9.81f;
 constexpr float kSteerLimit = 30;  // above this the speed-sensitive turn gives the full lock
 constexpr float kHandbrakeTorque = 10000;
 constexpr float kWheelMass = 150;
@@ -160,6 +162,8 @@ void CarEngine::FixedUpdate() {
   const Vector3 v =
       _rigidBody ? transform().InverseTransformDirection(_rigidBody->velocity()) : Vector3::zero;
   _throttle = Mathf::Lerp(_controllerThrottle, _throttle, Mathf::Clamp01(_gearChange));
+  // Held or driving, a car standing still stays where it stands.
+  ApplyRollingResistance(v.z);
   if (_start) {
     ApplyFriction(v.z);
     ApplyDrag(v);
@@ -207,6 +211,19 @@ void CarEngine::ApplyDrag(const Vector3& v) {
   const Vector3 local(-std::abs(v.x) * v.x * k * _sideAreaMultiplier,
                       -std::abs(v.y) * v.y * k * _sideAreaMultiplier, -std::abs(v.z) * v.z * k);
   _rigidBody->AddForce(transform().TransformDirection(local));
+}
+
+// Rolling resistance held like friction: its full force against the travel, but never more than
+// stops the car within the step, so a car left at rest stays at rest rather than creeping.
+void CarEngine::ApplyRollingResistance(float vz) {
+  if (!_rigidBody) return;
+  bool grounded = false;
+  for (const auto& wheel : _wheelColliers) grounded = grounded || (wheel && wheel->isGrounded());
+  if (!grounded) return;
+  const float mass = _rigidBody->mass;
+  const float force = std::min(_coefRollingResistance * kGravity * mass,
+                               mass * std::abs(vz) / Time::fixedDeltaTime());
+  _rigidBody->AddForce(transform().forward() * (-Sign(vz) * force));
 }
 
 float CarEngine::MotorTorque() const {

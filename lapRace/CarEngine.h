@@ -146,6 +146,7 @@ class CarEngine : public Behaviour {
   void SetUpWheel(int index);
   void ApplyFriction(float vz);
   void ApplyDrag(const Vector3& v);
+  void ApplyRollingResistance(float vz);
   void ReadRpmAndSlip();
   void MoveNeedles();
   void TyreEffects();

@@ -1,5 +1,6 @@
 // The race car of the shipped scene, driven by hand on its open ground: at full lock it slides
-// rather than rolls at any speed, and its handbrake locks the rear wheels, stopping and turning it.
+// rather than rolls at any speed, its handbrake locks the rear wheels, stopping and turning it, and
+// left with no input it stays where it stands.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,6 +103,23 @@ TEST_F(LapRaceCarHandlingTest, TheHandbrakeLocksTheRearWheelsStoppingAndTurningT
   turned = std::min(turned, 360 - turned);
   EXPECT_GT(turned, 30) << "the tail steps out";
   EXPECT_GT(Up(turning), 0.98f);
+}
+
+// With no input a car stays put, held on the grid as released: under 1 mm along the ground in a
+// minute.
+TEST_F(LapRaceCarHandlingTest, ACarWithNoInputStaysWhereItStands) {
+  for (bool released : {false, true}) {
+    SCOPED_TRACE(released ? "released" : "held");
+    SetUp();
+    CarEngine& car = TakeCar("Car0");
+    car._start = released;
+    Drive(car, 0, 0, 0, 100);  // settled on its springs
+    const Vector3 from = car.transform().position();
+    Drive(car, 0, 0, 0, 3000);  // a minute
+    Vector3 moved = car.transform().position() - from;
+    moved.y = 0;  // the springs may still settle a hair
+    EXPECT_LT(moved.magnitude(), 0.001f);
+  }
 }
 
 }  // namespace
