@@ -8,6 +8,7 @@
 
 #include "bench/FreshGame.h"
 #include "core/CarComponents.h"
+#include "core/PlayerDriver.h"
 #include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
 #include "driving/DrivingComponents.h"
@@ -118,7 +119,7 @@ void BM_CityRunResidentMemory(benchmark::State& state) {
     DriveIntoCity(true);
     AddComputerCars();
     for (int k = 0; k < 3600; ++k) {
-      game::TheManager::vehicleController->throttleInput = 0.6f;
+      game::PlayerDriver::Current()->controls.throttle = 0.6f;
       Runtime::Step(kFrame);
     }
     state.counters["rss_MB"] = ResidentMegabytes();

@@ -88,8 +88,7 @@ City Populate(int props) {
     return city.cars.back();
   };
   CarParts player = place(2, -150, 0);
-  player.controller->throttleInput = 0.8f;
-  player.controller->steerInput = 0.05f;
+  player.controller->Drive({.throttle = 0.8f, .steer = 0.05f});
   for (int i = 0; i < 3; ++i) {
     CarParts bot = place(-2, -120 + i * 12.0f, 0);
     Ref<VehicleAI> ai = bot.root->AddComponent<VehicleAI>();

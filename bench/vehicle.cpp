@@ -22,6 +22,7 @@
 #include "core/CarComponents.h"
 #include "core/CarTemplates.h"
 #include "core/GameSettings.h"
+#include "core/PlayerDriver.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/StockCarRecord.h"
@@ -372,11 +373,11 @@ void BM_OneCarPhysicsStep(benchmark::State& state) {
         for (const LogLine& line : Log::Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
         std::abort();
       }
-      TheManager::vehicleController->controls.throttle = 0.5f;
+      PlayerDriver::Current()->controls.throttle = 0.5f;
     } else {
       CarSpec spec = kSpec;
       spec.position = {0, spec.restHeight(), 0};
-      BuildCar(spec).controller->controls.throttle = 0.5f;
+      BuildCar(spec).controller->Drive({.throttle = 0.5f});
     }
     Runtime::RunFrames(5, kStep);
   };

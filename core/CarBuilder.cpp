@@ -9,6 +9,7 @@
 #include "core/FrontLens.h"
 #include "core/LensFlaresArray.h"
 #include "core/PartKeeperSimple.h"
+#include "core/PlayerDriver.h"
 #include "core/RearLensFlare.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
@@ -129,6 +130,7 @@ void TheManager::InstantiateCarPrefab(Transform& carPosition) {
 
 void TheManager::RegisterNewCar(Transform& carPosition, GameObject& carPrefab) {
   vehicleController = carPrefab.GetComponent<VehicleController>();
+  PlayerDriver::AttachTo(carPrefab);
   carCollision = nullptr;
   if (CarSpawnHooks::carRegistered) CarSpawnHooks::carRegistered(carPrefab);
   carKeeper = carPrefab.GetComponent<CarKeeper>();

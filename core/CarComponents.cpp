@@ -12,6 +12,7 @@
 #include "core/MeshShadowEditor.h"
 #include "core/PartKeeperSimple.h"
 #include "core/PartProperties.h"
+#include "core/PlayerDriver.h"
 #include "core/RearLensFlare.h"
 #include "core/RigidbodyRotator.h"
 #include "core/RotateObject.h"
@@ -50,6 +51,7 @@ void RegisterCarComponents() {
   REGISTER_COMPONENT(TimedDestroyer);
   REGISTER_COMPONENT(TimedDestroyerMultiple);
   REGISTER_COMPONENT(HandlingSwitches);
+  REGISTER_COMPONENT(PlayerDriver);
 }
 
 }  // namespace game

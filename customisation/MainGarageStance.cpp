@@ -19,7 +19,7 @@ void MainGarageManager::OpenTuningStance() {
   currentCustomizationMenu = "TuningStance";
   TweenCamera(-140, -4.5f, 0.2f, 0, 5);
   for (const Ref<GameObject>& entry : allVisualButtons) SetActive(entry, false);
-  if (TheManager::vehicleController) TheManager::vehicleController->steerInput = 0;
+  if (TheManager::vehicleController) TheManager::vehicleController->Drive({});  // wheels straight
   if (scp) {
     TheManager::stockFrontPositionX = scp->stockFrontPositionX;
     TheManager::stockRearPositionX = scp->stockRearPositionX;

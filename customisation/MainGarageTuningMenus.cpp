@@ -304,7 +304,8 @@ void MainGarageManager::BackInCustomisation() {
       TheManager::SetSuspension(
           Saved::Get(keys::car::CurrentCamberValue.For(currentCarID)),
           Saved::Get(keys::car::CurrentSuspensionHeightValue.For(currentCarID)));
-      if (TheManager::vehicleController) TheManager::vehicleController->steerInput = -0.5f;
+      if (TheManager::vehicleController)
+        TheManager::vehicleController->Drive({.steer = kShowroomSteer});
     }
     if (level == "Leds" || level == "WindowTint")
       CameraReturn();

@@ -1,13 +1,14 @@
-// The touch and tilt controls and MenuController::ResetCarInputs.
+// The touch and tilt controls and MenuController::ResetCarInputs: they set their parts of the
+// player's driver record (PlayerDriver), which goes to the car each step and online to the room.
 #include "driving/Controls.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "driving/MenuController.h"
 #include "driving/NOSButton.h"
-#include "online/OnlineCarManager.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
@@ -23,7 +24,11 @@ namespace game {
 namespace {
 
 VehicleController* Car() { return TheManager::vehicleController.get(); }
-OnlineCarManager* Online() { return OnlineCarManager::Instance.get(); }
+// The record the controls fill; the car's driver hands it over each step.
+VehicleControls* Asked() {
+  PlayerDriver* driver = PlayerDriver::Current();
+  return driver ? &driver->controls : nullptr;
+}
 
 // The pedal and lever pictures turn in 0.1 s.
 void TurnPicture(const Ref<Transform>& picture, const char* axis, float angle, bool world) {
@@ -43,8 +48,7 @@ void SetDriftMode(bool on) {
 }
 
 void SetSteer(float steer) {
-  if (VehicleController* car = Car()) car->steerInput = steer;
-  if (OnlineCarManager* online = Online()) online->SteerInput(steer);
+  if (VehicleControls* asked = Asked()) asked->steer = steer;
 }
 
 }  // namespace
@@ -63,10 +67,11 @@ void GasButton::Update() {
 }
 
 void GasButton::Pressed() {
-  if (VehicleController* car = Car()) car->throttleInput = input;
-  if (TheManager::onlineMode) {
-    if (OnlineCarManager* online = Online()) online->GasInput(input, pressed);
-  } else if (pressed) {
+  if (PlayerDriver* driver = PlayerDriver::Current()) {
+    driver->controls.throttle = input;
+    driver->gasPressed = pressed;
+  }
+  if (!TheManager::onlineMode && pressed) {
     TheManager::SetActiveLensFlares(false);  // the brake lights go out while accelerating
   }
 }
@@ -74,11 +79,10 @@ void GasButton::Pressed() {
 // ---- Brakes ----------------------------------------------------------------------------------
 
 void BrakeButton::OnPress(bool pressing) {
-  if (VehicleController* car = Car()) car->brakeInput = pressing ? 1.0f : 0.0f;
+  if (VehicleControls* asked = Asked()) asked->brake = pressing ? 1.0f : 0.0f;
   TheManager::SetBrakeMaterial(pressing ? 1.0f : TheManager::brakeLightsOnDefaultEmmision);
   TheManager::SetActiveLensFlares(pressing);
   TurnPicture(brakeSpritePivot, "x", pressing ? 40 : 0, false);
-  if (OnlineCarManager* online = Online()) online->BrakeInput(pressing);
 }
 
 void BrakeButtonForLight::OnPress(bool pressing) {
@@ -94,33 +98,32 @@ void HandBrakeButton::OnPress(bool pressing) {
   } else if (!(car && car->isDrifting())) {
     SetDriftMode(false);
   }
-  if (car) car->handbrakeInput = pressing ? 1.0f : 0.0f;
+  if (VehicleControls* asked = Asked()) asked->handbrake = pressing ? 1.0f : 0.0f;
   TurnPicture(handBrakeSpritePivot, "z", pressing ? -30 : 0, true);
-  if (OnlineCarManager* online = Online()) online->HandBrakeInput(pressing);
 }
 
 // ---- Nitro -----------------------------------------------------------------------------------
 
 void NOSButton::OnPress(bool pressing) {
   VehicleController* car = Car();
+  VehicleControls* asked = Asked();
   const Ref<Camera>& camera = TheManager::mainGamePlayCam;
   const Ref<MotionBlur> blur = camera ? camera->GetComponent<MotionBlur>() : Ref<MotionBlur>();
   pressed = pressing;
   if (pressing) {
-    if (car) car->boostInput = extraNos + 1.51f;
-    if (car && car->nitroAmount > 10 && car->throttleInput > 0.5f) {
+    if (asked) asked->boost = extraNos + 1.51f;
+    if (car && asked && car->nitroAmount > 10 && asked->throttle > 0.5f) {
       TheManager::boosting = true;
       if (useBlurEffect && blur) blur->set_enabled(true);
       if (camera) TheManager::lastFov = camera->fieldOfView;
       if (TheManager::nosLightEffectParent) TheManager::nosLightEffectParent->SetActive(true);
     }
   } else {
-    if (car) car->boostInput = 1;
+    if (asked) asked->boost = 1;
     TheManager::boosting = false;
     if (useBlurEffect && blur) blur->set_enabled(false);
     if (TheManager::nosLightEffectParent) TheManager::nosLightEffectParent->SetActive(false);
   }
-  if (OnlineCarManager* online = Online()) online->NOSInput(pressing, extraNos);
 }
 
 // ---- Steering --------------------------------------------------------------------------------
@@ -184,8 +187,8 @@ float SteeringWheel::GetInput() const {
 // ---- Back to rest ----------------------------------------------------------------------------
 
 void MenuController::ResetCarInputs() {
-  VehicleController* car = Car();
-  if (car) car->throttleInput = 0;
+  VehicleControls* asked = Asked();
+  if (asked) asked->throttle = 0;
   if (gasButton) {
     gasButton->input = 0;
     gasButton->direction = GasButton::kReleaseRate;
@@ -194,13 +197,13 @@ void MenuController::ResetCarInputs() {
   }
   if (handBrakeButton && handBrakeButton->handBrakeSpritePivot)
     handBrakeButton->handBrakeSpritePivot->set_rotation(Quaternion::identity);
-  if (car) car->steerInput = 0;
+  if (asked) asked->steer = 0;
   if (leftButton) leftButton->lpressing = false;
   if (rightButton) rightButton->rpressing = false;
-  if (car) {
-    car->handbrakeInput = 0;
-    car->boostInput = 1;
-    car->brakeInput = 0;
+  if (asked) {
+    asked->handbrake = 0;
+    asked->boost = 1;
+    asked->brake = 0;
   }
   TheManager::SetActiveLensFlares(false);
   GasButton::pressed = false;

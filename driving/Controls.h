@@ -1,7 +1,7 @@
 #pragma once
 // The touch and tilt controls of the driving HUD. Each takes its widget's press message, ramps or
-// sets its value, writes it into the player car's vehicle controller and hands the same value to
-// OnlineCarManager, which streams it when the player is online.
+// sets its value and sets its part of the player's driver record (PlayerDriver), which hands the
+// whole record to the car each physics step and, online, to the car's stream.
 #include "core/Prelude.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
@@ -18,13 +18,13 @@ class GasButton : public Behaviour, public WidgetListener {
   static constexpr float kPressRate = 8, kReleaseRate = -10;  // throttle per second
   static inline bool pressed = false;
   Ref<Transform> gasSpritePivot;
-  float input = 0;  // 0..1, the throttle sent to the car
+  float input = 0;  // 0..1, the throttle asked of the car
   float direction = kReleaseRate;
 
   void Fields(FieldVisitor& v) override { Field(v, "gasSpritePivot", gasSpritePivot); }
   void OnPress(bool pressing) override;
   void Update() override;
-  // Pushes `input` to the car now (the countdown and the challenge set-ups call it too).
+  // Puts `input` into the driver record now (the countdown and the challenge set-ups call it too).
   void Pressed();
 
  protected:

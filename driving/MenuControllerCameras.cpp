@@ -2,6 +2,7 @@
 // view on the car's camera points, the main camera switched off for a shot, and the car held
 // still for a picture.
 #include "core/CarKeeper.h"
+#include "core/PlayerDriver.h"
 #include "core/StockCarProperties.h"
 #include "core/TheManager.h"
 #include "driving/MenuController.h"
@@ -154,11 +155,9 @@ Routine MenuController::DisableMainCamera(float time) {
 void MenuController::StopCarForVisual() {
   ResetCarInputs();
   if (!vehicleController) return;
-  vehicleController->handbrakeInput = 1;
-  vehicleController->throttleInput = 0;
-  vehicleController->steerInput = 0;
-  vehicleController->boostInput = 1;
-  vehicleController->brakeInput = 0;
+  // Held on the handbrake, everything else at rest.
+  if (const Ref<PlayerDriver> driver = vehicleController->GetComponent<PlayerDriver>())
+    driver->controls = {.handbrake = 1};
 }
 
 }  // namespace game

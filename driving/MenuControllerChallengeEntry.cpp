@@ -2,6 +2,7 @@
 // and set-up) and the shared 3-2-1-GO countdown.
 #include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeWidgets.h"
+#include "core/PlayerDriver.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -129,7 +130,7 @@ Routine MenuController::CountDownChallenge() {
   co_await Wait(1);
   if (const auto& car = TheManager::vehicleController) {
     car->canControl = true;
-    car->handbrakeInput = 0;
+    if (PlayerDriver* driver = PlayerDriver::Current()) driver->controls.handbrake = 0;
   }
   if (gasButton) gasButton->Pressed();
   count(goClip, "GO!");

@@ -5,6 +5,7 @@
 #include "challenges/ChallengeRules.h"
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/TimerObject.h"
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
@@ -88,7 +89,7 @@ Routine MenuController::FinishedContinueCo() {
   SetActiveAllButtons(true);
   DestroyAndForget(checkpointCollider);
   Show(gamePlayParent, true);
-  if (TheManager::vehicleController) TheManager::vehicleController->handbrakeInput = 0;
+  if (PlayerDriver* driver = PlayerDriver::Current()) driver->controls.handbrake = 0;
   Show(finishedParent, false);
   Show(TheManager::currentEventParent, true);
   Show(freeroamParent, true);
@@ -174,7 +175,7 @@ void MenuController::CancelEvent() {
   Show(starterWaitParent, false);
   Show(gamePlayParent, true);
   Show(TheManager::currentEventParent, true);
-  if (car) car->handbrakeInput = 0;
+  if (PlayerDriver* driver = PlayerDriver::Current()) driver->controls.handbrake = 0;
   Show(finishedParent, false);
   Show(freeroamParent, true);
   if (eventCo) StopCoroutine(eventCo);

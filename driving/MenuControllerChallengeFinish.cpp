@@ -9,6 +9,7 @@
 #include "challenges/EventStatus.h"
 #include "challenges/TimerObject.h"
 #include "core/CloudSaving.h"
+#include "core/PlayerDriver.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -169,7 +170,7 @@ void MenuController::NextLeague() {
 }
 
 void MenuController::DisableNextLeagueParent() {
-  if (TheManager::vehicleController) TheManager::vehicleController->handbrakeInput = 0;
+  if (PlayerDriver* driver = PlayerDriver::Current()) driver->controls.handbrake = 0;
   Show(nextLevelParent, false);
   Resources::UnloadUnusedAssets();
 }

@@ -6,6 +6,7 @@
 #include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeWidgets.h"
 #include "core/CloudSaving.h"
+#include "core/PlayerDriver.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -67,7 +68,7 @@ Routine MenuController::FinishedGameCoroutine(bool finished, bool) {
   TheManager::AlphaTweener(flashEvent);
   co_await WaitRealtime(0.1f);
   ResetCarInputs();
-  if (TheManager::vehicleController) TheManager::vehicleController->handbrakeInput = 1;
+  if (PlayerDriver* driver = PlayerDriver::Current()) driver->controls.handbrake = 1;
   TheManager::ScaleTweener(eventFinishedScalePivot);
   if (online) {
     StartCoroutine(FinishOnlineCheck(finished));

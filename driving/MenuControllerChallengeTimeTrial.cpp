@@ -6,6 +6,7 @@
 #include "challenges/CheckpointCourse.h"
 #include "challenges/CrowdPlacement.h"
 #include "challenges/TimerObject.h"
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
@@ -86,7 +87,7 @@ void MenuController::RunCountdown() {
 void MenuController::GoWithBoost(const Ref<Button>& boost, const Ref<Label>& price) {
   Show(boost, true);
   SetText(price, "1");  // every boost costs one diamond
-  if (const auto& car = TheManager::vehicleController) car->handbrakeInput = 0;
+  if (PlayerDriver* driver = PlayerDriver::Current()) driver->controls.handbrake = 0;
   if (gasButton) gasButton->Pressed();
 }
 

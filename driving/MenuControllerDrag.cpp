@@ -4,6 +4,7 @@
 #include "challenges/CheckpointCourse.h"
 #include "challenges/CrowdPlacement.h"
 #include "challenges/ModeRules.h"
+#include "core/PlayerDriver.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -84,7 +85,7 @@ Routine MenuController::StartDragRace() {
   RunCountdown();
   co_await Wait(3.5f);
   if (VehicleController* vc = TheManager::vehicleController.get()) {
-    vc->handbrakeInput = 0;
+    if (PlayerDriver* driver = PlayerDriver::Current()) driver->controls.handbrake = 0;
     vc->RefreshFriction();
   }
   if (gasButton) gasButton->Pressed();

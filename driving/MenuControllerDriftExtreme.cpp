@@ -6,6 +6,7 @@
 #include "challenges/CrowdPlacement.h"
 #include "challenges/ModeRules.h"
 #include "challenges/TimerObject.h"
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
@@ -138,7 +139,7 @@ Routine MenuController::StartDriftExtreme(bool online) {
     activateWrongWay = true;
   }
   if (!online) BillboardInFront();
-  if (TheManager::vehicleController) TheManager::vehicleController->handbrakeInput = 0;
+  if (PlayerDriver* driver = PlayerDriver::Current()) driver->controls.handbrake = 0;
   driftMultiplier = 1;
   Show(doubleDriftButton, true);
   SetText(doubleDriftDiamondLabel, "1");  // every boost costs one diamond

@@ -5,6 +5,7 @@
 
 #include "core/CarKeeper.h"
 #include "core/MeshShadowEditor.h"
+#include "core/PlayerDriver.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -156,7 +157,7 @@ void MenuController::StartCall() {
     TheManager::carCollision->menuController = Ref<MenuController>(this);
   vehicleController = TheManager::vehicleController;
   if (vehicleController) {
-    vehicleController->handbrakeInput = 0;
+    if (PlayerDriver* driver = PlayerDriver::Current()) driver->controls.handbrake = 0;
     lastCarPosition = currentCarPosition = vehicleController->transform().position();
   }
   InvokeRepeating("UpdateDriveKM", 0, 1);

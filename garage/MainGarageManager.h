@@ -51,6 +51,7 @@ class MainGarageManager : public Behaviour {
   static constexpr float kMileMultiplier = 0.621371f;
   static constexpr float kUnderGlowScale =
       1.15f;  // the under-glow is this much wider than the shadow
+  static constexpr float kShowroomSteer = -0.5f;  // the car on show has its wheels turned
 
   // ---- Process-wide -----------------------------------------------------------------------------
   static inline Ref<MainGarageManager> Instance;

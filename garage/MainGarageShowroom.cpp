@@ -135,7 +135,7 @@ bool MainGarageManager::DressShowroomCar(GameObject& car, bool showroomBuild) {
   TheManager::SetSuspension(camber, height);
 
   if (body) body->constraints = FreezePositionX | FreezePositionZ;
-  controller->steerInput = -0.5f;
+  controller->Drive({.steer = kShowroomSteer});  // wheels turned for the show, nothing else
   if (auto collision = car.GetComponent<CarCollision>()) collision->set_enabled(false);
 
   SetActive(lights->reverselights, false);

@@ -140,11 +140,13 @@ void AIController::RandomRanger() {
 }
 
 void AIController::FixedUpdate() {
-  // The AI driver's pedals go into the stream record, so the other clients see them.
+  // The bot's controls go into the stream record each step, so the other clients see them: the AI
+  // driver's pedals with the gas always held, the steering of free roam and race (none in drift
+  // and drag), and neither handbrake nor boost.
   if (!started || !_playerSerializer || !aiVehicleController) return;
-  _playerSerializer->_gasPressed = true;
-  _playerSerializer->_gasInput = aiVehicleController->throttle();
-  _playerSerializer->_brakePressing = aiVehicleController->brake() == 1;
+  const float brake = aiVehicleController->brake() == 1 ? 1.0f : 0.0f;
+  _playerSerializer->Fill(
+      {.throttle = aiVehicleController->throttle(), .brake = brake, .steer = recordSteer_}, true);
 }
 
 void AIController::LateUpdate() {
@@ -211,8 +213,8 @@ float AIController::EventSteering() const {
 }
 
 void AIController::Steer(float steer, bool intoRecord) {
-  vehicleController->steerInput = steer;
-  if (intoRecord && _playerSerializer) _playerSerializer->_steerInput = steer;
+  aiVehicleController->steerWithoutTarget = steer;  // the AI driver hands it to the car
+  if (intoRecord) recordSteer_ = steer;
 }
 
 void AIController::CartSpeedNear(float speed) {

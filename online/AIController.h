@@ -4,7 +4,8 @@
 // along its own copy of that path as a carrot, steers towards the cart with a small random
 // sideways offset, sets the speed limits of its event kind and, at the path's end, reports the
 // finish (2 s later) and stops the car (9 s later). The vehicle package's AI driver on the same
-// car works throttle and brakes. Other clients see the car through its stream.
+// car works throttle and brakes and hands the car this steering. Other clients see the car through
+// its stream.
 #include "core/Prelude.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -85,6 +86,7 @@ class AIController : public Behaviour {
   // The AI driver's avoidance value while it avoids, else the aim at the offset cart.
   float EventSteering() const;
   void Steer(float steer, bool intoRecord);
+  float recordSteer_ = 0;  // the steering the stream record carries
 };
 
 }  // namespace game

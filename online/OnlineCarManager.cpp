@@ -226,28 +226,6 @@ void OnlineCarManager::SpawnPlace() {
   }
 }
 
-// ---- Input relay ------------------------------------------------------------------------------
-
-void OnlineCarManager::GasInput(float input, bool pressed) {
-  if (mySerializer) mySerializer->GasInput(input, pressed);
-}
-
-void OnlineCarManager::SteerInput(float steerInput) {
-  if (mySerializer) mySerializer->SteerInput(steerInput);
-}
-
-void OnlineCarManager::BrakeInput(bool pressing) {
-  if (mySerializer) mySerializer->BrakeInput(pressing);
-}
-
-void OnlineCarManager::HandBrakeInput(bool pressing) {
-  if (mySerializer) mySerializer->HandBrakeInput(pressing);
-}
-
-void OnlineCarManager::NOSInput(bool pressing, float extraNos) {
-  if (mySerializer) mySerializer->NOSInput(pressing, extraNos);
-}
-
 // ---- Waiting room -----------------------------------------------------------------------------
 
 bool OnlineCarManager::IsPlayersOwn(int seat) const {

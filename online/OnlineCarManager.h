@@ -1,11 +1,11 @@
 #pragma once
 // The cars of the online room, human or computer, on every client: it tells computer cars from
 // human ones, names the car objects, places them on the start grid, holds and releases them around
-// an event's start, relays the local player's inputs into the local car's stream record and counts
-// the waiting room's seats. It lives for the whole run (the first one wins and survives scene
-// loads; the garage and the city both carry one), so what a joiner's room sends reaches it in the
-// garage and the transit scene too. The touch controls and the challenge countdown call it
-// offline too, without testing for it.
+// an event's start and counts the waiting room's seats. It lives for the whole run (the first one
+// wins and survives scene loads; the garage and the city both carry one), so what a joiner's room
+// sends reaches it in the garage and the transit scene too. The challenge countdown calls it
+// offline too, without testing for it. The local car's stream takes the player's controls from the
+// car's own driver.
 #include <string>
 #include <vector>
 
@@ -64,13 +64,6 @@ class OnlineCarManager : public Behaviour, public platform::rooms::RoomCallbacks
   // Every car of the room on its start slot, player by player in actor order.
   void SpawnPlace();
   std::string GetUserName(int j) const;
-
-  // Each stores its values in mySerializer while the local car lives, and does nothing otherwise.
-  void GasInput(float input, bool pressed);
-  void SteerInput(float steerInput);
-  void BrakeInput(bool pressing);
-  void HandBrakeInput(bool pressing);
-  void NOSInput(bool pressing, float extraNos);
 
   // Shows the waiting room's seats as cars take them and the wait's seconds left, in each city
   // reached online.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "online/RoomCatalogue.h"
 #include "online/TheManagerOnline.h"
@@ -20,6 +21,8 @@ namespace game {
 namespace {
 // The local boost button's formula: extra boost on top of this while held.
 constexpr float kBoostBase = 1.51f;
+// A pedal or lever the record sends as held.
+bool Held(float input) { return input > 0.5f; }
 }  // namespace
 
 void PlayerSerializer::Awake() {
@@ -49,31 +52,23 @@ void PlayerSerializer::Start() {
 
 bool PlayerSerializer::ownedHere() const { return !_networkView || _networkView->ownedHere(); }
 
-void PlayerSerializer::GasInput(float input, bool pressed) {
-  _gasInput = input;
-  _gasPressed = pressed;
+void PlayerSerializer::Fill(const VehicleControls& asked, bool gasPressed) {
+  controls = asked;
+  _gasPressed = gasPressed;
 }
 
-void PlayerSerializer::BrakeInput(bool brakePressing) { _brakePressing = brakePressing; }
-void PlayerSerializer::HandBrakeInput(bool pressing) { _handBrakePressing = pressing; }
-
-void PlayerSerializer::NOSInput(bool pressing, float extraNos) {
-  _NOSPressing = pressing;
-  _extraNos = extraNos;
-}
-
-void PlayerSerializer::SteerInput(float steerInput) { _steerInput = steerInput; }
-
-rooms::Array PlayerSerializer::Write() const {
+rooms::Array PlayerSerializer::Write() {
+  if (const Ref<PlayerDriver> player = GetComponent<PlayerDriver>())
+    Fill(player->controls, player->gasPressed);
   // Tilt steering can pass more than full lock, and a record out of range would be refused by
   // every peer: the wheels stop at full lock anyway.
   const Vector3 velocity = _rigidbody ? _rigidbody->velocity() : Vector3{};
-  return {rooms::Value(std::clamp(_gasInput, 0.0f, 1.0f)),
+  return {rooms::Value(std::clamp(controls.throttle, 0.0f, 1.0f)),
           rooms::Value(_gasPressed),
-          rooms::Value(_brakePressing),
-          rooms::Value(_handBrakePressing),
-          rooms::Value(_NOSPressing),
-          rooms::Value(std::clamp(_steerInput, -1.0f, 1.0f)),
+          rooms::Value(Held(controls.brake)),
+          rooms::Value(Held(controls.handbrake)),
+          rooms::Value(controls.boost > 1),
+          rooms::Value(std::clamp(controls.steer, -1.0f, 1.0f)),
           rooms::Value(transform().position()),
           rooms::Value(transform().rotation()),
           rooms::Value(velocity)};
@@ -86,12 +81,12 @@ bool PlayerSerializer::Read(const rooms::Array& v) {
     Log::Warning("PlayerSerializer: refused a stream record for " + gameObject().name());
     return false;
   }
-  _gasInput = *v[0].AsFloat();
+  controls.throttle = *v[0].AsFloat();
   _gasPressed = *v[1].AsBool();
-  _brakePressing = *v[2].AsBool();
-  _handBrakePressing = *v[3].AsBool();
-  _NOSPressing = *v[4].AsBool();
-  _steerInput = *v[5].AsFloat();
+  controls.brake = *v[2].AsBool() ? 1.0f : 0.0f;
+  controls.handbrake = *v[3].AsBool() ? 1.0f : 0.0f;
+  controls.boost = *v[4].AsBool() ? _extraNos + kBoostBase : 1.0f;
+  controls.steer = *v[5].AsFloat();
   correctPlayerPos = *v[6].AsVector();
   correctPlayerRot = v[7].AsQuaternion()->normalized();
   currentVelocity = *v[8].AsVector();
@@ -118,19 +113,21 @@ void PlayerSerializer::RemoteStep(float step) {
 
 void PlayerSerializer::ApplyInputs(VehicleController& car) {
   TheManagerOnline* online = theManagerOnline.get();
-  car.throttleInput = _gasInput;
-  car.brakeInput = _brakePressing ? 1.0f : 0.0f;
+  const bool braking = Held(controls.brake), boosting = controls.boost > 1;
   if (online) {
-    online->SetBrakeMaterial(_brakePressing ? 1.0f : online->brakeLightsOnDefaultEmmision);
-    online->SetActiveLensFlares(_brakePressing);
+    online->SetBrakeMaterial(braking ? 1.0f : online->brakeLightsOnDefaultEmmision);
+    online->SetActiveLensFlares(braking);
   }
   // The handbrake itself is not driven: the owner's drift shows through the pose, and the wheels
   // get their standard grip back once the car is not drifting here.
   const bool driftExtreme = online && online->driftExtremeMode;
-  if (!driftExtreme && (_handBrakePressing || !car.isDrifting())) car.RefreshFriction();
-  car.boostInput = _NOSPressing ? _extraNos + kBoostBase : 1;
-  if (online && online->nosLightEffectParent) online->nosLightEffectParent->SetActive(_NOSPressing);
-  car.steerInput = _steerInput;
+  if (!driftExtreme && (Held(controls.handbrake) || !car.isDrifting())) car.RefreshFriction();
+  if (online && online->nosLightEffectParent) online->nosLightEffectParent->SetActive(boosting);
+  car.Drive({.throttle = controls.throttle,
+             .brake = controls.brake,
+             .steer = controls.steer,
+             .handbrake = 0,
+             .boost = controls.boost});
 }
 
 }  // namespace game

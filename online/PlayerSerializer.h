@@ -11,6 +11,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/rooms/Value.h"
 #include "platform/scene/Component.h"
+#include "platform/vehicle/VehicleControls.h"
 
 namespace platform {
 class RigidBody;
@@ -38,27 +39,24 @@ class PlayerSerializer : public Behaviour {
   Vector3 currentVelocity;
   float updateTime = 0;  // game time of the last record taken
 
-  float _gasInput = 0;  // 0..1
-  bool _gasPressed = false;
-  bool _brakePressing = false;
-  bool _handBrakePressing = false;
-  bool _NOSPressing = false;
-  float _extraNos = 0;    // the local boost upgrade; never sent
-  float _steerInput = 0;  // -1..1
+  // The inputs the record carries: the car's owner fills them (the player's driver when the record
+  // is sent, a computer driver each step), a remote car takes them from the stream. On the wire the
+  // brake, the handbrake and the boost are only held or not: a received one reads 1 (the
+  // boost: 1.51 + _extraNos) or none.
+  VehicleControls controls;
+  bool _gasPressed = false;  // the gas pedal is held, beside the throttle
+  float _extraNos = 0;       // this client's boost upgrade for the car; never sent
 
   Ref<rooms::NetworkView> _networkView;
   Ref<TheManagerOnline> theManagerOnline;
   Ref<RigidBody> _rigidbody;
 
-  void GasInput(float input, bool pressed);
-  void BrakeInput(bool brakePressing);
-  void HandBrakeInput(bool pressing);
-  void NOSInput(bool pressing, float extraNos);
-  void SteerInput(float steerInput);
+  // The owner's controls for the next record.
+  void Fill(const VehicleControls& asked, bool gasPressed);
 
   // The record this car sends: throttle, gas, brake, handbrake, boost, steering, position,
-  // rotation and velocity.
-  rooms::Array Write() const;
+  // rotation and velocity. The player's own car first takes its driver's controls as they stand.
+  rooms::Array Write();
   // Takes a received record; false (and one log line) when it is refused.
   bool Read(const rooms::Array& values);
   // One physics step of a car another client owns: towards the received pose, with its inputs.

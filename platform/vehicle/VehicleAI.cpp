@@ -61,6 +61,7 @@ void VehicleAI::Drive(float dt) {
   const Vector3 up = t.up(), forward = t.forward(), position = t.position();
   Feel(position + up * kFeelerHeight, forward, up);
 
+  VehicleControls asked{.steer = steerWithoutTarget, .boost = 1};  // no nitro
   const bool hasTarget = target || useTargetPoint;
   float offAngle = 0;
   if (hasTarget) {
@@ -69,7 +70,7 @@ void VehicleAI::Drive(float dt) {
     offAngle = to.sqrMagnitude() > 1e-6f ? Vector3::SignedAngle(forward, to, up) : 0;
     steer_ = avoiding_ ? avoidanceSteer_
                        : std::clamp(offAngle / std::max(fullLockAngle, 1.0f), -1.0f, 1.0f);
-    car->controls.steer = steer_;
+    asked.steer = steer_;
   }
 
   float wanted = limitSpeed ? maximumSpeed : car->maxSpeed;
@@ -79,16 +80,16 @@ void VehicleAI::Drive(float dt) {
   if (wanted < 1 && speed < 3) {
     // Standing: the handbrake holds it (the brake pedal would select reverse).
     throttle_ = brake_ = 0;
-    car->controls.handbrake = 1;
+    asked.handbrake = 1;
   } else {
     throttle_ = speed < wanted ? Mathf::Clamp01((wanted - speed) / 8) : 0;
     brake_ =
         speed > wanted + (wanted < 1 ? 0 : 8) ? 1.0f : 0.0f;  // to a stop it brakes all the way
-    car->controls.handbrake = 0;
   }
   if (car->direction() < 0) brake_ = 0;  // a reversing car is brought back by the throttle
-  car->controls.throttle = throttle_;
-  car->controls.brake = brake_;
+  asked.throttle = throttle_;
+  asked.brake = brake_;
+  car->Drive(asked);
 }
 
 }  // namespace platform

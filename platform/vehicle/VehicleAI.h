@@ -3,7 +3,9 @@
 // throttle and brake towards a speed (the car's top speed, or maximumSpeed when limitSpeed is on,
 // less in sharp turns), and with a target it also steers there. With obstacle avoidance it feels
 // ahead with three rays; while something is close it reports isAvoiding and a steering value
-// that turns away (used for steering when it has a target). Without a target the game steers.
+// that turns away (used for steering when it has a target). Without a target the game steers,
+// through steerWithoutTarget. It hands the car one whole record each step: its pedals, the
+// steering, the handbrake that holds it at a standstill, and never nitro.
 #include "platform/math/Vector3.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/scene/Component.h"
@@ -25,6 +27,7 @@ class VehicleAI final : public Behaviour {
   int obstacleLayers = Layers::kDefaultRaycast;
   float fullLockAngle = 35;        // degrees off the target for full steering
   float cornerSpeedFactor = 0.5f;  // of the speed kept when the target is 90 degrees off
+  float steerWithoutTarget = 0;    // the game's steering, handed over while there is no target
 
   void Fields(FieldVisitor& v) override;
 

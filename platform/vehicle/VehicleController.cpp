@@ -103,11 +103,12 @@ bool VehicleController::allWheelsGrounded() const {
 
 VehicleControls VehicleController::ReadControls() const {
   if (!canControl) return {.brake = 1};  // without control the car is held
-  return {.throttle = Mathf::Clamp01(controls.throttle),
-          .brake = Mathf::Clamp01(controls.brake),
-          .steer = std::clamp(controls.steer, -1.0f, 1.0f),
-          .handbrake = Mathf::Clamp01(controls.handbrake),
-          .boost = std::isfinite(controls.boost) ? std::max(controls.boost, 1.0f) : 1.0f};
+  const VehicleControls& c = controls_;
+  return {.throttle = Mathf::Clamp01(c.throttle),
+          .brake = Mathf::Clamp01(c.brake),
+          .steer = std::clamp(c.steer, -1.0f, 1.0f),
+          .handbrake = Mathf::Clamp01(c.handbrake),
+          .boost = std::isfinite(c.boost) ? std::max(c.boost, 1.0f) : 1.0f};
 }
 
 void VehicleController::BeforeWheels(float dt) {

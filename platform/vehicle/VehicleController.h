@@ -39,14 +39,10 @@ struct VehicleWheel {
 class VehicleController final : public Behaviour {
   COMPONENT(VehicleController)
  public:
-  // What the driver asks for, read once at the start of every physics step.
-  VehicleControls controls;
-  // The same inputs one at a time, for callers that write them singly.
-  float& throttleInput = controls.throttle;
-  float& brakeInput = controls.brake;
-  float& steerInput = controls.steer;
-  float& handbrakeInput = controls.handbrake;
-  float& boostInput = controls.boost;
+  // The driver hands over the whole record; the car reads it at the start of every physics step
+  // and keeps it until the next one is handed over.
+  void Drive(const VehicleControls& asked) { controls_ = asked; }
+  const VehicleControls& controls() const { return controls_; }
 
   // Engine and gears.
   float engineTorque = 300;  // N·m
@@ -177,7 +173,8 @@ class VehicleController final : public Behaviour {
   float DrivePedal() const;
   float StopPedal() const;
 
-  VehicleControls in_;  // this step's controls, clamped
+  VehicleControls controls_;  // as the driver handed them over
+  VehicleControls in_;        // this step's controls, clamped
   float speed_ = 0, engineRPM_ = 0, steerAngle_ = 0, turbo_ = 0;
   int currentGear_ = 0, targetGear_ = 0, direction_ = 1;
   bool changingGear_ = false, drifting_ = false, boosting_ = false, offroad_ = false;

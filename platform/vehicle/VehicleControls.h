@@ -1,7 +1,7 @@
 #pragma once
 // What a driver asks of a car: the player's controls, a computer driver, the garage showroom and a
-// remote car's stream all write this one record into the car's VehicleController, which reads it
-// once at the start of every physics step.
+// remote car's stream each fill this one record whole and hand it to the car's VehicleController
+// (`Drive`), which reads it once at the start of every physics step.
 namespace platform {
 
 struct VehicleControls {

@@ -10,6 +10,7 @@
 #include "core/LayerEditor.h"
 #include "core/MeshShadowEditor.h"
 #include "core/PartKeeperSimple.h"
+#include "core/PlayerDriver.h"
 #include "core/RearLensFlare.h"
 #include "core/StockCarProperties.h"
 #include "driving/CarCollision.h"
@@ -402,7 +403,7 @@ TEST_F(CarBuilderTest, BrakeAndReverseGroupsFollowTheTravelDirection) {
 
   // Held on the brake at a standstill the car selects reverse; braking then shows the reversing
   // lights.
-  Controller().brakeInput = 1;
+  PlayerDriver::Current()->controls.brake = 1;
   for (int i = 0; i < 200 && Controller().direction() != -1; ++i) Runtime::Step(0.02f);
   ASSERT_EQ(Controller().direction(), -1);
   TheManager::brakeLensFlares->SetActive(true);

@@ -114,16 +114,12 @@ TEST_F(OnlineCarsTest, AnEventStartDropsTheCarsOntoTheGridThenHoldsThemUntilTheR
   EXPECT_TRUE(simulated());
 }
 
-TEST_F(OnlineCarsTest, TheRelayStopsOnceTheLocalCarIsGone) {
+TEST_F(OnlineCarsTest, TheLocalCarsRecordIsForgottenOnceTheCarIsGone) {
   auto mine = Car("Mine");
   Add(platform::rooms::RoomService::Client().userId(), mine);
-  ASSERT_TRUE(cars->mySerializer);
-  cars->GasInput(0.4f, true);
-  EXPECT_FLOAT_EQ(mine->GetComponent<PlayerSerializer>()->_gasInput, 0.4f);
+  ASSERT_EQ(cars->mySerializer, mine->GetComponent<PlayerSerializer>());
   Destroy(mine);
   Runtime::RunFrames(1);
-  cars->GasInput(1, true);  // nothing left to write, nothing breaks
-  cars->NOSInput(true, 0.5f);
   EXPECT_FALSE(cars->mySerializer);
 }
 

@@ -81,25 +81,6 @@ TEST_F(OnlineTest, CityLoadedWithoutAWantedConnectionClearsOnlinePlay) {
   EXPECT_FALSE(TheManager::onlineMode);
 }
 
-TEST_F(OnlineTest, InputsReachTheStreamRecordOnlyWhenThereIsOne) {
-  cars->GasInput(0.5f, true);     // offline: nothing to fill, nothing breaks
-  TheManager::onlineMode = true;  // offline the record removes itself
-  auto record = GameObject::Create("Car")->AddComponent<PlayerSerializer>();
-  cars->mySerializer = record;
-  cars->GasInput(0.75f, true);
-  cars->SteerInput(-0.5f);
-  cars->BrakeInput(true);
-  cars->HandBrakeInput(true);
-  cars->NOSInput(true, 0.2f);
-  EXPECT_FLOAT_EQ(record->_gasInput, 0.75f);
-  EXPECT_TRUE(record->_gasPressed);
-  EXPECT_FLOAT_EQ(record->_steerInput, -0.5f);
-  EXPECT_TRUE(record->_brakePressing);
-  EXPECT_TRUE(record->_handBrakePressing);
-  EXPECT_TRUE(record->_NOSPressing);
-  EXPECT_FLOAT_EQ(record->_extraNos, 0.2f);
-}
-
 TEST_F(OnlineTest, CountdownEndReleasesEveryLiveCar) {
   cars->RigidIskinematicFinal();  // an empty list: nothing to do
   auto held = [](const char* name) {

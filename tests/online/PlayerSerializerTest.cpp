@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "online/PlayerSerializer.h"
 #include "platform/app/Log.h"
@@ -50,22 +51,19 @@ class PlayerSerializerTest : public GameTest {
 TEST_F(PlayerSerializerTest, WhatTheOwnerWritesIsWhatAPeerReads) {
   const Ref<PlayerSerializer> owner = Car({10, 0, 20});
   owner->transform().set_rotation(Quaternion::Euler(0, 30, 0));
-  owner->GasInput(0.8f, true);
-  owner->BrakeInput(true);
-  owner->HandBrakeInput(false);
-  owner->NOSInput(true, 0.4f);
-  owner->SteerInput(2.5f);  // tilt passes full lock: sent as full lock, or every peer refuses it
+  // Tilt passes full lock: sent as full lock, or every peer refuses it.
+  owner->Fill({.throttle = 0.8f, .brake = 1, .steer = 2.5f, .boost = 0.4f + 1.51f}, true);
 
   const Ref<PlayerSerializer> copy = Car();
   Time::clock().time = 3;
   ASSERT_TRUE(copy->Read(owner->Write()));
-  EXPECT_FLOAT_EQ(copy->_gasInput, 0.8f);
+  EXPECT_FLOAT_EQ(copy->controls.throttle, 0.8f);
   EXPECT_TRUE(copy->_gasPressed);
-  EXPECT_TRUE(copy->_brakePressing);
-  EXPECT_FALSE(copy->_handBrakePressing);
-  EXPECT_TRUE(copy->_NOSPressing);
-  EXPECT_FLOAT_EQ(copy->_extraNos, 0) << "the boost upgrade is never sent";
-  EXPECT_FLOAT_EQ(copy->_steerInput, 1);
+  EXPECT_EQ(copy->controls.brake, 1);
+  EXPECT_EQ(copy->controls.handbrake, 0);
+  EXPECT_FLOAT_EQ(copy->controls.boost, 1.51f) << "the boost upgrade is never sent";
+  EXPECT_FLOAT_EQ(copy->_extraNos, 0);
+  EXPECT_FLOAT_EQ(copy->controls.steer, 1);
   ExpectNear(copy->correctPlayerPos, {10, 0, 20});
   ExpectSameRotation(copy->correctPlayerRot, Quaternion::Euler(0, 30, 0));
   EXPECT_FLOAT_EQ(copy->updateTime, 3);
@@ -101,7 +99,7 @@ TEST_F(PlayerSerializerTest, APeersBadRecordIsRefusedWholeAndNeverMovesTheCar) {
     EXPECT_FALSE(copy->Read(bad));
     EXPECT_EQ(Log::Lines().size(), 1u) << "one line per refused record";
     ExpectNear(copy->correctPlayerPos, {2, 0, 2});
-    EXPECT_FLOAT_EQ(copy->_gasInput, 0.5f);
+    EXPECT_FLOAT_EQ(copy->controls.throttle, 0.5f);
     copy->RemoteStep(0.02f);
     EXPECT_TRUE(std::isfinite(copy->transform().position().x));
   }
@@ -140,6 +138,27 @@ TEST_F(PlayerSerializerTest, WithoutNewRecordsTheTargetRunsOnAlongTheLastVelocit
   ExpectNear(copy->transform().position(), {0, 0, 1 + (20 - 1) * 0.1f});
 }
 
+// The player's own car sends its driver's controls as they stand when the record goes out: the
+// pedals, the handbrake and the boost as held or not.
+TEST_F(PlayerSerializerTest, ThePlayersCarSendsItsDriversControls) {
+  const Ref<PlayerSerializer> record = Car();
+  const Ref<PlayerDriver> driver = record->gameObject().AddComponent<PlayerDriver>();
+  driver->controls = {
+      .throttle = 0.75f, .brake = 1, .steer = -0.5f, .handbrake = 1, .boost = 1.71f};
+  driver->gasPressed = true;
+  const Array sent = record->Write();
+  EXPECT_FLOAT_EQ(*sent[0].AsFloat(), 0.75f);
+  for (int held : {1, 2, 3, 4}) EXPECT_TRUE(*sent[std::size_t(held)].AsBool()) << held;
+  EXPECT_FLOAT_EQ(*sent[5].AsFloat(), -0.5f);
+  EXPECT_EQ(record->controls, driver->controls) << "the record keeps what it sent";
+
+  driver->controls = {};
+  driver->gasPressed = false;
+  const Array rest = record->Write();
+  EXPECT_FLOAT_EQ(*rest[0].AsFloat(), 0);
+  for (int held : {1, 2, 3, 4}) EXPECT_FALSE(*rest[std::size_t(held)].AsBool()) << held;
+}
+
 TEST_F(PlayerSerializerTest, ARemoteCarGetsTheReceivedInputs) {
   const Ref<PlayerSerializer> copy = Car();
   const Ref<VehicleController> car = copy->gameObject().AddComponent<VehicleController>();
@@ -148,17 +167,17 @@ TEST_F(PlayerSerializerTest, ARemoteCarGetsTheReceivedInputs) {
   record[4] = Value(true);  // boost
   ASSERT_TRUE(copy->Read(record));
   copy->RemoteStep(0.02f);
-  EXPECT_FLOAT_EQ(car->throttleInput, 0.5f);
-  EXPECT_FLOAT_EQ(car->brakeInput, 1);
-  EXPECT_FLOAT_EQ(car->steerInput, -0.25f);
-  EXPECT_FLOAT_EQ(car->boostInput, 1.51f) << "no extra boost is set for a remote car";
-  EXPECT_FLOAT_EQ(car->handbrakeInput, 0) << "the handbrake is not driven";
+  EXPECT_FLOAT_EQ(car->controls().throttle, 0.5f);
+  EXPECT_FLOAT_EQ(car->controls().brake, 1);
+  EXPECT_FLOAT_EQ(car->controls().steer, -0.25f);
+  EXPECT_FLOAT_EQ(car->controls().boost, 1.51f) << "no extra boost is set for a remote car";
+  EXPECT_FLOAT_EQ(car->controls().handbrake, 0) << "the handbrake is not driven";
   record[2] = Value(false);
   record[4] = Value(false);
   ASSERT_TRUE(copy->Read(record));
   copy->RemoteStep(0.02f);
-  EXPECT_FLOAT_EQ(car->brakeInput, 0);
-  EXPECT_FLOAT_EQ(car->boostInput, 1);
+  EXPECT_FLOAT_EQ(car->controls().brake, 0);
+  EXPECT_FLOAT_EQ(car->controls().boost, 1);
 }
 
 TEST_F(PlayerSerializerTest, OfflineTheRecordAndTheViewGo) {

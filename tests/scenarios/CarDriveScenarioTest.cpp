@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/resources/Resources.h"
@@ -36,8 +37,7 @@ class CarDriveScenarioTest : public CarFixture {
 
   static void Drive(float seconds, float throttle, float brake) {
     for (float t = 0; t < seconds; t += 0.02f) {
-      TheManager::vehicleController->throttleInput = throttle;
-      TheManager::vehicleController->brakeInput = brake;
+      PlayerDriver::Current()->controls = {.throttle = throttle, .brake = brake};
       Runtime::Step(0.02f);
     }
   }

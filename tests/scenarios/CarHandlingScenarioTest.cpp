@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/physics/RigidBody.h"
@@ -49,12 +50,14 @@ class CarHandlingScenarioTest : public CarFixture {
     BuyCar(id);
     TheManager::CreateCarForGamePlay(GameObject::Find(start)->transform());
     VehicleController& car = *TheManager::vehicleController;
-    car.controls = {};
+    Asked() = {};
     Steps(50);
     return car;
   }
 
   static void Steps(int n) { Runtime::RunFrames(n, kStep); }
+  // The player's car is driven through the player's driver, as the controls drive it.
+  static VehicleControls& Asked() { return PlayerDriver::Current()->controls; }
   static RigidBody& Body(VehicleController& car) { return *car.GetComponent<RigidBody>(); }
   static float ForwardSpeed(VehicleController& car) {
     return Vector3::Dot(Body(car).velocity(), car.transform().forward());
@@ -62,7 +65,7 @@ class CarHandlingScenarioTest : public CarFixture {
 
   // Throttle to `kmh`; the seconds it took (or the seconds allowed when it never got there).
   static float RunUpTo(VehicleController& car, float kmh, float allowed = 60) {
-    car.controls.throttle = 1;
+    Asked().throttle = 1;
     float t = 0;
     while (car.speed() < kmh && t < allowed) {
       Steps(1);
@@ -74,7 +77,7 @@ class CarHandlingScenarioTest : public CarFixture {
   // Holds the speed near `kmh` with the throttle alone.
   static void Cruise(VehicleController& car, float kmh, float seconds) {
     for (float t = 0; t < seconds; t += kStep) {
-      car.controls.throttle = std::clamp((kmh - car.speed()) / 5, 0.0f, 1.0f);
+      Asked().throttle = std::clamp((kmh - car.speed()) / 5, 0.0f, 1.0f);
       Steps(1);
     }
   }
@@ -104,8 +107,7 @@ TEST_F(CarHandlingScenarioTest, EveryCarReachesItsTopSpeedAcceleratesBrakesAndCo
     {
       VehicleController& car = Build(id);
       RunUpTo(car, 100);
-      car.controls = {};
-      car.controls.brake = 1;
+      Asked() = {.brake = 1};
       const Vector3 from = car.transform().position();
       for (int i = 0; i < 500 && car.speed() > 0.5f; ++i) Steps(1);
       f.braking = (car.transform().position() - from).magnitude();
@@ -114,7 +116,7 @@ TEST_F(CarHandlingScenarioTest, EveryCarReachesItsTopSpeedAcceleratesBrakesAndCo
       VehicleController& car = Build(id);
       car.steerHelperStrength = 1;
       RunUpTo(car, 50);
-      car.controls.steer = 1;
+      Asked().steer = 1;
       Cruise(car, 50, 3);
       // Steady now: the turn of the path over one more second gives the lateral acceleration.
       const Vector3 before = Body(car).velocity();
@@ -159,14 +161,14 @@ TEST_F(CarHandlingScenarioTest, AHandbrakePullAtFullLockDriftsAndComesOutDriving
         TheManager::driftExtremeMode = mode.extreme;
         car.steerHelperStrength = strength;
         RunUpTo(car, 80);
-        car.controls = {.steer = 1, .handbrake = 1};
+        Asked() = {.steer = 1, .handbrake = 1};
         bool drifted = false;
         for (int i = 0; i < 50; ++i) {
           Steps(1);
           drifted = drifted || car.isDrifting();
         }
         EXPECT_TRUE(drifted);
-        car.controls = {.throttle = 0.3f};
+        Asked() = {.throttle = 0.3f};
         Steps(150);
         const float off = Vector3::Angle(car.transform().forward(), Body(car).velocity());
         EXPECT_FALSE(car.isDrifting());
@@ -196,9 +198,9 @@ TEST_F(CarHandlingScenarioTest, TheSameInputsEndInTheSameState) {
   auto run = [&] {
     VehicleController& car = Build("230");
     RunUpTo(car, 80);
-    car.controls = {.steer = 0.6f, .handbrake = 1};
+    Asked() = {.steer = 0.6f, .handbrake = 1};
     Steps(40);
-    car.controls = {.throttle = 0.5f, .steer = -0.2f};
+    Asked() = {.throttle = 0.5f, .steer = -0.2f};
     Steps(100);
     const RigidBody& body = Body(car);
     const Vector3 p = body.position(), v = body.velocity(), w = body.angularVelocity();

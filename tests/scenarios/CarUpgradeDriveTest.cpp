@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/resources/Resources.h"
@@ -43,7 +44,7 @@ class CarUpgradeDriveTest : public CarFixture {
     const float start = car.position().x;
     float top = 0;
     for (float t = 0; t < 60 && car.position().x - start < kLength; t += 0.02f) {
-      TheManager::vehicleController->throttleInput = t < 1 ? 0 : 1;  // settle, then flat out
+      PlayerDriver::Current()->controls.throttle = t < 1 ? 0 : 1;  // settle, then flat out
       Runtime::Step(0.02f);
       top = std::max(top, TheManager::vehicleController->speed());
     }

@@ -2,6 +2,7 @@
 // the handbrake's drift mode, tilt beyond full lock, the wheel's limit, and ResetCarInputs.
 #include <gtest/gtest.h>
 
+#include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "driving/CarCollision.h"
 #include "driving/Controls.h"
@@ -22,9 +23,12 @@ class CityControlsTest : public CityWorld {
     EnterCity();
     menu_ = MenuController::Instance.get();
     car_ = TheManager::vehicleController.get();
+    driver_ = PlayerDriver::Current();
+    ASSERT_TRUE(driver_) << "the player's car has the player's driver";
   }
   MenuController* menu_ = nullptr;
   VehicleController* car_ = nullptr;
+  PlayerDriver* driver_ = nullptr;  // the record the controls fill; the car gets it each step
 };
 
 TEST_F(CityControlsTest, GasRampsUpAtEightAndDownAtTenPerSecond) {
@@ -32,7 +36,7 @@ TEST_F(CityControlsTest, GasRampsUpAtEightAndDownAtTenPerSecond) {
   gas.OnPress(true);
   Step(3, 0.025f);
   EXPECT_NEAR(gas.input, 0.6f, 1e-4f);
-  EXPECT_NEAR(car_->throttleInput, 0.6f, 1e-4f);
+  EXPECT_NEAR(driver_->controls.throttle, 0.6f, 1e-4f);
   EXPECT_TRUE(GasButton::pressed);
   Step(3, 0.025f);
   EXPECT_FLOAT_EQ(gas.input, 1);
@@ -40,7 +44,8 @@ TEST_F(CityControlsTest, GasRampsUpAtEightAndDownAtTenPerSecond) {
   Step(2, 0.025f);
   EXPECT_NEAR(gas.input, 0.5f, 1e-4f);
   Step(4, 0.025f);
-  EXPECT_FLOAT_EQ(car_->throttleInput, 0);
+  EXPECT_FLOAT_EQ(driver_->controls.throttle, 0);
+  EXPECT_FLOAT_EQ(car_->controls().throttle, 0) << "the car was handed the released pedal";
 }
 
 TEST_F(CityControlsTest, BothArrowsHeldCancelOutAndTiltIsNotClamped) {
@@ -49,10 +54,11 @@ TEST_F(CityControlsTest, BothArrowsHeldCancelOutAndTiltIsNotClamped) {
   Step(60);
   EXPECT_FLOAT_EQ(ArrowsControlButton::rightInput, 1);
   EXPECT_FLOAT_EQ(ArrowsControlButton::leftInput, 1);
-  EXPECT_FLOAT_EQ(car_->steerInput, 0);
+  EXPECT_FLOAT_EQ(driver_->controls.steer, 0);
   menu_->leftButton->OnPress(false);
   Step(30);
-  EXPECT_FLOAT_EQ(car_->steerInput, 1);
+  EXPECT_FLOAT_EQ(driver_->controls.steer, 1);
+  EXPECT_FLOAT_EQ(car_->controls().steer, 1);
   menu_->rightButton->OnPress(false);
   Step(30);
 
@@ -62,18 +68,18 @@ TEST_F(CityControlsTest, BothArrowsHeldCancelOutAndTiltIsNotClamped) {
   Input::SetAcceleration({0.9f, 0, 0});
   AccelerometerInputSetter::sensitivity = 2.3f;
   Step(2);
-  EXPECT_NEAR(car_->steerInput, 2.07f, 1e-4f);
+  EXPECT_NEAR(driver_->controls.steer, 2.07f, 1e-4f);
 }
 
 TEST_F(CityControlsTest, HandbrakeDriftModeStaysWhileSlidingAndExtremeModeIsLeftAlone) {
   HandBrakeButton& lever = *menu_->handBrakeButton;
   lever.OnPress(true);
   EXPECT_TRUE(TheManager::driftMode);
-  EXPECT_EQ(car_->handbrakeInput, 1);
+  EXPECT_EQ(driver_->controls.handbrake, 1);
   // Released at a standstill (no slide): drift mode ends.
   lever.OnPress(false);
   EXPECT_FALSE(TheManager::driftMode);
-  EXPECT_EQ(car_->handbrakeInput, 0);
+  EXPECT_EQ(driver_->controls.handbrake, 0);
 
   TheManager::driftExtremeMode = true;
   TheManager::driftMode = false;
@@ -98,7 +104,7 @@ TEST_F(CityControlsTest, TheWheelStopsAtItsAngleAndReturnsWhenReleased) {
   Step(1);
   EXPECT_FLOAT_EQ(wheel.wheelAngle, 90);
   Step(1);
-  EXPECT_FLOAT_EQ(car_->steerInput, 1);
+  EXPECT_FLOAT_EQ(driver_->controls.steer, 1);
   wheel.OnDragEnd();
   Step(3);
   EXPECT_FLOAT_EQ(wheel.wheelAngle, 60);
@@ -109,10 +115,10 @@ TEST_F(CityControlsTest, TheWheelStopsAtItsAngleAndReturnsWhenReleased) {
 
 TEST_F(CityControlsTest, NitroWithAFullEnoughTankAndThrottleBoostsAndResetPutsAllToRest) {
   car_->nitroAmount = 50;
-  car_->throttleInput = 0.4f;
+  driver_->controls.throttle = 0.4f;
   const Ref<NOSButton> nos = GameObject::Create("Nos")->AddComponent<NOSButton>();
   nos->OnPress(true);
-  EXPECT_FLOAT_EQ(car_->boostInput, NOSButton::extraNos + 1.51f);
+  EXPECT_FLOAT_EQ(driver_->controls.boost, NOSButton::extraNos + 1.51f);
   EXPECT_FALSE(TheManager::boosting) << "the throttle is at 0.5 or less";
   nos->OnPress(false);
   menu_->gasButton->OnPress(true);
@@ -121,12 +127,11 @@ TEST_F(CityControlsTest, NitroWithAFullEnoughTankAndThrottleBoostsAndResetPutsAl
   EXPECT_TRUE(TheManager::boosting);
 
   menu_->ResetCarInputs();
-  EXPECT_EQ(car_->throttleInput, 0);
-  EXPECT_EQ(car_->boostInput, 1);
-  EXPECT_EQ(car_->brakeInput, 0);
-  EXPECT_EQ(car_->handbrakeInput, 0);
+  EXPECT_EQ(driver_->controls, VehicleControls{}) << "everything at rest";
   EXPECT_FALSE(GasButton::pressed);
   EXPECT_EQ(menu_->gasButton->input, 0);
+  Step(2);
+  EXPECT_EQ(car_->controls(), VehicleControls{}) << "and so is what the car was handed";
 }
 
 TEST_F(CityControlsTest, AScriptHoldsSeveralControlsAtOnceThroughTheKeyBindings) {
@@ -141,11 +146,12 @@ TEST_F(CityControlsTest, AScriptHoldsSeveralControlsAtOnceThroughTheKeyBindings)
   InputScriptPlayer::Play(std::move(*script.script));
   Step(40);  // 0.67 s: gas, steering and handbrake held together
   EXPECT_TRUE(GasButton::pressed);
-  EXPECT_FLOAT_EQ(car_->throttleInput, 1);
-  EXPECT_GT(car_->steerInput, 0.2f);
-  EXPECT_EQ(car_->handbrakeInput, 1);
+  EXPECT_FLOAT_EQ(driver_->controls.throttle, 1);
+  EXPECT_GT(driver_->controls.steer, 0.2f);
+  EXPECT_EQ(driver_->controls.handbrake, 1);
+  EXPECT_EQ(car_->controls().handbrake, 1);
   Step(30);
-  EXPECT_EQ(car_->handbrakeInput, 0) << "the released key let the lever go";
+  EXPECT_EQ(driver_->controls.handbrake, 0) << "the released key let the lever go";
   EXPECT_TRUE(GasButton::pressed);
   InputBindings::Clear();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "challenges/TimerObject.h"
+#include "core/PlayerDriver.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
@@ -65,7 +66,8 @@ class CityTimeTrialTest : public CityWorld {
     ASSERT_TRUE(StepUntil([&] { return menu_->starterWaitLabel->text == "GO!"; }, 120));
     EXPECT_TRUE(car_->canControl);
     EXPECT_GT(menu_->gasButton->input, 0);
-    EXPECT_FLOAT_EQ(car_->throttleInput, menu_->gasButton->input) << "the held pedal drives off";
+    EXPECT_FLOAT_EQ(PlayerDriver::Current()->controls.throttle, menu_->gasButton->input)
+        << "the held pedal drives off";
   }
   MenuController* menu_ = nullptr;
   VehicleController* car_ = nullptr;

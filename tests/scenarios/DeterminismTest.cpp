@@ -114,10 +114,10 @@ class AxisDriver : public Behaviour {
   Ref<VehicleController> car;
   void Update() override {
     const float v = Input::GetAxis("Vertical");
-    car->throttleInput = v > 0 ? v : 0;
-    car->brakeInput = v < 0 ? -v : 0;
-    car->steerInput = Input::GetAxis("Horizontal");
-    car->handbrakeInput = Input::GetKey(KeyCode::Space) ? 1 : 0;
+    car->Drive({.throttle = v > 0 ? v : 0,
+                .brake = v < 0 ? -v : 0,
+                .steer = Input::GetAxis("Horizontal"),
+                .handbrake = Input::GetKey(KeyCode::Space) ? 1.0f : 0.0f});
   }
 };
 
@@ -174,7 +174,7 @@ TEST_F(DeterminismTest, VehicleSceneUnderAFixedScriptEndsInTheCommittedState) {
     if (i == 0)
       car.root->AddComponent<AxisDriver>()->car = car.controller;
     else
-      car.controller->throttleInput = 0.3f * i;
+      car.controller->Drive({.throttle = 0.3f * i});
   }
   PlayScript(kVehicleScript);
   Runtime::RunFrames(kFrames, kFrame);

@@ -97,7 +97,7 @@ TEST_F(GarageStanceTest, TheStanceIsPricedByTheCarsLevelOnly) {
 TEST_F(GarageStanceTest, TheSlidersMoveTheWheelsEveryFrameAndShowTheDrivingHeight) {
   MainGarageManager& mg = OpenStance();
   const float front = TheManager::stockFrontPositionX, rear = TheManager::stockRearPositionX;
-  EXPECT_FLOAT_EQ(TheManager::vehicleController->steerInput, 0) << "wheels straight";
+  EXPECT_FLOAT_EQ(TheManager::vehicleController->controls().steer, 0) << "wheels straight";
   mg.tuningStanceSetter->camberSlider->set_value(1);
   mg.tuningStanceSetter->heightSlider->set_value(1);
   Runtime::Step(kFrame);
@@ -167,7 +167,7 @@ TEST_F(GarageStanceTest, BackWithoutConfirmingPutsTheStoredStanceBack) {
   using VC = VehicleController;
   EXPECT_FLOAT_EQ(Wheel(&VC::FrontLeftWheel).camber, 4);
   EXPECT_NEAR(Wheel(&VC::RearRightWheel).suspensionDistance, 0.1f, 1e-6f);
-  EXPECT_FLOAT_EQ(TheManager::vehicleController->steerInput, -0.5f);
+  EXPECT_FLOAT_EQ(TheManager::vehicleController->controls().steer, -0.5f);
   EXPECT_FLOAT_EQ(Saved::Get(keys::car::CurrentCamberValue.For("010")), 4);
 }
 

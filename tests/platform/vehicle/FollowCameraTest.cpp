@@ -43,7 +43,7 @@ TEST_F(FollowCameraTest, ChasesBehindAndAboveAndWidensWithSpeed) {
   Ref<Camera> view = lens->AddComponent<Camera>();
   Ref<AudioSource> engine = car.root->AddComponent<AudioSource>();
   car.controller->effects.engineSound = engine;
-  car.controller->throttleInput = 1;
+  car.controller->Drive({.throttle = 1});
   Seconds(8);
   EXPECT_GT(cam->fieldOfView(), 60);
   EXPECT_FLOAT_EQ(view->fieldOfView, cam->fieldOfView());  // the lens follows the chase

@@ -31,11 +31,11 @@ TEST_F(VehicleAITest, SteersToATargetPointAndKeepsItsSpeedLimit) {
     Steps(1);
     fastest = std::max(fastest, car.controller->speed());
   }
-  EXPECT_LT(car.controller->steerInput, 0.3f);
+  EXPECT_LT(car.controller->controls().steer, 0.3f);
   EXPECT_LT(car.root->transform().position().x, -10);
   EXPECT_LT(fastest, 50 + 3);
   EXPECT_GT(fastest, 35);
-  EXPECT_EQ(ai->throttle(), car.controller->throttleInput);
+  EXPECT_EQ(ai->throttle(), car.controller->controls().throttle);
 }
 
 TEST_F(VehicleAITest, BrakesWhenTheLimitDropsAndHoldsAtZeroWithoutReversing) {
@@ -48,7 +48,7 @@ TEST_F(VehicleAITest, BrakesWhenTheLimitDropsAndHoldsAtZeroWithoutReversing) {
   bool braked = false;
   for (int i = 0; i < 300; ++i) {
     Steps(1);
-    braked = braked || (ai->brake() == 1 && car.controller->brakeInput == 1);
+    braked = braked || (ai->brake() == 1 && car.controller->controls().brake == 1);
   }
   EXPECT_TRUE(braked);
   EXPECT_LT(car.controller->speed(), 0.5f);
@@ -77,22 +77,27 @@ TEST_F(VehicleAITest, AvoidsAWallAheadAndTellsWhichWayToTurn) {
   }
   ASSERT_TRUE(avoided);
   EXPECT_GT(steer, 0);  // more room on the right
-  EXPECT_EQ(car.controller->steerInput, steer);
+  EXPECT_EQ(car.controller->controls().steer, steer);
   ai->useObstacleAvoidance = false;
   Steps(1);
   EXPECT_FALSE(ai->isAvoiding());
 }
 
-TEST_F(VehicleAITest, WithoutATargetItLeavesTheSteeringToTheGame) {
-  car.controller->steerInput = 0.25f;
+// The game's steering goes to the car with the AI's pedals; what the AI does not work is at rest,
+// whatever the car was handed before.
+TEST_F(VehicleAITest, WithoutATargetItHandsOverTheGamesSteeringAndNothingStale) {
+  car.controller->Drive({.handbrake = 1, .boost = 3});
+  ai->steerWithoutTarget = 0.25f;
   ai->useObstacleAvoidance = false;
   Seconds(1);
-  EXPECT_EQ(car.controller->steerInput, 0.25f);
-  EXPECT_GT(car.controller->throttleInput, 0);
+  EXPECT_EQ(car.controller->controls().steer, 0.25f);
+  EXPECT_GT(car.controller->controls().throttle, 0);
+  EXPECT_EQ(car.controller->controls().handbrake, 0);
+  EXPECT_EQ(car.controller->controls().boost, 1) << "no nitro";
   ai->set_enabled(false);
-  car.controller->throttleInput = 0;
+  car.controller->Drive({});
   Steps(2);
-  EXPECT_EQ(car.controller->throttleInput, 0);
+  EXPECT_EQ(car.controller->controls().throttle, 0);
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ class VehicleControllerTest : public VehicleTest {
     RunUpTo(65);
     c->driftMode = true;
     c->RefreshFriction();
-    c->steerInput = 0.5f;
-    c->handbrakeInput = 1;
+    c->Drive({.throttle = 1, .steer = 0.5f, .handbrake = 1});
     bool drifted = false;
     float slip = 0;
     for (int i = 0; i < 60; ++i) {
@@ -56,9 +55,7 @@ class VehicleControllerTest : public VehicleTest {
     EXPECT_TRUE(drifted);
     EXPECT_GT(slip, 0.25f);
 
-    c->handbrakeInput = 0;
-    c->steerInput = 0;
-    c->throttleInput = 0.2f;
+    c->Drive({.throttle = 0.2f});
     c->driftMode = false;
     c->RefreshFriction();
     Seconds(4);
@@ -67,14 +64,14 @@ class VehicleControllerTest : public VehicleTest {
     EXPECT_LT(std::fabs(car.body->angularVelocity().y), 0.2f);
   }
   void RunUpTo(float kmh) {
-    c->throttleInput = 1;
+    c->Drive({.throttle = 1});
     for (int i = 0; i < 1500 && c->speed() < kmh; ++i) Steps(1);
     ASSERT_GE(c->speed(), kmh);
   }
 };
 
 TEST_F(VehicleControllerTest, AcceleratesLevelsOffNearTopSpeedAndStopsUnderBraking) {
-  c->throttleInput = 1;
+  c->Drive({.throttle = 1});
   Seconds(2);
   const float early = c->speed();
   EXPECT_GT(early, 20);
@@ -86,8 +83,7 @@ TEST_F(VehicleControllerTest, AcceleratesLevelsOffNearTopSpeedAndStopsUnderBraki
   Seconds(2);
   EXPECT_NEAR(c->speed(), 80, 4);  // it stays there
 
-  c->throttleInput = 0;
-  c->brakeInput = 1;
+  c->Drive({.brake = 1});
   float slowest = 1e9f;
   const float startZ = car.root->transform().position().z;
   for (int i = 0; i < 250 && slowest > 0.5f; ++i) {
@@ -100,8 +96,7 @@ TEST_F(VehicleControllerTest, AcceleratesLevelsOffNearTopSpeedAndStopsUnderBraki
 }
 
 TEST_F(VehicleControllerTest, HeldAtRestItStaysStillAndALaunchStaysBounded) {
-  c->brakeInput = 1;
-  c->handbrakeInput = 1;
+  c->Drive({.brake = 1, .handbrake = 1});
   Seconds(0.5f);
   float worst = 0;
   for (int i = 0; i < 250; ++i) {  // 5 s
@@ -111,10 +106,9 @@ TEST_F(VehicleControllerTest, HeldAtRestItStaysStillAndALaunchStaysBounded) {
   EXPECT_LT(worst, 0.05f);
   EXPECT_EQ(c->direction(), 1);  // the handbrake keeps reverse from engaging
 
-  c->brakeInput = c->handbrakeInput = 0;
   c->TCS = false;
   c->engineTorque = 900;
-  c->throttleInput = 1;
+  c->Drive({.throttle = 1});
   float pitch = 0;
   for (int i = 0; i < 100; ++i) {
     Steps(1);
@@ -130,8 +124,7 @@ TEST_F(VehicleControllerTest, HeldAtRestItStaysStillAndALaunchStaysBounded) {
 
 TEST_F(VehicleControllerTest, WithoutControlTheCarIsHeldAndIgnoresInputs) {
   c->canControl = false;
-  c->throttleInput = 1;
-  c->steerInput = 1;
+  c->Drive({.throttle = 1, .steer = 1});
   Seconds(2);
   EXPECT_LT(Speed(car), 0.05f);
   EXPECT_EQ(car.wheels[0]->steerAngle, 0);
@@ -148,13 +141,12 @@ TEST_F(VehicleControllerTest, WithoutControlTheCarIsHeldAndIgnoresInputs) {
 
 TEST_F(VehicleControllerTest, PositiveSteeringTurnsTowardsPlusX) {
   RunUpTo(30);
-  c->throttleInput = 0.3f;
-  c->steerInput = 0.5f;
+  c->Drive({.throttle = 0.3f, .steer = 0.5f});
   const float x0 = car.root->transform().position().x;
   Seconds(2);
   EXPECT_GT(car.root->transform().position().x - x0, 3);
   EXPECT_GT(car.body->angularVelocity().y, 0.1f);
-  c->steerInput = 3;  // tilt may pass more: the wheels stop at full lock
+  c->Drive({.throttle = 0.3f, .steer = 3});  // tilt may pass more: the wheels stop at full lock
   Seconds(0.5f);
   const float lock = Mathf::Lerp(c->maxSteerAngle, c->highSpeedSteerAngle,
                                  c->speed() / c->highSpeedSteerAngleAtSpeed);
@@ -181,7 +173,7 @@ TEST_F(VehicleControllerTest, DrivetrainPicksTheDrivenWheels) {
                {Drivetrain::AWD, true, true}};
   for (const Case& k : cases) {
     c->drivetrain = k.drivetrain;
-    c->throttleInput = 1;
+    c->Drive({.throttle = 1});
     Steps(2);
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(car.wheels[i]->motorTorque > 0, i < 2 ? k.front : k.rear)
@@ -194,7 +186,7 @@ TEST_F(VehicleControllerTest, TurboPullsHarder) {
   CarParts plain = PlaceCar(25, -150);
   for (VehicleController* k : {c, plain.controller.get()}) {
     k->maxSpeed = 200;
-    k->throttleInput = 1;
+    k->Drive({.throttle = 1});
   }
   c->useTurbo = true;
   c->turboMultiplier = 0.5f;
@@ -221,13 +213,13 @@ TEST_F(VehicleControllerTest, StabilityTractionAndSteeringHelpCalmASlidingTail) 
     v.ESP = cases[k].esp;
     v.tractionHelperStrength = cases[k].traction;
     v.steerHelperStrength = cases[k].steering;
-    v.throttleInput = 1;
+    v.Drive({.throttle = 1});
   }
   Destroy(car.root);
   Seconds(5);
   for (CarParts& p : cars) {
     p.body->set_angularVelocity({0, 1.5f, 0});
-    p.controller->throttleInput = 0.3f;
+    p.controller->Drive({.throttle = 0.3f});
   }
   Seconds(0.4f);
   auto rearSlip = [](const CarParts& p) {
@@ -275,7 +267,7 @@ TEST_F(VehicleControllerTest, ManualGearsChangeOnlyWhenAskedAfterTheDelay) {
   VehicleSettings::automaticGear = false;
   Ref<Shifter> shifter = car.root->AddComponent<Shifter>();
   shifter->car = car.controller;
-  c->throttleInput = 1;
+  c->Drive({.throttle = 1});
   Seconds(3);
   EXPECT_EQ(c->currentGear(), 0);
   const float firstGearTop = c->speed();
@@ -307,15 +299,14 @@ TEST_F(VehicleControllerTest, ManualGearsChangeOnlyWhenAskedAfterTheDelay) {
 }
 
 TEST_F(VehicleControllerTest, BrakeAtAStandstillReversesAndThrottleGoesForwardAgain) {
-  c->brakeInput = 1;
+  c->Drive({.brake = 1});
   Seconds(1);
   EXPECT_EQ(c->direction(), -1);
   Seconds(2);
   EXPECT_LT(Vector3::Dot(car.body->velocity(), car.root->transform().forward()), -2);
   EXPECT_LE(c->speed(), 80 * 0.3f + 1);
   for (const auto& w : car.wheels) EXPECT_LT(w->rpm(), 0);
-  c->brakeInput = 0;
-  c->throttleInput = 1;
+  c->Drive({.throttle = 1});
   Seconds(2);
   EXPECT_EQ(c->direction(), 1);
   EXPECT_GT(Vector3::Dot(car.body->velocity(), car.root->transform().forward()), 0);
@@ -333,7 +324,7 @@ TEST_F(VehicleControllerTest, ReverseDrivesOnlyWhileTheBrakePedalIsHeld) {
     CarParts other = PlaceCar(k.takeControl ? 30 : 0, -150);
     VehicleController& r = *other.controller;
     r.maxSpeed = 80;
-    r.brakeInput = 1;
+    r.Drive({.brake = 1});
     Seconds(1.5f);
     ASSERT_EQ(r.direction(), -1);
     const float atRelease = r.speed();
@@ -341,7 +332,7 @@ TEST_F(VehicleControllerTest, ReverseDrivesOnlyWhileTheBrakePedalIsHeld) {
     if (k.takeControl)
       r.canControl = false;
     else
-      r.brakeInput = 0;
+      r.Drive({});
     float fastest = 0;
     for (int i = 0; i < 400; ++i) {  // 8 s
       Steps(1);
@@ -356,15 +347,14 @@ TEST_F(VehicleControllerTest, ReverseDrivesOnlyWhileTheBrakePedalIsHeld) {
 TEST_F(VehicleControllerTest, NitroBurnsAtItsRateAndPullsHarder) {
   CarParts plain = PlaceCar(25, -150);
   plain.controller->maxSpeed = 80;
-  plain.controller->throttleInput = 1;
+  plain.controller->Drive({.throttle = 1});
   Ref<GameObject> flames = GameObject::Create("Flames", car.root->transform());
   flames->SetActive(false);
   c->effects.nitroEffect = flames;
   c->useNitro = true;
   c->nitroCap = 100;
   c->nitroAmount = 500;  // more than the tank holds
-  c->boostInput = 2;
-  c->throttleInput = 1;
+  c->Drive({.throttle = 1, .boost = 2});
   Steps(1);
   EXPECT_LE(c->nitroAmount, 100);
   EXPECT_TRUE(c->isBoosting());
@@ -404,7 +394,7 @@ TEST_F(VehicleControllerTest, OffroadGroundSlowsByAbilityAndShowsItsEffects) {
   tough.controller->maxSpeed = 80;
   tough.controller->offroadAbility = 4;
   c->offroadAbility = 0.5f;
-  c->throttleInput = tough.controller->throttleInput = 1;
+  for (VehicleController* k : {c, tough.controller.get()}) k->Drive({.throttle = 1});
   Seconds(4);
   EXPECT_TRUE(c->isOffroad());
   EXPECT_TRUE(dust->activeSelf());
@@ -466,7 +456,7 @@ TEST_F(VehicleControllerTest, BadContentIsRefusedWithOneLineAndTheCarStillDrives
     p.root->SetActive(true);  // goes live again: the content is checked
     EXPECT_EQ(Log::Count("refused"), 1);
     EXPECT_TRUE(Log::Contains(k.logged));
-    p.controller->throttleInput = 1;
+    p.controller->Drive({.throttle = 1});
     Seconds(3);
     EXPECT_TRUE(std::isfinite(p.controller->engineRPM()));
     EXPECT_TRUE(std::isfinite(p.body->position().x));
@@ -491,13 +481,12 @@ TEST_F(VehicleControllerTest, TheStepLengthBarelyChangesAccelerationAndBraking) 
     v.maxSpeed = 120;
     Runtime::RunFrames(int(0.5f / step), step);
     Run run;
-    v.throttleInput = 1;
+    v.Drive({.throttle = 1});
     while (v.speed() < 80 && run.seconds < 30) {
       Runtime::RunFrames(1, step);
       run.seconds += step;
     }
-    v.throttleInput = 0;
-    v.brakeInput = 1;
+    v.Drive({.brake = 1});
     const Vector3 from = p.root->transform().position();
     for (int i = 0; i < int(10 / step) && v.speed() > 0.5f; ++i) Runtime::RunFrames(1, step);
     run.metres = (p.root->transform().position() - from).magnitude();
@@ -517,15 +506,13 @@ TEST_F(VehicleControllerTest, TheStepLengthBarelyChangesAccelerationAndBraking) 
 
 std::uint64_t ScriptedDrive(const CarParts& car) {
   VehicleController& c = *car.controller;
-  c.throttleInput = 1;
+  c.Drive({.throttle = 1});
   Seconds(3);
-  c.steerInput = 0.4f;
-  c.handbrakeInput = 1;
+  c.Drive({.throttle = 1, .steer = 0.4f, .handbrake = 1});
   c.driftMode = true;
   c.RefreshFriction();
   Seconds(1);
-  c.handbrakeInput = 0;
-  c.steerInput = -0.2f;
+  c.Drive({.throttle = 1, .steer = -0.2f});
   Seconds(2);
   return StateHash(car);
 }
