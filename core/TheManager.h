@@ -135,6 +135,10 @@ struct TheManager {
   static inline std::string& currentSpeedUnit = state_.currentSpeedUnit;
   static inline std::string& currentDistanceUnit = state_.currentDistanceUnit;
   static inline float& mileMultiplier = state_.mileMultiplier;
+  // The unit as the settings chose it, or kilometres while no scene has set one yet (the stored
+  // multiplier then reads 0, which would show every speed as 0).
+  static float UnitMultiplier() { return mileMultiplier > 0 ? mileMultiplier : 1; }
+  static std::string SpeedUnit() { return currentSpeedUnit.empty() ? "KPH" : currentSpeedUnit; }
   static inline float& lastFov = state_.lastFov;
   static inline bool& boosting = state_.boosting;
 

@@ -594,6 +594,7 @@ class MenuController : public Behaviour {
   // SpeedCamera and JumpX, which take the car's speed; the ...At forms take it given.
   void SpeedCamera();
   void SpeedCameraAt(float speed);
+  void ClearForSpeedCard();
   void DisableCapturedSpeed();
   void DisableTooSlow();
   void DisableFlash();

@@ -107,6 +107,10 @@ void MenuController::DriftingScore() {
 }
 
 void MenuController::ShowBest(float score, const char* text) {
+  // A speed camera's card holds the middle of the screen until it is closed; the best is saved
+  // all the same.
+  for (const auto& card : {speedCapturedParent, tooSlowParent})
+    if (card && card->activeInHierarchy()) return;
   Show(bestScoreParent, true);
   TheManager::AlphaTweener(bestScoreParent);
   TheManager::AlphaTweener(bestScoreEffect);

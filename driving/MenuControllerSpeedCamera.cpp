@@ -77,6 +77,7 @@ void MenuController::SpeedCameraAt(float speed) {
     SaveEvent();
     PlaySpeedCapturedSound();
     CheckForNextLeague();
+    ClearForSpeedCard();
     ShowWithAlphaTween(speedCapturedParent);
     SetText(speedCamCapturedCashLabel, std::to_string(record.cashReward));
     SetText(speedCapturedSpeedLabel, CapturedSpeedText(currentSpeed, mileMultiplier));
@@ -97,6 +98,7 @@ void MenuController::SpeedCameraAt(float speed) {
     AnalyticsManager::Instance->EventFailed(record.eventType, record.eventNo,
                                             ToShortest(currentSpeed));
   PlaySpeedCapturedSound();
+  ClearForSpeedCard();
   ShowWithAlphaTween(tooSlowParent);
   SetText(tooSlowRequiredSpeedLabel, RequiredSpeedText(requiredSpeed, mileMultiplier));
   SetText(tooSlowCapturedSpeedLabel, TooSlowSpeedText(currentSpeed, mileMultiplier));
@@ -115,6 +117,13 @@ void MenuController::SpeedCameraAt(float speed) {
   RestartTweens(tooSlowRequiredPivot, {TheManager::PositionTweener, TheManager::AlphaTweener});
   RestartTweens(tooSlowText, {TheManager::AlphaTweener, TheManager::PositionTweener});
   RestartTweens(tooSlowBackEffect, {TheManager::ScaleTweener, TheManager::AlphaTweener});
+}
+
+// The camera's verdict takes the middle of the screen: the camera's own info card and a best
+// score's popup give way to it.
+void MenuController::ClearForSpeedCard() {
+  Show(fastEventInfoParent, false);
+  Show(bestScoreParent, false);
 }
 
 void MenuController::DisableCapturedSpeed() {
@@ -192,8 +201,8 @@ class SpeedCameraKind final : public ChallengeKind {
     const auto camera = recordObject.GetComponent<SpeedCameraKeeper>();
     SetLabel(keeper.eventNameLabel, "SPEED CAMERA");
     SetLabel(keeper.eventPurposeLabel,
-             SpeedLabel(camera ? camera->requiredSpeed : 0, TheManager::mileMultiplier,
-                        TheManager::currentSpeedUnit));
+             SpeedLabel(camera ? camera->requiredSpeed : 0, TheManager::UnitMultiplier(),
+                        TheManager::SpeedUnit()));
     SetLabel(keeper.eventCashLabel, Format(record.cashReward, "n0"));
   }
   // The limit and the reward beside the camera (the reward without group separators).
@@ -202,8 +211,8 @@ class SpeedCameraKind final : public ChallengeKind {
     const auto camera = recordObject.GetComponent<SpeedCameraKeeper>();
     SetText(mc.fastEventNameLabel, "SPEED CAMERA");
     SetText(mc.fastEventPurposeLabel,
-            SpeedLabel(camera ? camera->requiredSpeed : 0, TheManager::mileMultiplier,
-                       TheManager::currentSpeedUnit));
+            SpeedLabel(camera ? camera->requiredSpeed : 0, TheManager::UnitMultiplier(),
+                       TheManager::SpeedUnit()));
     SetText(mc.fastEventCashLabel, std::to_string(record ? record->cashReward : 0));
     Show(mc.fastEventInfoParent, true);
   }

@@ -125,7 +125,8 @@ void CarEngine::GetInput(float steering, float accel, float footbrake, float han
     else if (frontRpm > -0.01f)
       brakeEffects->SetActive(true);
   }
-  if (reverseEffect) reverseEffect->SetActive(frontRpm < 0);
+  _reversing = frontRpm < 0;
+  if (reverseEffect) reverseEffect->SetActive(_reversing);
 
   if (interiorActive == 1 && steeringWheel) {
     const Vector3 e = steeringWheel->localEulerAngles();

@@ -92,6 +92,7 @@ class CarEngine : public Behaviour {
   float _gearChange = 0;
   float _rpm = 1000;
   int _currentGear = 0;
+  bool _reversing = false;
   float _tractionScale = 1;
   bool _isSlipping = false;
   float _forwardSlip = 0, _sidewaysSlip = 0;
@@ -108,6 +109,7 @@ class CarEngine : public Behaviour {
   float CurrentSpeed() const;
   float GetCurrentRPM() const;
   int GetCurrentGear() const { return _currentGear; }
+  bool isReversing() const { return _reversing; }  // the driven wheels turn backwards
   float GetTopSpeed() const { return _topSpeed; }
   float topSpeed() const { return _topSpeed; }
   float slipFactor() const { return _slipfactor; }

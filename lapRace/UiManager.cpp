@@ -1,5 +1,7 @@
 #include "lapRace/UiManager.h"
 
+#include <algorithm>
+
 #include "platform/app/Application.h"
 #include "platform/runtime/Routine.h"
 #include "platform/scene/FieldVisitor.h"
@@ -113,6 +115,10 @@ SpeedTexts FormatSpeed(float mph, float kph, bool useMph) {
   return {digits, "Km/h", digits + " Km/h"};
 }
 
+std::string GearText(int gearIndex, bool reversing) {
+  return reversing ? "R" : std::to_string(std::max(gearIndex, 0) + 1);
+}
+
 void UiManager::ShowSpeed(const CarEngine& player) {
   const SpeedTexts texts =
       FormatSpeed(player.GetCurrentMPH(), player.GetCurrentKPH(), player.speedTypeMPH);
@@ -129,6 +135,8 @@ void UiManager::Update() {
   const int gear = player.GetCurrentGear();
   if (imgGear && gear >= 0 && gear < static_cast<int>(sptGear.size()))
     imgGear->spriteName = sptGear[gear];
+  // Creeping back on the grid is no reverse gear.
+  Say(txtGear, GearText(gear, player.isReversing() && player.GetCurrentKPH() > 2));
   if (rpmSlider) rpmSlider->set_value(player.GetCurrentRPM());
   Say(txtRPMPainel, std::to_string(static_cast<int>(player.GetCurrentRPM())));
   if (running && !finished_) Posicao();
@@ -178,6 +186,7 @@ void UiManager::Fields(FieldVisitor& v) {
   Field(v, "txtKm", txtKm);
   Field(v, "txtSpeedPainel", txtSpeedPainel);
   Field(v, "txtRPMPainel", txtRPMPainel);
+  Field(v, "txtGear", txtGear);
   Field(v, "imgGear", imgGear);
   Field(v, "sptGear", sptGear);
   Field(v, "rpmSlider", rpmSlider);

@@ -22,6 +22,8 @@ struct SpeedTexts {
   std::string digits, unit, panel;
 };
 SpeedTexts FormatSpeed(float mph, float kph, bool useMph);
+// The gear as the dashboard shows it: "R" backwards, else the gear counted from 1.
+std::string GearText(int gearIndex, bool reversing);
 
 class UiManager : public Behaviour {
   COMPONENT(UiManager)
@@ -38,6 +40,7 @@ class UiManager : public Behaviour {
   std::vector<Ref<GameObject>> startLights;
   Ref<GameObject> interiorHi, interiorLow, speedometer, btoCams, finalMenu;
   Ref<Text> txtCamName, txtSpeed, txtKm, txtSpeedPainel, txtRPMPainel;
+  Ref<Text> txtGear;  // the gear as a figure; the window cannot draw the gear pictures
   Ref<Image> imgGear;
   std::vector<std::string> sptGear;  // sprite names, one per gear index
   Ref<Slider> rpmSlider;

@@ -105,10 +105,8 @@ def dashboards(made):
     label("Slash", p, "/", [80, 0, 0], 36, 30, 50)
     as_button(made["returnParkourButton"], "RETURN", [MARGIN, BOOST_Y], 200, 90, 30, ACCENT,
               side="R")
-    skip = made["nextCheckpointParkourButton"]
-    as_button(skip, "SKIP GATE", [MARGIN, BOOST_Y - 120], 200, 90, 26, DIAMOND, side="R")
-    reparent(made["nextCheckpointDiamondLabel"], skip, [0, -62, 0])
-    text(made["nextCheckpointDiamondLabel"], "1", 24, DIAMOND, 120, 34)
+    priced(made["nextCheckpointParkourButton"], "SKIP GATE", made["nextCheckpointDiamondLabel"],
+           BOOST_Y - 135)
     hint = made["returnParkourAdvisorParent"]
     place(hint, 0, 330)
     label("Text", hint, "FELL OFF THE COURSE? PRESS RETURN", [0, 0, 0], 32, color=ACCENT)
@@ -143,10 +141,7 @@ def dashboards(made):
                 [0, 395, 0], "DRIFT", 420)
     label("Slash", p, "/", [80, 0, 0], 36, 30, 50)
     bar(made["driftExtremeSlider"], [0, 340, 0], 420)
-    dd = made["doubleDriftButton"]
-    as_button(dd, "x2 DRIFT", [MARGIN, BOOST_Y], 200, 90, 28, DIAMOND, side="R")
-    reparent(made["doubleDriftDiamondLabel"], dd, [0, -62, 0])
-    text(made["doubleDriftDiamondLabel"], "1", 24, DIAMOND, 120, 34)
+    priced(made["doubleDriftButton"], "x2 DRIFT", made["doubleDriftDiamondLabel"], BOOST_Y)
     active = made["doubleDriftParent"]
     place(active, 0, 290)
     label("Caption", active, "x2 DRIFT", [-300, 0, 0], 28, 160, 40, DIAMOND)
@@ -166,6 +161,14 @@ def boost(node, title, amount, diamonds):
     text(amount, "", 24, w=100, h=34)
     reparent(diamonds, node, [50, -28, 0])
     text(diamonds, "1", 24, DIAMOND, 80, 34)
+
+
+def priced(node, title, diamonds, y):
+    """A diamond-priced button on the right: its caption over its price, both on the button."""
+    as_button(node, title, [MARGIN, y], 200, 110, 26, DIAMOND, side="R")
+    next(c for c in node.children if c.name == "Caption").position = [0, 20, 0]
+    reparent(diamonds, node, [0, -28, 0])
+    text(diamonds, "1", 24, DIAMOND, 120, 34)
 
 
 def bar(node, position, w, color=ACCENT):

@@ -225,9 +225,11 @@ def controls(made, buttons):
     place(brake, MARGIN + 200 + GAP, bottom + 100, 190, 200, side="R")
     fields(brake, "Sprite")["color"] = WARN
     caption(brake, "BRAKE", 34)
+    # The handbrake over the gas, so the right cluster stays two columns wide and clear of the
+    # speed gauge on a 4:3 screen too.
     hand = made["handBrakeButton"]
-    place(hand, MARGIN + 200 + GAP + 190 + GAP, bottom + 70, 230, 140, side="R")
-    caption(hand, "HANDBRAKE", 28)
+    place(hand, MARGIN, bottom + 280 + GAP + 60, 200, 120, side="R")
+    caption(hand, "HANDBRAKE", 24)
     # Nitro over the brake; the steering-wheel and tilt sets move its pivot up 40 or down 100.
     spot = Node("NitroSpot", made["gamePlayParent"])
     place(spot, MARGIN + 200 + GAP, bottom + 200 + GAP + 160, 190, 120, side="R")
@@ -251,12 +253,14 @@ def popups(made, manager):
     text(made["scoreLabel"], "0 m", 48, w=400, h=64)
     reparent(made["driftMultiplierLabel"], scale, [0, -85, 0])
     text(made["driftMultiplierLabel"], "x1", 36, ACCENT, 200, 50)
+    # The ramp's banners sit high, under the wallet, clear of the score and best-score popups a
+    # jump brings up at the same time.
     jx = made["jumpXStartedParent"]
-    place(jx, 0, 140)
+    place(jx, 0, 395)
     label("Title", jx, "JUMP-X: BEAT THE MARK", [0, 0, 0], 36)
     failed = made["jumpXFailedParent"]
     as_panel(failed)
-    place(failed, 0, 140)
+    place(failed, 0, 395)
     label("Title", failed, "TOO SHORT!", [0, 0, 0], 48, color=WARN)
 
     best = made["bestScoreParent"]
@@ -318,11 +322,14 @@ def popups(made, manager):
     label("Text", found, "MAP PIECE FOUND!", [0, 0, 0], 44, 520, 64, ACCENT)
     show_then_hide(found, manager, "DisableMapCollected", 2.2)
 
+    # A message may run to a few lines: it wraps on its plate.
     msg = made["messageParent"]
     place(msg, 0, 190)
     mpivot = as_panel(reparent(made["messagePivot"], msg, [0, 0, 0], shown=True))
+    plate("Plate", mpivot, [0, 0, 0], 1260, 170)
     reparent(made["messageLabel"], mpivot, [0, 0, 0])
-    text(made["messageLabel"], "", 36, w=1200, h=56)
+    text(made["messageLabel"], "", 30, w=1200, h=150)
+    fields(made["messageLabel"], "Label")["wrap"] = True
     # The label's own fade lasts as long as the message needs to be read; its end hides it.
     show_then_hide(made["messageLabel"], manager, "DisableMessage", 3, 0.85)
     rise(mpivot, [0, -40, 0], [0, 0, 0], 0.4)
@@ -344,14 +351,16 @@ def popups(made, manager):
 
     locked = as_panel(made["lockedMapParent"])
     place(locked, 0, 200)
-    plate("Card", locked, [0, 0, 0], 900, 170)
-    reparent(made["lockedMapTitle"], locked, [0, 35, 0])
+    plate("Card", locked, [0, 0, 0], 900, 300)
+    reparent(made["lockedMapTitle"], locked, [0, 110, 0])
     text(made["lockedMapTitle"], "LOCKED AREA", 44, WARN, 820, 60)
-    reparent(made["lockedMapInfo"], locked, [0, -35, 0])
-    text(made["lockedMapInfo"], "", 30, w=820, h=44)
+    reparent(made["lockedMapInfo"], locked, [0, -30, 0])
+    text(made["lockedMapInfo"], "This area is still locked.", 30, w=840, h=200)
+    fields(made["lockedMapInfo"], "Label")["wrap"] = True
 
+    # Under a drift course's dashboard and its bar, which fill the top to 320.
     wrong = made["wrongWayParent"]
-    place(wrong, 0, 330)
+    place(wrong, 0, 215)
     label("Title", wrong, "WRONG WAY!", [0, 0, 0], 56, color=WARN)
     crashed = made["crashedWarningParent"]
     place(crashed, 0, 60)

@@ -323,12 +323,15 @@ def build_events(roots, refs):
 
 def starter_place(kind, i):
     """Where starter i of a kind stands: one row of starters per kind across the streets, the
-    seventh of a kind a block further on. The time trials' row is just ahead of the car's start,
-    so the first one is a few metres up the road (time trial 3). The seventh ramp stands far enough
-    on that a jump off the first lands short of it."""
+    seventh of a kind further on up its street. The time trials' row is just ahead of the car's
+    start, so the first one is a few metres up the road (time trial 3). The seventh ramp stands
+    far enough on that a jump off the first lands short of it. Two starters on one street stand
+    at least 15 m apart, so no two entry areas (14 m across) overlap and one card opens at a time:
+    the speed cameras' row sits between the time trials and the drifts for that."""
     x = STREETS[i % 6] + 3
-    row = {"TimeTrial": -52}.get(kind, -135 + [k for k, _ in STARTER_KINDS].index(kind) * 45)
-    return [x, 0, row + (i % 3) * 4 + (i // 6) * (24 if kind == "JumpX" else 12)]
+    row = {"TimeTrial": -52, "SpeedCamera": -23, "DriftExtreme": 6}.get(
+        kind, -135 + [k for k, _ in STARTER_KINDS].index(kind) * 45)
+    return [x, 0, row + (i % 3) * 4 + (i // 6) * (24 if kind == "JumpX" else 14)]
 
 
 def starter_template(kind, i, level):

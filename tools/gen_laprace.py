@@ -247,13 +247,15 @@ def readout(name, caption, value, of, x, right, width=220):
 def hud():
     rpm_fill = obj("Fill", [comp("Image", spriteName="RpmFill", type="Filled", fillDirection="Horizontal",
                                  fillAmount=0, width=232, height=16, color=ACCENT, depth=1)])
-    speedometer = anchored(obj("Speedometer", [comp("Image", spriteName="Speedometer", width=300, height=150)], [
-        text("TxtSpeed", "000", [-50, 25, 0], 56, 150),
-        text("TxtKm", "Km/h", [70, 20, 0], 24, 90),
+    speedometer = anchored(obj("Speedometer", [comp("Image", spriteName="Speedometer", width=340, height=150)], [
+        text("TxtSpeed", "000", [-75, 25, 0], 56, 150),
+        text("TxtKm", "Km/h", [40, 20, 0], 24, 90),
         # The plate says the speed already; the panel copy of it stays off.
         text("TxtSpeedPainel", "000 Km/h", [0, 0, 0], 20, 120, active=False),
-        text("TxtRPMPainel", "0", [70, -25, 0], 20, 90),
-        text("RpmCaption", "RPM", [-110, -25, 0], 18, 60),
+        text("TxtRPMPainel", "0", [40, -25, 0], 20, 90),
+        text("RpmCaption", "RPM", [-130, -25, 0], 18, 60),
+        text("TxtGear", "1", [135, 25, 0], 40, 50),
+        text("GearCaption", "GEAR", [135, -25, 0], 18, 60),
         obj("ImgGear", [comp("Image", spriteName=GEAR_SPRITES[0], width=60, height=60, color=[1, 1, 1, 0])],
             position=[110, 25, 0]),
         obj("RpmSlider", [comp("Image", spriteName="RpmBar", width=240, height=24),
@@ -297,6 +299,7 @@ def race_manager():
         "txtCamName": "HUD/TxtCamName", "txtSpeed": "HUD/Speedometer/TxtSpeed",
         "txtKm": "HUD/Speedometer/TxtKm", "txtSpeedPainel": "HUD/Speedometer/TxtSpeedPainel",
         "txtRPMPainel": "HUD/Speedometer/TxtRPMPainel", "imgGear": "HUD/Speedometer/ImgGear",
+        "txtGear": "HUD/Speedometer/TxtGear",
         "sptGear": GEAR_SPRITES, "rpmSlider": "HUD/Speedometer/RpmSlider",
         "lightTextureG": {"asset": "LapRace/LightGreen"}, "lightTextureR": {"asset": "LapRace/LightRed"},
         "rendStartLight": "StartLights/Body", "waitTime": 2,
@@ -330,8 +333,11 @@ def pause_menu():
     veil = {"target": ".", "relative": 0, "absolute": 0}
     full = {"leftAnchor": veil, "bottomAnchor": veil, "rightAnchor": dict(veil, relative=1),
             "topAnchor": dict(veil, relative=1)}
-    buttons = obj("Buttons", [comp("Widget", width=10, height=10), comp("Panel", alpha=1)], [
-        obj("Veil", [comp("Widget", color=[0.02, 0.03, 0.05, 0.55], depth=-2, **full)]),
+    # Drawn over the race's HUD, whose figures would otherwise show through the veil.
+    buttons = obj("Buttons", [comp("Widget", width=10, height=10), comp("Panel", alpha=1, depth=10)], [
+        # A plate over the whole race: the HUD under it is dimmed and takes no touches.
+        obj("Veil", [comp("Image", spriteName="Veil", color=[0.02, 0.03, 0.05, 0.55], depth=-2,
+                          **full)]),
         obj("Card", [comp("Image", spriteName="Card", width=420, height=420, depth=-1)]),
         text("Title", "PAUSED", [0, 160, 0], 40, 300),
         button("Resume", "RESUME", [0, 60, 0], ".", "Resume", 260),

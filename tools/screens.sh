@@ -2,7 +2,10 @@
 # Renders every screen state of tools/screens/states.json in the game's window, on a virtual
 # display, into docs/screens/NAME.png (1280x720). Pending states are left out.
 #   tools/screens.sh [STATE...]    (default: every state that is not pending)
-# The game binary is $CITYDRIVE, else the release build, else the test build.
+# The game binary is $CITYDRIVE, else the release build, else the test build. A state with a
+# set-up (the world putting the car somewhere), or one that runs longer than about 10 s, is
+# reached by the window tests' gallery renderer,
+# which the test build holds (build/test/tests/window/test_window), as the screen check reaches it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${CITYDRIVE:-}
@@ -31,9 +34,39 @@ for s in doc["states"]:
             step["after"] = step.get("after", 0) + doc["start"]
     script = "%s/%s.json" % (work, s["name"])
     json.dump({"steps": steps}, open(script, "w"))
-    print(s["name"], s["scene"], round(total + doc["settle"] + 1.5, 1), script)
+    # Past about 10 s the window's wall clock outruns a slow build's game clock, and the run would
+    # end before its last step: such a state goes the gallery renderer's way too.
+    long_run = total + doc["settle"] > 10
+    print(s["name"], s["scene"], round(total + doc["settle"] + 1.5, 1), script,
+          "setup" if "setup" in s or long_run else "-")
 PY
-while read -r name scene seconds script; do
+gallery="$root/build/test/tests/window/test_window"
+display_started=
+render_setup() {  # name: through the gallery renderer on a display of its own
+  [ -x "$gallery" ] || { echo "screens.sh: $1 needs the test build's window tests (./test.sh)"; return; }
+  if [ -z "$display_started" ]; then
+    sh "$root/tests/window/xvfb.sh" start "$work/xvfb" >/dev/null
+    display_started=1
+  fi
+  rm -rf "$work/shots" && mkdir -p "$work/shots"
+  (cd "$root" && CITYDRIVE_XVFB_STATE="$work/xvfb" CITYDRIVE_GALLERY="$1" CITYDRIVE_SHOTS="$work/shots" \
+    ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+    "$gallery" --gtest_filter='ScreenGalleryTest.*' >"$work/$1.log" 2>&1) || true
+  if [ -s "$work/shots/$1.png" ]; then
+    python3 "$root/tools/screens/squeeze_png.py" "$work/shots/$1.png"
+    mv "$work/shots/$1.png" "$out/$1.png"
+    echo "docs/screens/$1.png"
+  else
+    echo "screens.sh: $1 was not rendered:"
+    grep -i 'failure\|expected\|which is' "$work/$1.log" | tail -n 4
+  fi
+}
+trap '[ -z "$display_started" ] || sh "$root/tests/window/xvfb.sh" stop "$work/xvfb"; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+while read -r name scene seconds script setup; do
+  if [ "$setup" = setup ]; then
+    render_setup "$name"
+    continue
+  fi
   rm -rf "$work/data"
   # The screenshot goes into the data directory (the game writes nowhere else), then here. The
   # test build's leak report about the display driver is no failure of the state.

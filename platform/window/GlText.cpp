@@ -42,10 +42,11 @@ TTF_Font* TextCache::Font(int pixels) {
   return font;
 }
 
-const TextImage* TextCache::Get(const std::string& text, int pixels, int frame) {
+const TextImage* TextCache::Get(const std::string& text, int pixels, int frame, int wrapPixels) {
   if (!available_ || text.empty()) return nullptr;
   pixels = std::clamp(pixels, 4, kMaxPixels);
-  auto key = std::make_pair(text, pixels);
+  wrapPixels = std::max(0, wrapPixels);
+  auto key = std::make_tuple(text, pixels, wrapPixels);
   auto it = images_.find(key);
   if (it != images_.end()) {
     it->second.lastFrame = frame;
@@ -53,7 +54,11 @@ const TextImage* TextCache::Get(const std::string& text, int pixels, int frame) 
   }
   TTF_Font* font = Font(pixels);
   if (!font) return nullptr;
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  const SDL_Color white{255, 255, 255, 255};
+  TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Surface* rendered =
+      wrapPixels > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapPixels))
+                     : TTF_RenderUTF8_Blended(font, text.c_str(), white);
   if (!rendered) return nullptr;
   // Bytes R, G, B, A in memory, whatever the machine's byte order.
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);

@@ -5,7 +5,7 @@
 
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -27,8 +27,9 @@ class TextCache {
   // False (with its log line) when there will be no text.
   bool Open(const std::string& fontPath);
   bool available() const { return available_; }
-  // The text at a pixel size; null for empty text or no font.
-  const TextImage* Get(const std::string& text, int pixels, int frame);
+  // The text at a pixel size, broken into centred lines no wider than `wrapPixels` when that is
+  // above 0; null for empty text or no font.
+  const TextImage* Get(const std::string& text, int pixels, int frame, int wrapPixels = 0);
   // Frees images not drawn for a while.
   void Trim(int frame);
   void Close();
@@ -40,7 +41,7 @@ class TextCache {
   bool available_ = false;
   bool ttfStarted_ = false;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<std::string, int>, TextImage> images_;
+  std::map<std::tuple<std::string, int, int>, TextImage> images_;
 };
 
 }  // namespace platform::gl

@@ -121,8 +121,9 @@ void Backend::DrawWidgets() {
     if (auto* label = dynamic_cast<Label*>(&w)) {
       float rectHeight = (s[1] - s[0]).magnitude();
       float scale = w.height > 0 ? rectHeight / float(w.height) : 1.0f;
+      const int wrap = label->wrap ? int((s[2] - s[1]).magnitude()) : 0;
       const TextImage* image =
-          text_.Get(label->text, int(std::lround(label->fontSize * scale)), frame_);
+          text_.Get(label->text, int(std::lround(label->fontSize * scale)), frame_, wrap);
       if (!image) continue;
       Vector2 c = (s[0] + s[2]) * 0.5f;
       float hw = image->width * 0.5f, hh = image->height * 0.5f;

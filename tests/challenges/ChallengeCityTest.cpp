@@ -95,7 +95,6 @@ TEST_F(ChallengeCityTest, SpeedCameraAndJumpIconsAndTheInfoPanel) {
   const auto camera = Starter("SpeedCamera", "0");
   const auto ramp = Starter("JumpX", "0");
   ASSERT_TRUE(camera && ramp);
-  menu_->UseKM();
   auto labels = [](const Ref<EventProperties>& record) {
     record->GetComponent<EventIconSpawner>()->InstantiateIcon();  // a fresh icon in this unit
     Step(1);
@@ -104,6 +103,13 @@ TEST_F(ChallengeCityTest, SpeedCameraAndJumpIconsAndTheInfoPanel) {
     return keeper->eventNameLabel->text + "|" + keeper->eventPurposeLabel->text + "|" +
            keeper->eventCashLabel->text;
   };
+  // Before any scene sets the unit, the limit reads in kilometres, not as 0.
+  TheManager::mileMultiplier = 0;
+  TheManager::currentSpeedUnit.clear();
+  EXPECT_EQ(labels(camera), "SPEED CAMERA|80 KPH|500");
+  menu_->EventInfo(Ref<GameObject>(&camera->gameObject()));
+  EXPECT_EQ(menu_->fastEventPurposeLabel->text, "80 KPH");
+  menu_->UseKM();
   EXPECT_EQ(labels(camera), "SPEED CAMERA|80 KPH|500");
   EXPECT_EQ(labels(ramp), "JUMP-X|12M|500");
 

@@ -191,6 +191,10 @@ TEST_F(LapRaceSceneTest, ReleasedTheCarsRaceAndThePlayerIsPlacedAndFinishes) {
   EXPECT_GT(race->car[0]->GetCurrentKPH(), 10);
   EXPECT_NE(race->txtSpeed->text, "000");
   EXPECT_EQ(race->txtKm->text, "Km/h");
+  // The gear reads as a figure, the one the engine is in, shifted up by now.
+  ASSERT_TRUE(race->txtGear);
+  EXPECT_EQ(race->txtGear->text, std::to_string(race->car[0]->GetCurrentGear() + 1));
+  EXPECT_GT(race->car[0]->GetCurrentGear(), 0);
   const int place = race->Place();
   EXPECT_EQ(race->pos1->text, std::to_string(place));
   EXPECT_EQ(race->carControl[0]->_startPosition, place);

@@ -16,6 +16,13 @@ namespace game::tests {
 
 class RaceRulesTest : public testing_support::EngineTest {};
 
+TEST_F(RaceRulesTest, TheGearReadsFromOneAndRBackwards) {
+  EXPECT_EQ(GearText(0, false), "1");
+  EXPECT_EQ(GearText(4, false), "5");
+  EXPECT_EQ(GearText(0, true), "R");
+  EXPECT_EQ(GearText(-1, false), "1");
+}
+
 TEST_F(RaceRulesTest, SpeedTextsPadKilometresAndNotMiles) {
   const struct {
     float mph, kph;

@@ -70,6 +70,29 @@ TEST_F(CitySpeedCameraJumpTest, TheCameraCapturesAtTheLimitAndPaysOnce) {
   EXPECT_TRUE(Shown(menu_->gamePlayParent));
 }
 
+// The camera's verdict holds the middle of the screen: a best score's popup up at the capture
+// gives way, one banked while the card is up does not show (the best is saved all the same).
+TEST_F(CitySpeedCameraJumpTest, ABestScoreGivesWayToTheCamerasCard) {
+  const auto bankBestDrift = [&](float score) {
+    menu_->scoreType = "drift";
+    menu_->scoreToShow = score;
+    menu_->FinishedScore();
+  };
+  bankBestDrift(120);
+  ASSERT_TRUE(Shown(menu_->bestScoreParent));
+  EnterCamera(Starter("SpeedCamera", "3"), 120);
+  menu_->SpeedCameraAt(130);
+  Step(1);
+  ASSERT_TRUE(Shown(menu_->speedCapturedParent));
+  EXPECT_FALSE(Shown(menu_->bestScoreParent));
+  EXPECT_FALSE(Shown(menu_->fastEventInfoParent));
+  bankBestDrift(240);
+  Step(1);
+  EXPECT_FALSE(Shown(menu_->bestScoreParent)) << "drawn over the captured card";
+  EXPECT_EQ(Saved::Get(keys::car::BestDrift.For(TheManager::currentCarID)), 240);
+  menu_->DisableCapturedSpeed();
+}
+
 TEST_F(CitySpeedCameraJumpTest, InMilesThePanelsShowTheSpeedsTimesTheMultiplier) {
   menu_->UseMile();
   EnterCamera(Starter("SpeedCamera", "5"), 120);  // 74.56 mph

@@ -192,3 +192,36 @@ TEST_F(CityTriggersTest, MoneyAndBestsCollectedWhileDrivingSurviveAKill) {
 }
 
 }  // namespace game::tests
+
+namespace game::tests {
+
+// A car stopped at one starter opens one entry card: no two starters' entry areas overlap (a
+// speed camera once stood 7 m from the time trial ahead of the car's start).
+TEST_F(CityTriggersTest, NoTwoStartersEntryAreasOverlap) {
+  struct Area {
+    std::string name;
+    float x0, z0, x1, z1;
+  };
+  std::vector<Area> areas;
+  for (const auto& record :
+       GamePlayManager::Instance->eventsParent->GetComponentsInChildren<EventProperties>(true)) {
+    for (int k = 0; k < record->transform().childCount(); ++k) {
+      Transform& info = *record->transform().GetChild(k);
+      const auto box = info.GetComponent<BoxCollider>();
+      if (info.gameObject().tag() != "eventInfoTrigger" || !box) continue;
+      const Vector3 at = info.position();
+      areas.push_back({record->eventType + record->eventNo, at.x - box->size.x / 2,
+                       at.z - box->size.z / 2, at.x + box->size.x / 2, at.z + box->size.z / 2});
+    }
+  }
+  ASSERT_GT(areas.size(), 30u);
+  for (std::size_t i = 0; i < areas.size(); ++i)
+    for (std::size_t j = i + 1; j < areas.size(); ++j) {
+      const Area& a = areas[i];
+      const Area& b = areas[j];
+      EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.z0 < b.z1 && b.z0 < a.z1)
+          << a.name << " and " << b.name << " open their cards together";
+    }
+}
+
+}  // namespace game::tests

@@ -68,9 +68,15 @@ Box RectOnScreen(const Widget& w, const WidgetCamera& camera) {
 Box TextOnScreen(const Label& label, const Box& rect) {
   const float scale = label.height > 0 ? (rect.y1 - rect.y0) / float(label.height) : 1.0f;
   const float size = float(label.fontSize) * scale;
-  const float half = 0.5f * kCharWidth * size * float(label.text.size());
+  float width = kCharWidth * size * float(label.text.size());
+  float lines = 1;
+  if (label.wrap && rect.x1 > rect.x0) {  // broken into lines at the rect's width
+    lines = std::ceil(width / (0.9f * (rect.x1 - rect.x0)));  // words leave a ragged edge
+    width = std::min(width, rect.x1 - rect.x0);
+  }
   const float cx = 0.5f * (rect.x0 + rect.x1), cy = 0.5f * (rect.y0 + rect.y1);
-  return {cx - half, cy - 0.5f * kLineHeight * size, cx + half, cy + 0.5f * kLineHeight * size};
+  const float halfHeight = 0.5f * kLineHeight * size * lines;
+  return {cx - 0.5f * width, cy - halfHeight, cx + 0.5f * width, cy + halfHeight};
 }
 
 bool IsAtOrBelow(const GameObject& object, const GameObject& top) {

@@ -10,24 +10,21 @@
 #include "core/CarComponents.h"
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
+#include "lapRace/LapRaceComponents.h"
+#include "platform/app/Paths.h"
 #include "platform/app/Screen.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputScript.h"
-#include "platform/input/InputScriptPlayer.h"
 #include "platform/modules/PlatformComponents.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scenes/SceneManager.h"
 #include "tests/scenarios/ScreenCheck.h"
+#include "tests/scenarios/ScreenStates.h"
 #include "tests/support/GameTest.h"
 
 namespace game::tests {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-nlohmann::json States() {
-  std::ifstream in("tools/screens/states.json");
-  return nlohmann::json::parse(in, nullptr, false);
-}
 
 class ScreenCheckTest : public GameTest, public ::testing::WithParamInterface<std::string> {
  protected:
@@ -37,6 +34,9 @@ class ScreenCheckTest : public GameTest, public ::testing::WithParamInterface<st
     RegisterCarComponents();
     RegisterGarageComponents();
     RegisterDrivingComponents();
+    RegisterLapRaceComponents();
+    // Held keys hold the widgets bound to them, as in the game.
+    ASSERT_EQ(InputBindings::LoadFile((Paths::AssetsDirectory() / "input" / "bindings.json").string()), "");
   }
   void TearDown() override {
     Screen::Reset();
@@ -46,7 +46,7 @@ class ScreenCheckTest : public GameTest, public ::testing::WithParamInterface<st
 
 std::vector<std::string> StateNames() {
   std::vector<std::string> names;
-  const nlohmann::json doc = States();
+  const nlohmann::json doc = ScreenStates();
   if (doc.is_object())
     for (const auto& s : doc["states"]) names.push_back(s["name"].get<std::string>());
   return names;
@@ -55,7 +55,7 @@ std::vector<std::string> StateNames() {
 }  // namespace
 
 TEST(ScreenStatesTest, TheTableReadsAndNamesEachStateOnce) {
-  const nlohmann::json doc = States();
+  const nlohmann::json doc = ScreenStates();
   ASSERT_TRUE(doc.is_object()) << "tools/screens/states.json is not valid JSON";
   std::set<std::string> seen;
   for (const auto& s : doc["states"]) {
@@ -68,24 +68,15 @@ TEST(ScreenStatesTest, TheTableReadsAndNamesEachStateOnce) {
 }
 
 TEST_P(ScreenCheckTest, KeepsTheScreenRulesAtEverySize) {
-  const nlohmann::json doc = States();
-  const nlohmann::json* state = nullptr;
-  for (const auto& s : doc["states"])
-    if (s["name"] == GetParam()) state = &s;
+  const nlohmann::json doc = ScreenStates();
+  const nlohmann::json* state = FindScreenState(doc, GetParam());
   ASSERT_TRUE(state);
   if (state->contains("pending"))
     GTEST_SKIP() << "pending: " << (*state)["pending"].get<std::string>();
 
   Screen::SetSize(1280, 720);
-  ASSERT_TRUE(SceneManager::LoadFirstScene((*state)["scene"].get<std::string>()));
-  Runtime::RunSeconds(doc["start"].get<float>(), kFrame);
-  InputScriptLoad script =
-      ParseInputScriptText(nlohmann::json{{"steps", (*state)["steps"]}}.dump());
-  ASSERT_TRUE(script.script) << script.error;
-  InputScriptPlayer::Play(std::move(*script.script));
-  for (int k = 0; k < 3600 && InputScriptPlayer::playing(); ++k) Runtime::Step(kFrame);
-  ASSERT_EQ(InputScriptPlayer::failure(), "") << "the state is reached as a player presses";
-  Runtime::RunSeconds(doc["settle"].get<float>(), kFrame);
+  ASSERT_EQ(ReachScreenState(doc, *state, [](float s) { Runtime::RunSeconds(s, kFrame); }), "")
+      << "the state is reached as a player reaches it";
 
   for (const auto& size : doc["sizes"]) {
     const int w = size[0].get<int>(), h = size[1].get<int>();

@@ -27,7 +27,9 @@ namespace {
 // The display the fixture started, read once: empty when there is none.
 const std::string& Display() {
   static const std::string display = [] {
-    std::ifstream in(std::string(CITYDRIVE_XVFB_STATE) + "/display");
+    // tools/screens.sh starts a display of its own and names its state folder.
+    const char* state = std::getenv("CITYDRIVE_XVFB_STATE");
+    std::ifstream in(std::string(state && *state ? state : CITYDRIVE_XVFB_STATE) + "/display");
     std::string d;
     std::getline(in, d);
     if (d.empty())

@@ -1,0 +1,139 @@
+#include "tests/scenarios/ScreenStates.h"
+
+#include <fstream>
+#include <vector>
+
+#include "core/SceneLoaderManager.h"
+#include "core/TheManager.h"
+#include "driving/MenuController.h"
+#include "garage/FirstRun.h"
+#include "garage/MainGarageManager.h"
+#include "lapRace/TrackManager.h"
+#include "lapRace/UiManager.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/scenes/SceneManager.h"
+
+namespace game::tests {
+namespace {
+
+using namespace platform;
+
+constexpr float kFrame = 1.0f / 60;
+
+// As `--scene` starts a scene other than the garage: the save a first garage visit leaves, the
+// garage's daylight, and the city built through the transit scene.
+bool StartScene(const std::string& scene) {
+  const auto& list = SceneManager::BuildList();
+  if (!list.empty() && scene == list.front()) return SceneManager::LoadFirstScene(scene);
+  EnsureFirstTimeSetup();
+  if (!MainGarageManager::hourSet) {
+    TheManager::theGameHour = 12;
+    MainGarageManager::hourSet = true;
+  }
+  if (scene == "LapRace") return SceneManager::LoadFirstScene(scene);
+  SceneLoaderManager::sceneNameToLoad = scene;
+  return SceneManager::LoadFirstScene(SceneLoaderManager::kTransitScene);
+}
+
+// The active object with that tag nearest to `from` (a pickup on the road ahead, say).
+Ref<GameObject> Nearest(const std::string& tag, Vector3 from) {
+  Ref<GameObject> best;
+  float nearest = 1e30f;
+  for (const Ref<GameObject>& o : GameObject::FindGameObjectsWithTag(tag))
+    if (const float d = (o->transform().position() - from).sqrMagnitude(); o && d < nearest)
+      best = o, nearest = d;
+  return best;
+}
+
+// Where a set-up puts the car: at an object of the scene at road height, turned as it is, or at a point with a
+// heading; `back` metres short of it, moving `speed` metres a second towards it.
+std::string SetUp(const nlohmann::json& setup) {
+  if (setup.contains("message")) {  // the message panel, as the store's grant tells of a full disk
+    if (!MenuController::Instance) return "the set-up's message finds no city";
+    MenuController::Instance->OpenMessage(setup["message"].get<std::string>());
+    return "";
+  }
+  if (setup.contains("lapsDone")) {  // the player's car has driven that many laps
+    const Ref<GameObject> manager = GameObject::Find("RaceManager");
+    const Ref<UiManager> race = manager ? manager->GetComponent<UiManager>() : Ref<UiManager>();
+    if (!race || race->carControl.empty() || !race->carControl[0])
+      return "the set-up's laps find no race";
+    race->carControl[0]->_progressDistance = setup["lapsDone"].get<float>() * TrackManager::kLapLength;
+    return "";
+  }
+  if (!TheManager::carObject) return "the set-up finds no car in the scene";
+  Transform& car = TheManager::carObject->transform();
+  Vector3 at;
+  Quaternion turn;
+  const nlohmann::json where = setup.value("car", nlohmann::json());
+  if (where.is_string() || where.is_object()) {
+    const Ref<GameObject> target = where.is_string() ? GameObject::Find(where.get<std::string>())
+                                                     : Nearest(where.value("tag", ""), car.position());
+    if (!target) return "the set-up finds no object for " + where.dump();
+    // On the road beside it: the car keeps its height above the street.
+    at = target->transform().position();
+    at.y = car.position().y;
+    turn = Quaternion::Euler(0, target->transform().rotation().eulerAngles().y, 0);  // level
+  } else if (where.is_array() && where.size() == 3) {
+    at = {where[0].get<float>(), where[1].get<float>(), where[2].get<float>()};
+    turn = Quaternion::Euler(0, setup.value("yaw", 0.0f), 0);
+  } else {
+    turn = car.rotation() * Quaternion::Euler(0, setup.value("turn", 0.0f), 0);
+    at = car.position();
+  }
+  car.set_rotation(turn);
+  car.set_position(at - car.forward() * setup.value("back", 0.0f));
+  if (const auto body = TheManager::carObject->GetComponent<RigidBody>()) {
+    body->set_velocity(car.forward() * setup.value("speed", 0.0f));
+    body->set_angularVelocity({});
+  }
+  return "";
+}
+
+}  // namespace
+
+nlohmann::json ScreenStates() {
+  std::ifstream in("tools/screens/states.json");
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+const nlohmann::json* FindScreenState(const nlohmann::json& doc, const std::string& name) {
+  if (doc.is_object())
+    for (const auto& s : doc["states"])
+      if (s["name"] == name) return &s;
+  return nullptr;
+}
+
+std::string ReachScreenState(const nlohmann::json& doc, const nlohmann::json& state,
+                             const StepSeconds& step) {
+  const std::string scene = state["scene"].get<std::string>();
+  if (!StartScene(scene)) return "the scene " + scene + " did not load";
+  for (int k = 0; k < 120 && SceneManager::GetActiveScene().name() != scene; ++k) step(kFrame);
+  if (SceneManager::GetActiveScene().name() != scene) return "the scene " + scene + " never came";
+  step(doc["start"].get<float>());
+  // Set-ups at their times ("at": seconds after the steps begin), between the steps' frames.
+  std::vector<nlohmann::json> setups;
+  if (state.contains("setup"))
+    for (const auto& s : state["setup"].is_array() ? state["setup"] : nlohmann::json::array({state["setup"]}))
+      setups.push_back(s);
+  InputScriptLoad script = ParseInputScriptText(nlohmann::json{{"steps", state["steps"]}}.dump());
+  if (!script.script) return script.error;
+  InputScriptPlayer::Play(std::move(*script.script));
+  float clock = 0;
+  std::size_t next = 0;
+  for (int k = 0; k < 3600 * 3 && (InputScriptPlayer::playing() || next < setups.size()); ++k) {
+    for (; next < setups.size() && setups[next].value("at", 0.0f) <= clock; ++next)
+      if (std::string error = SetUp(setups[next]); !error.empty()) return error;
+    step(kFrame);
+    clock += kFrame;
+  }
+  if (!InputScriptPlayer::failure().empty()) return InputScriptPlayer::failure();
+  step(doc["settle"].get<float>());
+  return "";
+}
+
+}  // namespace game::tests
