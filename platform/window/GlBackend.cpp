@@ -40,7 +40,12 @@ Backend::~Backend() {
 
 std::string Backend::BuildPrograms() {
   using namespace shaders;
-  for (auto [program, name, vs, fs] : {std::tuple{&lit_, "lit", kLitVertex, kLitFragment},
+  for (int k = 0; k <= kUnlit; ++k) {
+    const std::string name = k == kUnlit ? "unlit" : "lit" + std::to_string(k);
+    const std::string fragment = LitFragment(k, k == kUnlit);
+    if (std::string error = lit_[k].Build(name, kLitVertex, fragment); !error.empty()) return error;
+  }
+  for (auto [program, name, vs, fs] : {std::tuple{&depth_, "depth", kLitVertex, kDepthFragment},
                                        std::tuple{&sky_, "sky", kScreenVertex, kSkyFragment},
                                        std::tuple{&flat_, "flat", kFlatVertex, kFlatFragment},
                                        std::tuple{&blur_, "blur", kScreenVertex, kBlurFragment}})

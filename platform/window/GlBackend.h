@@ -7,6 +7,7 @@
 //
 // Needs a current GL context. A context lost while drawing makes failed() true: the frame's end
 // then falls back to the null backend.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,7 +87,8 @@ class Backend final : public RenderBackend {
   void DrawFlares(const View& view);
   void DrawWorldText(const View& view);
   void DrawSprite(const Sprite& sprite, const Vector2 corners[4], Color color);
-  void BindOverlay(const Material* material);
+  void SetViewUniforms(Program& program, const View& view);
+  void BindOverlay(Program& program, bool& overlayOn, const Material* material);
   void Blur(const Target& source, const Target& into, float size, int iterations);
 
   // Resources.
@@ -98,8 +100,13 @@ class Backend final : public RenderBackend {
   void DropDeadResources();
   void CheckContext();
 
+  static constexpr int kMaxPointLights = 8;
+  static constexpr int kUnlit = kMaxPointLights + 1;
+
   BackendOptions options_;
-  Program lit_, sky_, flat_, blur_;
+  // Lit programs by the number of point lights they add, then the unlit one (its last slot).
+  std::array<Program, kUnlit + 1> lit_;
+  Program depth_, sky_, flat_, blur_;
   FlatBatch batch_;
   GLuint quadVao_ = 0, quadVbo_ = 0;  // a full-screen triangle pair
   GLuint white_ = 0;
@@ -122,7 +129,6 @@ class Backend final : public RenderBackend {
   Still still_;
   bool stillValid_ = false;
   int frame_ = 0;
-  bool overlayOn_ = false;      // the lit program's overlay switch, as last set
   bool screenCleared_ = false;  // the first camera on the screen each frame clears it
   bool lost_ = false;
   bool robust_ = false;  // the driver can report a lost context

@@ -24,7 +24,6 @@
 namespace platform::gl {
 namespace {
 
-constexpr int kMaxPointLights = 8;
 constexpr int kMaxParticlesDrawn = 256;
 
 struct Plane {
@@ -165,7 +164,7 @@ void Backend::DrawScene(Camera& camera, const Target& into) {
     if (light->type == LightType::Directional) {
       view.sunDirection = light->transform().forward();
       view.sunColor = view.sunColor + color;
-    } else if (int(view.pointPositions.size()) < kMaxPointLights) {
+    } else if (int(view.pointPositions.size()) < Backend::kMaxPointLights) {
       // Only lights whose reach touches the view cost anything per pixel.
       Vector3 p = light->transform().position();
       if (!Visible(view.frustum, Bounds{p, Vector3::one * light->range})) continue;
@@ -201,11 +200,38 @@ void Backend::DrawSky(const View& view) {
   glDepthMask(GL_TRUE);
 }
 
+namespace {
+// A point light touches a box when its reach gets to the nearest point of the box.
+bool Reaches(const Vector4& light, const Bounds& b) {
+  const Vector3 p{light.x, light.y, light.z};
+  const Vector3 nearest = Vector3::Min(Vector3::Max(p, b.min()), b.max());
+  return (p - nearest).sqrMagnitude() < light.w * light.w;
+}
+}  // namespace
+
+// What every lit program reads the same for the whole view.
+void Backend::SetViewUniforms(Program& p, const View& view) {
+  float m[16];
+  ToGl(view.viewProj, m);
+  glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, m);
+  glUniform3f(p.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
+  glUniform3f(p.Uniform("uAmbient"), view.ambient.x, view.ambient.y, view.ambient.z);
+  glUniform3f(p.Uniform("uSunDirection"), view.sunDirection.x, view.sunDirection.y,
+              view.sunDirection.z);
+  glUniform3f(p.Uniform("uSunColor"), view.sunColor.x, view.sunColor.y, view.sunColor.z);
+  glUniform3f(p.Uniform("uFogColor"), view.horizon.r, view.horizon.g, view.horizon.b);
+  glUniform2f(p.Uniform("uFog"), view.fogStart, view.fogEnd);
+  glUniform1i(p.Uniform("uTexture"), 0);
+  glUniform1i(p.Uniform("uOverlay"), 1);
+  glUniform1i(p.Uniform("uOverlayOn"), 0);
+}
+
 void Backend::DrawMeshes(const View& view) {
   struct Item {
     const MeshBuffers* buffers;
     const Material* material;
     Matrix4x4 model;
+    Bounds bounds;
     float distance;
   };
   std::vector<Item> opaque, transparent;
@@ -224,7 +250,7 @@ void Backend::DrawMeshes(const View& view) {
     const MeshBuffers* buffers = BuffersOf(*mesh);
     const Material* material = r.sharedMaterial().get();
     if (!buffers) return;
-    Item item{buffers, material, r.transform().localToWorldMatrix(),
+    Item item{buffers, material, r.transform().localToWorldMatrix(), bounds,
               (bounds.center - view.eye).sqrMagnitude()};
     (material && IsTransparent(*material) ? transparent : opaque).push_back(item);
   };
@@ -238,28 +264,17 @@ void Backend::DrawMeshes(const View& view) {
   std::sort(transparent.begin(), transparent.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
-  lit_.Use();
-  float m[16];
-  ToGl(view.viewProj, m);
-  glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, m);
-  glUniform3f(lit_.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
-  glUniform3f(lit_.Uniform("uAmbient"), view.ambient.x, view.ambient.y, view.ambient.z);
-  glUniform3f(lit_.Uniform("uSunDirection"), view.sunDirection.x, view.sunDirection.y,
-              view.sunDirection.z);
-  glUniform3f(lit_.Uniform("uSunColor"), view.sunColor.x, view.sunColor.y, view.sunColor.z);
-  glUniform1i(lit_.Uniform("uPointCount"), GLint(view.pointPositions.size()));
-  if (!view.pointPositions.empty()) {
-    glUniform4fv(lit_.Uniform("uPointPosition"), GLsizei(view.pointPositions.size()),
-                 &view.pointPositions[0].x);
-    glUniform3fv(lit_.Uniform("uPointColor"), GLsizei(view.pointColors.size()),
-                 &view.pointColors[0].x);
-  }
-  glUniform3f(lit_.Uniform("uFogColor"), view.horizon.r, view.horizon.g, view.horizon.b);
-  glUniform2f(lit_.Uniform("uFog"), view.fogStart, view.fogEnd);
-  glUniform1i(lit_.Uniform("uTexture"), 0);
-  glUniform1i(lit_.Uniform("uOverlay"), 1);
-  glUniform1i(lit_.Uniform("uOverlayOn"), 0);
-  overlayOn_ = false;
+  // Each program gets the view's uniforms when first used in this view; the overlay switch is
+  // each program's own.
+  std::array<bool, kUnlit + 1> viewSet{}, overlayOn{};
+  int current = -1;
+  auto use = [&](int k) {
+    if (k == current) return;
+    current = k;
+    lit_[k].Use();
+    if (!viewSet[k]) SetViewUniforms(lit_[k], view);
+    viewSet[k] = true;
+  };
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, white_);
   glActiveTexture(GL_TEXTURE0);
@@ -267,43 +282,80 @@ void Backend::DrawMeshes(const View& view) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
 
+  float m[16];
+  Vector4 positions[kMaxPointLights];
+  Vector3 colors[kMaxPointLights];
   auto draw = [&](const Item& item) {
     const Material* mat = item.material;
+    const std::string shader = mat ? mat->shaderName() : std::string();
+    const bool unlit = shader.starts_with("Unlit") || shader.starts_with("Particles");
+    // Only the point lights that reach this mesh cost its pixels anything.
+    int lights = 0;
+    if (!unlit)
+      for (std::size_t i = 0; i < view.pointPositions.size(); ++i)
+        if (Reaches(view.pointPositions[i], item.bounds)) {
+          positions[lights] = view.pointPositions[i];
+          colors[lights++] = view.pointColors[i];
+        }
+    const int k = unlit ? kUnlit : lights;
+    use(k);
+    Program& p = lit_[k];
+    if (lights > 0) {
+      glUniform4fv(p.Uniform("uPointPosition"), lights, &positions[0].x);
+      glUniform3fv(p.Uniform("uPointColor"), lights, &colors[0].x);
+    }
     Color color = mat ? mat->color() : Color{0.7f, 0.7f, 0.7f, 1};
     if (mat && !mat->HasProperty(Material::kMainColor)) color = Color::white;
-    const std::string shader = mat ? mat->shaderName() : std::string();
     Vector3 emission;
     if (mat && mat->HasProperty("_EmissionColor")) {
       float intensity = mat->HasProperty("_Intensity") ? mat->GetFloat("_Intensity") : 1.0f;
       emission = Rgb(mat->GetColor("_EmissionColor")) * intensity;
     }
     if (Contains(shader, "Self-Illumin")) emission = emission + Rgb(color) * 0.6f;
-    glUniform4f(lit_.Uniform("uColor"), color.r, color.g, color.b, color.a);
-    glUniform1f(lit_.Uniform("uMetallic"), mat ? mat->GetFloat("_Metallic") : 0.0f);
-    glUniform1f(lit_.Uniform("uGlossiness"), mat ? mat->GetFloat("_Glossiness") : 0.3f);
-    glUniform3f(lit_.Uniform("uEmission"), emission.x, emission.y, emission.z);
-    glUniform1i(lit_.Uniform("uUnlit"),
-                shader.starts_with("Unlit") || shader.starts_with("Particles"));
+    glUniform4f(p.Uniform("uColor"), color.r, color.g, color.b, color.a);
+    glUniform1f(p.Uniform("uMetallic"), mat ? mat->GetFloat("_Metallic") : 0.0f);
+    glUniform1f(p.Uniform("uGlossiness"), mat ? mat->GetFloat("_Glossiness") : 0.3f);
+    glUniform3f(p.Uniform("uEmission"), emission.x, emission.y, emission.z);
     Vector2 scale = mat ? mat->mainTextureScale() : Vector2{1, 1};
     Vector2 offset = mat ? mat->mainTextureOffset() : Vector2{};
-    glUniform4f(lit_.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
+    glUniform4f(p.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
     glBindTexture(GL_TEXTURE_2D, TextureOf(mat ? mat->mainTexture().get() : nullptr));
-    BindOverlay(mat);
+    BindOverlay(p, overlayOn[k], mat);
     ToGl(item.model, m);
-    glUniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, m);
+    glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, m);
     Matrix4x4 normal = item.model.inverse().transpose();
     float n[9] = {normal.m[0][0], normal.m[1][0], normal.m[2][0], normal.m[0][1], normal.m[1][1],
                   normal.m[2][1], normal.m[0][2], normal.m[1][2], normal.m[2][2]};
-    glUniformMatrix3fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, n);
+    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, n);
     glBindVertexArray(item.buffers->vao);
     glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
     ++counting_.meshes;
     counting_.triangles += item.buffers->indexCount / 3;
   };
   glDisable(GL_BLEND);
+  // Depth first, which costs a software renderer little per pixel; then each pixel is lit once,
+  // for the surface that shows, however many lie behind it.
+  depth_.Use();
+  ToGl(view.viewProj, m);
+  glUniformMatrix4fv(depth_.Uniform("uViewProj"), 1, GL_FALSE, m);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  for (const Item& item : opaque) {
+    ToGl(item.model, m);
+    glUniformMatrix4fv(depth_.Uniform("uModel"), 1, GL_FALSE, m);
+    glBindVertexArray(item.buffers->vao);
+    glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++counting_.meshes;
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  // A few depth steps of slack, should the two passes round a vertex differently.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(0, -4);
+  glDepthMask(GL_FALSE);
   for (const Item& item : opaque) draw(item);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
   DrawSky(view);
-  lit_.Use();
+  current = -1;  // the sky changed the program
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -315,15 +367,15 @@ void Backend::DrawMeshes(const View& view) {
 // The material's overlay (a vinyl) on texture unit 1, tinted by its colour, in the mesh's own UVs
 // with the slot's scale and offset. Materials without one switch the overlay off, which costs
 // the lit program nothing per pixel.
-void Backend::BindOverlay(const Material* mat) {
+void Backend::BindOverlay(Program& p, bool& overlayOn, const Material* mat) {
   const TextureSlot* slot = nullptr;
   if (mat)
     if (auto it = mat->textures().find(Material::kOverlayTexture); it != mat->textures().end())
       slot = &it->second;
   const Texture* overlay = slot ? slot->texture.get() : nullptr;
   if (!overlay) {
-    if (overlayOn_) glUniform1i(lit_.Uniform("uOverlayOn"), 0);
-    overlayOn_ = false;
+    if (overlayOn) glUniform1i(p.Uniform("uOverlayOn"), 0);
+    overlayOn = false;
     return;
   }
   const GLuint id = TextureOf(overlay);  // an upload binds to the active unit, so before the bind
@@ -332,10 +384,10 @@ void Backend::BindOverlay(const Material* mat) {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, id);
   glActiveTexture(GL_TEXTURE0);
-  if (!overlayOn_) glUniform1i(lit_.Uniform("uOverlayOn"), 1);
-  overlayOn_ = true;
-  glUniform4f(lit_.Uniform("uOverlayColor"), tint.r, tint.g, tint.b, tint.a);
-  glUniform4f(lit_.Uniform("uOverlayUvTransform"), slot->scale.x, slot->scale.y, slot->offset.x,
+  if (!overlayOn) glUniform1i(p.Uniform("uOverlayOn"), 1);
+  overlayOn = true;
+  glUniform4f(p.Uniform("uOverlayColor"), tint.r, tint.g, tint.b, tint.a);
+  glUniform4f(p.Uniform("uOverlayUvTransform"), slot->scale.x, slot->scale.y, slot->offset.x,
               slot->offset.y);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The backend's GLSL programs: a lit surface (with an optional overlay over its paint), the sky,
 // flat quads (widgets, particles, flares, decals, text) and a one-direction blur.
+#include <string>
+
 namespace platform::gl::shaders {
 
 inline constexpr const char* kLitVertex = R"(#version 330 core
@@ -16,6 +18,8 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec2 vOverlayUv;
+// The depth pass and the lit pass must put every vertex at the very same depth.
+invariant gl_Position;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -26,7 +30,11 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+// The lit surface's fragment program without its version line: LitFragment puts the variant's
+// switches in front. Under a software renderer every instruction here runs for every pixel, so
+// what a surface does not use is compiled out rather than skipped at run time: POINT_LIGHTS is
+// how many point lights reach the surface (the loop unrolls), UNLIT drops the lighting.
+inline constexpr const char* kLitFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -40,13 +48,13 @@ uniform vec3 uEye;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform int uPointCount;
-uniform vec4 uPointPosition[8];
-uniform vec3 uPointColor[8];
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosition[POINT_LIGHTS];
+uniform vec3 uPointColor[POINT_LIGHTS];
+#endif
 uniform float uMetallic;
 uniform float uGlossiness;
 uniform vec3 uEmission;
-uniform int uUnlit;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec4 outColor;
@@ -57,43 +65,54 @@ void main() {
     vec4 overlay = uOverlayColor * texture(uOverlay, vOverlayUv);
     base.rgb = mix(base.rgb, overlay.rgb, overlay.a);
   }
-  vec3 color;
-  if (uUnlit == 1) {
-    color = base.rgb;
-  } else {
-    // Light adds up in linear space; colours are given as they show on screen.
-    base.rgb = pow(base.rgb, vec3(2.2));
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 v = normalize(uEye - vWorld);
-    float power = mix(8.0, 256.0, uGlossiness);
-    float specular = mix(0.04, 1.0, uMetallic) * uGlossiness;
-    vec3 diffuse = base.rgb * (1.0 - 0.5 * uMetallic);
-    vec3 l = -uSunDirection;
-    vec3 h = normalize(l + v);
-    // Sky from above, a darker bounce from below.
-    color = diffuse * uAmbient * mix(0.55, 1.15, n.y * 0.5 + 0.5);
-    color += uSunColor * (diffuse * max(dot(n, l), 0.0) +
-                          base.rgb * specular * pow(max(dot(n, h), 0.0), power));
-    for (int i = 0; i < uPointCount; ++i) {
-      vec3 toLight = uPointPosition[i].xyz - vWorld;
-      float d = length(toLight);
-      float reach = max(uPointPosition[i].w, 0.001);
-      float fade = clamp(1.0 - d / reach, 0.0, 1.0);
-      vec3 pl = toLight / max(d, 0.0001);
-      vec3 ph = normalize(pl + v);
-      color += uPointColor[i] * fade * fade *
-               (diffuse * max(dot(n, pl), 0.0) + specular * pow(max(dot(n, ph), 0.0), power));
-    }
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-    // Metals reflect their surroundings in their own colour (gold looks warm, chrome bright).
-    vec3 reflection = mix(uFogColor, vec3(0.8), 0.5) * mix(vec3(1.0), base.rgb, uMetallic);
-    color += reflection * mix(0.02, 0.6, uMetallic) * uGlossiness * (0.3 + 0.7 * fresnel);
-    color = pow(max(color, vec3(0.0)), vec3(1.0 / 2.2));
+#if UNLIT
+  vec3 color = base.rgb;
+#else
+  // Light adds up in linear space; colours are given as they show on screen.
+  base.rgb = pow(base.rgb, vec3(2.2));
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  vec3 v = normalize(uEye - vWorld);
+  float power = mix(8.0, 256.0, uGlossiness);
+  float specular = mix(0.04, 1.0, uMetallic) * uGlossiness;
+  vec3 diffuse = base.rgb * (1.0 - 0.5 * uMetallic);
+  vec3 l = -uSunDirection;
+  vec3 h = normalize(l + v);
+  // Sky from above, a darker bounce from below.
+  vec3 color = diffuse * uAmbient * mix(0.55, 1.15, n.y * 0.5 + 0.5);
+  color += uSunColor * (diffuse * max(dot(n, l), 0.0) +
+                        base.rgb * specular * pow(max(dot(n, h), 0.0), power));
+#if POINT_LIGHTS > 0
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    vec3 toLight = uPointPosition[i].xyz - vWorld;
+    float d = length(toLight);
+    float reach = max(uPointPosition[i].w, 0.001);
+    float fade = clamp(1.0 - d / reach, 0.0, 1.0);
+    vec3 pl = toLight / max(d, 0.0001);
+    vec3 ph = normalize(pl + v);
+    color += uPointColor[i] * fade * fade *
+             (diffuse * max(dot(n, pl), 0.0) + specular * pow(max(dot(n, ph), 0.0), power));
   }
+#endif
+  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
+  // Metals reflect their surroundings in their own colour (gold looks warm, chrome bright).
+  vec3 reflection = mix(uFogColor, vec3(0.8), 0.5) * mix(vec3(1.0), base.rgb, uMetallic);
+  color += reflection * mix(0.02, 0.6, uMetallic) * uGlossiness * (0.3 + 0.7 * fresnel);
+  color = pow(max(color, vec3(0.0)), vec3(1.0 / 2.2));
+#endif
   color += uEmission;
   float fog = clamp((length(uEye - vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   outColor = vec4(mix(color, uFogColor, fog), base.a);
 }
+)";
+
+inline std::string LitFragment(int pointLights, bool unlit) {
+  return "#version 330 core\n#define POINT_LIGHTS " + std::to_string(unlit ? 0 : pointLights) +
+         "\n#define UNLIT " + (unlit ? "1" : "0") + "\n" + kLitFragmentBody;
+}
+
+// The depth pass runs the lit vertex program with this: depth only, no colour.
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 // A full-screen pass (the sky, the blur): the quad's corners in device coordinates.

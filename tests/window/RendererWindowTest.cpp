@@ -1,4 +1,4 @@
-// The picture itself: a material's overlay lies on its paint, a render texture holds its camera's
+// The picture itself: a point light lights what it reaches, a material's overlay lies on its paint, a render texture holds its camera's
 // frame, the blur softens an edge, the screen size follows the window, and F12 and screenshots
 // read the real frame.
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include "platform/app/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraEffects.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/RenderBackend.h"
@@ -64,6 +65,42 @@ TEST_F(RendererWindowTest, TheSkyTakesTheCameraBackgroundAndAMeshItsMaterial) {
   EXPECT_NEAR(left.b, 1.0f, 0.02f);
   EXPECT_NEAR(right.r, 0.2f, 0.03f) << "the horizon is the background colour";
   EXPECT_NEAR(right.b, 0.6f, 0.03f);
+}
+
+// Each mesh is lit by the point lights whose reach touches it, and only by those: lamps by the
+// left block brighten it and leave the right block as it was without them.
+TEST_F(RendererWindowTest, APointLightLightsTheMeshItReachesAndNoOther) {
+  material = std::make_unique<Material>(Shader::Find("Standard"));
+  material->set_color({0.4f, 0.4f, 0.4f, 1});
+  const float halfHeight = 2 * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+  const float halfWidth = halfHeight * camera->aspect();
+  for (float side : {-1.0f, 1.0f}) {
+    Ref<GameObject> block = GameObject::Create("Half");
+    block->AddComponent<MeshFilter>()->set_sharedMesh(Mesh::BuiltIn(PrimitiveType::Cube));
+    block->AddComponent<MeshRenderer>()->set_sharedMaterial(Ref<Material>(material.get()));
+    block->transform().set_position({side * halfWidth / 2, 0, 2});
+    block->transform().set_localScale({halfWidth * 0.8f, halfHeight * 2, 0.2f});
+  }
+  const int w = Screen::Width(), h = Screen::Height();
+  auto brightness = [&](int x) {
+    Color c = Pixels(x, h / 2, 1, 1)[0];
+    return c.r + c.g + c.b;
+  };
+  Frames(2);
+  const float leftUnlit = brightness(w / 4), rightUnlit = brightness(3 * w / 4);
+  // One lamp before the left block and one behind it, each 0.4 m off its faces: both reach it,
+  // neither reaches the right block's nearest edge.
+  for (float z : {1.5f, 2.5f}) {
+    Ref<GameObject> lamp = GameObject::Create("Lamp");
+    Ref<Light> light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->intensity = 2;
+    light->range = 1;
+    lamp->transform().set_position({-halfWidth / 2, 0, z});
+  }
+  Frames(2);
+  EXPECT_GT(brightness(w / 4), leftUnlit + 0.3f);
+  EXPECT_NEAR(brightness(3 * w / 4), rightUnlit, 0.01f);
 }
 
 TEST_F(RendererWindowTest, AnOverlayLiesOnThePaintByItsAlphaAndClearingItBringsThePaintBack) {
