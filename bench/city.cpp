@@ -11,6 +11,7 @@
 #include "core/PlayerDriver.h"
 #include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
+#include "customisation/CustomisationComponents.h"
 #include "driving/DrivingComponents.h"
 #include "driving/GamePlayManager.h"
 #include "driving/Traffic.h"
@@ -33,6 +34,7 @@ constexpr float kFrame = 1.0f / 60;
 void FreshGame() {
   bench::FreshGame();
   game::RegisterGarageComponents();
+  game::RegisterCustomisationComponents();
 }
 
 void StepUntil(const std::string& scene, int limit = 200) {

@@ -10,6 +10,7 @@
 #include "core/GameSettings.h"
 #include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
+#include "customisation/CustomisationComponents.h"
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "platform/app/Log.h"
@@ -17,8 +18,8 @@
 #include "platform/modules/PlatformComponents.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/resources/Resources.h"
-#include "platform/scene/GameObject.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/window/GlBackend.h"
 #include "tests/core/CarPurchaseRecord.h"
@@ -47,6 +48,7 @@ bool StartGame(benchmark::State& state) {
   game::RegisterCarComponents();
   game::RegisterDrivingComponents();
   game::RegisterGarageComponents();
+  game::RegisterCustomisationComponents();
   Resources::SetAssetsDirectory(Paths::AssetsDirectory());
   WindowOptions options;
   options.width = 1280;
@@ -106,7 +108,8 @@ void BM_CityFrameWithTraffic(benchmark::State& state) {
   // Extra traffic cars parked along the street ahead, all in view: the cost of one more car is
   // the difference between the arguments over their count.
   for (int k = 0; k < state.range(0); ++k) {
-    Ref<GameObject> car = Resources::Load<GameObject>("Misc/TrafficCars/Car" + std::to_string(k % 4));
+    Ref<GameObject> car =
+        Resources::Load<GameObject>("Misc/TrafficCars/Car" + std::to_string(k % 4));
     Resources::Instantiate(car, Vector3{k % 2 ? 35.0f : 30.0f, 0.5f, -40.0f + 6.0f * float(k / 2)},
                            Quaternion::identity);
   }

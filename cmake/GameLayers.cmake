@@ -18,11 +18,6 @@ set(CITYDRIVE_UPWARD_INCLUDES
   challenges/CheckpointCourse.cpp:driving/GamePlayManager.h
   challenges/CheckpointCourse.cpp:driving/MenuController.h
   challenges/TimerObject.cpp:driving/MenuController.h
-  garage/GarageComponents.cpp:customisation/PartSelector.h
-  garage/GarageComponents.cpp:customisation/TuningColorSetter.h
-  garage/GarageComponents.cpp:customisation/TuningStanceSetter.h
-  garage/MainGarageFields.cpp:customisation/TuningColorSetter.h
-  garage/MainGarageFields.cpp:customisation/TuningStanceSetter.h
 )
 
 # Everything below DIR, into OUT.

@@ -5,9 +5,6 @@
 #include "core/SceneExitHooks.h"
 #include "core/SceneLoaderManager.h"
 #include "core/SceneOpenerButton.h"
-#include "customisation/PartSelector.h"
-#include "customisation/TuningColorSetter.h"
-#include "customisation/TuningStanceSetter.h"
 #include "garage/CarShopArrowsButton.h"
 #include "garage/GarageCameras.h"
 #include "garage/MainGarageManager.h"
@@ -81,16 +78,6 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(CheckPermission);
   REGISTER_COMPONENT(AskPermissionButton);
   REGISTER_COMPONENT(PerformanceManager);
-  REGISTER_COMPONENT(TuningColorSetter);
-  REGISTER_COMPONENT(PartSelector);
-  REGISTER_COMPONENT(TuningStanceSetter);
-  REGISTER_COMPONENT(ColorHuePicker);
-  REGISTER_COMPONENT(ColorSoftnessSetter);
-  REGISTER_COMPONENT(WindowTransparencySetter);
-  REGISTER_COMPONENT(MetallicButton);
-  REGISTER_COMPONENT(ColorPickerButton);
-  REGISTER_COMPONENT(SoftnessSliderButton);
-  REGISTER_COMPONENT(TransparencySliderButton);
   // The services the garage scene brings along; each keeps its first copy across scene loads.
   REGISTER_COMPONENT(AnalyticsManager);
   REGISTER_COMPONENT(Advertisements);

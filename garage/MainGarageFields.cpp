@@ -1,7 +1,6 @@
 // The garage controller's editor-set fields: every scene reference and the tuning defaults. The
 // showroom and menu state is the controller's own and is not read from content.
-#include "customisation/TuningColorSetter.h"
-#include "customisation/TuningStanceSetter.h"
+#include "garage/CustomisationHooks.h"
 #include "garage/GarageCameras.h"
 #include "garage/MainGarageManager.h"
 #include "garage/SliderPercentage.h"
@@ -188,7 +187,7 @@ void MainGarageManager::Fields(FieldVisitor& v) {
   Field(v, "cashLabel", cashLabel);
   Field(v, "diamondLabel", diamondLabel);
 
-  Field(v, "tuningColorSetter", tuningColorSetter);
+  if (CustomisationHooks::fields) CustomisationHooks::fields(*this, v);
   Field(v, "softnessPercentage", softnessPercentage);
   Field(v, "transparencyPercentage", transparencyPercentage);
   Field(v, "allVisualButtons", allVisualButtons);
@@ -215,7 +214,6 @@ void MainGarageManager::Fields(FieldVisitor& v) {
   Field(v, "largerRimButton", largerRimButton);
   Field(v, "smallerRimButton", smallerRimButton);
   Field(v, "installedSprite", installedSprite);
-  Field(v, "tuningStanceSetter", tuningStanceSetter);
   Field(v, "camberPercentage", camberPercentage);
   Field(v, "heightPercentage", heightPercentage);
   Field(v, "engineLevelLabel", engineLevelLabel);

@@ -4,6 +4,7 @@
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
+#include "garage/CustomisationHooks.h"
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
 #include "platform/app/Application.h"
@@ -77,7 +78,7 @@ void MainGarageManager::OpenDailyRewards() {
   }
   if (currentMenu != "Garage" || currentAltMenu == "DailyRewardsMenu") return;
   lastAltMenu = currentAltMenu;
-  if (lastAltMenu == "SettingsMenu") BackButton();
+  if (lastAltMenu == "SettingsMenu") CustomisationHooks::Run(CustomisationHooks::backButton, *this);
   SetActive(upBarParent, false);
   SetWidgetAlpha(dailyRewardsParent, 0);
   StartBackdrop();
@@ -92,7 +93,7 @@ void MainGarageManager::OpenDailyRewards() {
 
 void MainGarageManager::CloseDailyRewards() {
   SetActive(upBarParent, true);
-  BackButton();
+  CustomisationHooks::Run(CustomisationHooks::backButton, *this);
 }
 
 }  // namespace game

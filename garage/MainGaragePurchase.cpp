@@ -5,6 +5,7 @@
 #include "core/Saved.h"
 #include "core/StockCarRecord.h"
 #include "core/TheManager.h"
+#include "garage/CustomisationHooks.h"
 #include "garage/GarageWidgets.h"
 #include "garage/MainGarageManager.h"
 #include "platform/app/Log.h"
@@ -99,7 +100,7 @@ void MainGarageManager::ConfirmYes() {
   confirming_ = {};
   SetActive(buyConfirmationParent, false);
   if (currentMenu == "Visual" || currentMenu == "Parts") {
-    ApplyChanges();
+    CustomisationHooks::Run(CustomisationHooks::applyChanges, *this);
   } else if ((currentMenu == "Garage" || currentMenu == "Maps") && item.menu == currentMenu) {
     if (!CanAfford(item)) {
       NotEnoughCash();

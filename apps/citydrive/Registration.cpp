@@ -1,6 +1,7 @@
 #include "apps/citydrive/Registration.h"
 
 #include "core/CarComponents.h"
+#include "customisation/CustomisationComponents.h"
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "lapRace/LapRaceComponents.h"
@@ -13,6 +14,7 @@ void RegisterComponents() {
   game::RegisterCarComponents();
   game::RegisterDrivingComponents();
   game::RegisterGarageComponents();
+  game::RegisterCustomisationComponents();
   game::RegisterLapRaceComponents();
 }
 

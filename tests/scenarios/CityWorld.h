@@ -8,6 +8,7 @@
 
 #include "core/CarComponents.h"
 #include "core/SceneLoaderManager.h"
+#include "customisation/CustomisationComponents.h"
 #include "driving/DrivingComponents.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -34,6 +35,7 @@ class CityWorld : public GameTest {
     RegisterPlatformComponents();
     RegisterCarComponents();
     RegisterGarageComponents();
+    RegisterCustomisationComponents();
     RegisterDrivingComponents();
     BuyCar("010");
   }

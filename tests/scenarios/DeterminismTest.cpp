@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/CarComponents.h"
+#include "customisation/CustomisationComponents.h"
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "platform/content/ContentLoader.h"
@@ -151,6 +152,7 @@ class DeterminismTest : public GameTest {
     RegisterCarComponents();
     RegisterDrivingComponents();
     RegisterGarageComponents();
+    RegisterCustomisationComponents();
   }
   void TearDown() override {
     InputScriptPlayer::Stop();

@@ -8,6 +8,7 @@
 #include "core/SceneOpenerButton.h"
 #include "core/StockCarProperties.h"
 #include "core/TheManager.h"
+#include "customisation/CustomisationComponents.h"
 #include "garage/GarageComponents.h"
 #include "online/OnlineSessionManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -33,6 +34,7 @@ class GarageSceneTransitTest : public GarageTest {
   void SetUp() override {
     GarageTest::SetUp();
     RegisterGarageComponents();
+    RegisterCustomisationComponents();
     REGISTER_COMPONENT(StockCarProperties);
     for (const char* name : {"MainGarage", "Freeroam", "TuningShop"}) assets_.MarkerScene(name);
     assets_.GameScene("SceneLoader");

@@ -10,6 +10,7 @@
 
 #include "core/CarComponents.h"
 #include "core/SceneLoaderManager.h"
+#include "customisation/CustomisationComponents.h"
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "garage/MainGarageManager.h"
@@ -100,6 +101,7 @@ class GarageWorld : public GarageTest {
     RegisterCarComponents();
     RegisterDrivingComponents();
     RegisterGarageComponents();
+    RegisterCustomisationComponents();
   }
 
   // The row of cars; call before Open. Without `readable` the storage probe finds nothing.

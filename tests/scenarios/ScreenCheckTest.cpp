@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/CarComponents.h"
+#include "customisation/CustomisationComponents.h"
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "lapRace/LapRaceComponents.h"
@@ -33,6 +34,7 @@ class ScreenCheckTest : public GameTest, public ::testing::WithParamInterface<st
     RegisterPlatformComponents();
     RegisterCarComponents();
     RegisterGarageComponents();
+    RegisterCustomisationComponents();
     RegisterDrivingComponents();
     RegisterLapRaceComponents();
     // Held keys hold the widgets bound to them, as in the game.

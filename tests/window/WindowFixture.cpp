@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/CarComponents.h"
+#include "customisation/CustomisationComponents.h"
 #include "driving/DrivingComponents.h"
 #include "garage/GarageComponents.h"
 #include "platform/app/Log.h"
@@ -61,6 +62,7 @@ void WindowTest::SetUp() {
   game::RegisterCarComponents();
   game::RegisterDrivingComponents();
   game::RegisterGarageComponents();
+  game::RegisterCustomisationComponents();
   platform::Resources::SetAssetsDirectory(platform::Paths::AssetsDirectory());
 }
 
