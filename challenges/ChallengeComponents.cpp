@@ -7,7 +7,6 @@
 #include "challenges/EventProperties.h"
 #include "challenges/EventStatus.h"
 #include "challenges/SliderDecreaseValueOverTime.h"
-#include "challenges/TimerObject.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace game {
@@ -18,7 +17,6 @@ void RegisterChallengeComponents() {
   REGISTER_COMPONENT(EventIconKeeper);
   REGISTER_COMPONENT(EventIconRotator);
   REGISTER_COMPONENT(EventStatus);
-  REGISTER_COMPONENT(TimerObject);
   REGISTER_COMPONENT(SliderDecreaseValueOverTime);
   REGISTER_COMPONENT(CheckPointKeeper);
   REGISTER_COMPONENT(CheckpointRotator);

@@ -1,16 +1,15 @@
 #include "challenges/CheckpointCourse.h"
 
+#include "challenges/CourseHooks.h"
 #include "challenges/EventProperties.h"
 #include "core/TheManager.h"
-#include "driving/GamePlayManager.h"
-#include "driving/MenuController.h"
 #include "platform/render/Camera.h"
 
 namespace game {
 
 void CheckPointKeeper::Awake() {
   if (!TheManager::onlineMode) return;
-  if (GamePlayManager::Instance) GamePlayManager::Instance->carStartPositionOnline = SpawnOnline;
+  if (CourseHooks::onlineStartGrid) CourseHooks::onlineStartGrid(SpawnOnline);
   if (_path) {
     Transform& path = _path->transform();
     path.set_position(transform().position());
@@ -23,9 +22,9 @@ void CheckPointKeeper::Awake() {
     _path->set_waypoints(std::move(points));
   }
   const auto online = GetComponent<EventPropertiesOnline>();
-  const auto& menu = MenuController::Instance;
-  if (!online || !menu || !menu->eventPropertiesOnline) return;
-  EventProperties& to = *menu->eventPropertiesOnline;
+  EventProperties* event = CourseHooks::onlineEvent ? CourseHooks::onlineEvent() : nullptr;
+  if (!online || !event) return;
+  EventProperties& to = *event;
   to.eventType = online->eventType;
   to.eventNo = online->eventNo;
   to.eventName = online->eventName;

@@ -15,9 +15,6 @@ set(CITYDRIVE_LINKS_lapRace core)
 # Upward includes that are still to move behind a seam, as "file:header". The check lets exactly
 # these through, and their folders link upward until the list is empty.
 set(CITYDRIVE_UPWARD_INCLUDES
-  challenges/CheckpointCourse.cpp:driving/GamePlayManager.h
-  challenges/CheckpointCourse.cpp:driving/MenuController.h
-  challenges/TimerObject.cpp:driving/MenuController.h
 )
 
 # Everything below DIR, into OUT.

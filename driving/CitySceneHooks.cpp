@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "challenges/CourseHooks.h"
+#include "challenges/EventProperties.h"
 #include "driving/MenuController.h"
 #include "online/OnlineCity.h"
 #include "services/SceneHooks.h"
@@ -9,6 +11,10 @@
 namespace game {
 
 void FillCitySceneHooks() {
+  CourseHooks::onlineEvent = []() -> EventProperties* {
+    const MenuController* menu = MenuController::Instance.get();
+    return menu ? menu->eventPropertiesOnline.get() : nullptr;
+  };
   OnlineCity::course = [](OnlineCourse kind) -> std::optional<Ref<GameObject>> {
     const MenuController* menu = MenuController::Instance.get();
     if (!menu) return std::nullopt;

@@ -14,6 +14,7 @@
 #include "driving/MenuController.h"
 #include "driving/NOSButton.h"
 #include "driving/Props.h"
+#include "driving/TimerObject.h"
 #include "driving/Traffic.h"
 #include "driving/TriggerData.h"
 #include "online/OnlineCarComponents.h"
@@ -93,6 +94,7 @@ void RegisterDrivingComponents() {
   REGISTER_COMPONENT(FenceMeshMerge);
   REGISTER_COMPONENT(InspectorSearchTest);
   RegisterChallengeComponents();
+  REGISTER_COMPONENT(TimerObject);
   RegisterChallengeKinds();
   RegisterOnlineComponents();
 }

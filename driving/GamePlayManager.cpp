@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "challenges/ChallengeKind.h"
+#include "challenges/CourseHooks.h"
 #include "core/AdvertClock.h"
 #include "core/CarKeeper.h"
 #include "core/CloudSaving.h"
@@ -67,6 +68,9 @@ std::vector<int> GamePlayManager::PickDistinct(int count, int wanted) {
 
 void GamePlayManager::Awake() {
   OnlineCity::live = []() -> Ref<Behaviour> { return Instance; };
+  CourseHooks::onlineStartGrid = [](const Ref<Transform>& grid) {
+    if (Instance) Instance->carStartPositionOnline = grid;
+  };
   if (!Instance) Instance = Ref<GamePlayManager>(this);
   if (OnlineSessionManager::Instance) OnlineSessionManager::Instance->FreeroamLoaded();
   InterstitialGate();

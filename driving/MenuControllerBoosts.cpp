@@ -4,11 +4,11 @@
 #include "challenges/ChallengeKind.h"
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/SliderDecreaseValueOverTime.h"
-#include "challenges/TimerObject.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/MenuController.h"
+#include "driving/TimerObject.h"
 #include "platform/text/NumberFormat.h"
 
 namespace game {

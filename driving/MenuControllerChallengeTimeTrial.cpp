@@ -5,13 +5,13 @@
 #include "challenges/ChallengeWidgets.h"
 #include "challenges/CheckpointCourse.h"
 #include "challenges/CrowdPlacement.h"
-#include "challenges/TimerObject.h"
 #include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
+#include "driving/TimerObject.h"
 #include "driving/Traffic.h"
 #include "online/OnlineCarManager.h"
 #include "platform/app/Log.h"
@@ -203,8 +203,8 @@ class TimeTrialKind final : public ChallengeKind {
   }
 
   void CleanUpWin(MenuController& mc) const override {
-    for (const auto& o : {mc.checkpointCollider, mc.timerObject, mc.timeTrialParent,
-                          mc.timeTrialDashboardParent})
+    for (const auto& o :
+         {mc.checkpointCollider, mc.timerObject, mc.timeTrialParent, mc.timeTrialDashboardParent})
       Show(o, false);
     Show(mc.extraTimeTrialButton, false);
   }

@@ -5,13 +5,13 @@
 #include "challenges/CheckpointCourse.h"
 #include "challenges/CrowdPlacement.h"
 #include "challenges/ModeRules.h"
-#include "challenges/TimerObject.h"
 #include "core/PlayerDriver.h"
 #include "core/TheManager.h"
 #include "driving/ChallengeKinds.h"
 #include "driving/ChallengeSteps.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
+#include "driving/TimerObject.h"
 #include "online/OnlineCarManager.h"
 #include "platform/app/Log.h"
 #include "platform/resources/Resources.h"
@@ -186,7 +186,6 @@ Routine MenuController::LostDrift() {
   Show(scorePopupParent, false);
   scorePopupDisabled = true;
 }
-
 
 void MenuController::EndPointsRun() {
   SetDriftFriction(false);  // back to normal friction

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "challenges/TimerObject.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "driving/CarCollision.h"
+#include "driving/TimerObject.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Time.h"
 #include "tests/scenarios/CityChallengeRun.h"

@@ -3,9 +3,9 @@
 // on a retry after a failure) and drift friction comes on with GO; a crash loses the drift.
 #include <gtest/gtest.h>
 
-#include "challenges/TimerObject.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "driving/TimerObject.h"
 #include "platform/runtime/Time.h"
 #include "tests/scenarios/CityChallengeRun.h"
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "challenges/CheckpointCourse.h"
-#include "challenges/TimerObject.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
+#include "driving/TimerObject.h"
 #include "platform/math/Color.h"
 #include "platform/physics/Collider.h"
 #include "tests/scenarios/CityChallengeRun.h"

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "challenges/TimerObject.h"
 #include "core/PlayerDriver.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "driving/CityStatus.h"
 #include "driving/Controls.h"
+#include "driving/TimerObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Time.h"
 #include "platform/text/NumberFormat.h"

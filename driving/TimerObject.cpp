@@ -1,4 +1,4 @@
-#include "challenges/TimerObject.h"
+#include "driving/TimerObject.h"
 
 #include "challenges/ChallengeRules.h"
 #include "driving/MenuController.h"
