@@ -10,7 +10,9 @@
 #include "online/OnlineCarManager.h"
 #include "online/OnlineSessionManager.h"
 #include "online/TheManagerOnline.h"
+#include "platform/app/Paths.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/WidgetPress.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -210,10 +212,34 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
     EXPECT_EQ(online->nicknameText->text, online->_userName);
   }
 
-  // The cancel key ends it from the city.
-  Input::PressKey(KeyCode::C);
+  // The camera key (and the pad's Y) presses the camera button and nothing else: the view
+  // changes and the player stays in the room.
+  ASSERT_EQ(InputBindings::LoadFile((Paths::AssetsDirectory() / "input" / "bindings.json").string()),
+            "");
+  const std::string view = menu.currentCameraMode;
+  Play(R"({"hold": "c"}, {"after": 0.2, "release": "c"})");
+  StepUntil([] { return false; }, 0.5f);
+  InputBindings::PadButton("y", true);
   Step(1, kStep);
-  Input::ReleaseKey(KeyCode::C);
+  InputBindings::PadButton("y", false);
+  StepUntil([] { return false; }, 0.5f);
+  InputBindings::Clear();
+  ASSERT_TRUE(TheManager::onlineMode);
+  ASSERT_EQ(Active(), "Freeroam");
+  EXPECT_TRUE(Game().InRoom());
+  EXPECT_EQ(menu.currentCameraModeNumber, 2) << "two presses, two views on";
+  EXPECT_NE(menu.currentCameraMode, view);
+
+  // The pause menu's GARAGE button leaves the room.
+  ASSERT_TRUE(WidgetPress::Send("UI Root/Screen/Hud/GamePlayParent/PauseButton",
+                                WidgetAction::Click))
+      << WidgetPress::lastFailure();
+  StepUntil([] { return false; }, 0.7f);
+  ASSERT_TRUE(WidgetPress::Send(
+      "UI Root/Screen/Pause/PauseParent/PauseGeneralParent/PauseFreeroamParent/BackToGarageButton",
+      WidgetAction::Click))
+      << WidgetPress::lastFailure();
+  Step(1, kStep);
   EXPECT_FALSE(TheManager::onlineMode);
   ASSERT_TRUE(StepUntil([] { return Active() == "MainGarage"; }, 4)) << Errors();
   EXPECT_FALSE(Game().IsConnected());
