@@ -2,6 +2,7 @@
 #include "driving/CarCollision.h"
 
 #include "challenges/ChallengeKind.h"
+#include "challenges/EventIcons.h"
 #include "core/TheManager.h"
 #include "driving/MenuController.h"
 #include "driving/Props.h"
@@ -213,7 +214,9 @@ void CarCollision::OnTriggerEnter(Collider& other) {
     if (const auto keeper = o.GetComponent<SpeedCameraKeeper>())
       menu->requiredSpeed = keeper->requiredSpeed;
     if (menu->eventProperties) menu->currentReward = menu->eventProperties->cashReward;
-    menu->speedCameraRot = o.transform().rotation();
+    // The captured view faces back along the camera's icon, which turns to the follow camera.
+    const auto icon = o.GetComponentInChildren<EventIconRotator>();
+    menu->speedCameraRot = (icon ? icon->transform() : o.transform()).rotation();
     menu->SpeedCamera();
   } else if (o.CompareTag("jumpx")) {
     menu->eventProperties = o.GetComponent<EventProperties>();

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "driving/CarCollision.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/runtime/Time.h"
+#include "platform/vehicle/FollowCamera.h"
 #include "tests/scenarios/CityChallengeRun.h"
 
 namespace game::tests {
@@ -101,6 +104,32 @@ TEST_F(CitySpeedCameraJumpTest, InMilesThePanelsShowTheSpeedsTimesTheMultiplier)
   EXPECT_EQ(menu_->tooSlowCapturedSpeedLabel->text, "74");
   menu_->SpeedCameraAt(125);  // 77.67 mph
   EXPECT_EQ(menu_->speedCapturedSpeedLabel->text, "78");
+}
+
+// The captured view is turned from the camera's icon (which turns to the follow camera), not from
+// the trigger: here the trigger is turned a quarter away from the road.
+TEST_F(CitySpeedCameraJumpTest, ACaptureTakesItsViewFromTheCamerasIconNotItsTrigger) {
+  const auto camera = Starter("SpeedCamera", "3");
+  PutCarBefore(camera, 14);
+  const float triggerYaw = TheManager::carObject->transform().eulerAngles().y + 90;
+  camera->transform().set_rotation(Quaternion::Euler(0, triggerYaw, 0));
+  TheManager::carObject->GetComponent<RigidBody>()->set_velocity(
+      TheManager::carObject->transform().forward() * 26);  // 94 km/h
+  Press(kGas, true);
+  ASSERT_TRUE(TheManager::vehicleCamera);
+  float viewYaw = 0;  // the follow camera's, the frame before the capture
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Shown(menu_->speedCapturedParent)) return true;
+        viewYaw = TheManager::vehicleCamera->transform().eulerAngles().y;
+        return false;
+      },
+      120))
+      << "the car never got through the camera fast enough";
+  const float yaw = menu_->speedCameraRot.eulerAngles().y;
+  EXPECT_NEAR(Mathf::DeltaAngle(yaw, viewYaw), 0, 5) << "the icon's turn, the follow camera's";
+  EXPECT_GT(std::fabs(Mathf::DeltaAngle(yaw, triggerYaw)), 45) << "not the trigger's";
+  menu_->DisableCapturedSpeed();
 }
 
 TEST_F(CitySpeedCameraJumpTest, DrivingThroughACameraSlowlyIsNotNoticed) {
