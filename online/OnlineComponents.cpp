@@ -2,6 +2,7 @@
 
 #include "online/AIController.h"
 #include "online/AIManager.h"
+#include "online/FaceCamera.h"
 #include "online/NamesToList.h"
 #include "online/PlayerSerializer.h"
 #include "online/SetLODs.h"
@@ -19,6 +20,7 @@ void RegisterOnlineComponents() {
   REGISTER_COMPONENT(AIManager);
   REGISTER_COMPONENT(NamesToList);
   REGISTER_COMPONENT(SetLODs);
+  REGISTER_COMPONENT(FaceCamera);
   REGISTER_COMPONENT(SuperBotCar);
   Runtime::AddResetHook("online paths", [] { AIManager::Reset(); });
 }

@@ -67,10 +67,12 @@ NAME_COLOURS = [[0.2, 1, 0.2, 1], [1, 0.85, 0.1, 1], [0.2, 0.7, 1, 1], [1, 0.35,
 
 
 def name_label():
-    """The label template a car's name is written on, 2 m over the car."""
+    """The label template a car's name is written on, 2 m over the car: letters about 0.5 m
+    high (a name reads from a few car lengths away), turned to the camera every frame."""
     root = Node("NameLabel")
-    root.add("TextMesh", text="", fontSize=48, characterSize=0.1, anchor="MiddleCenter",
+    root.add("TextMesh", text="", fontSize=48, characterSize=1.1, anchor="MiddleCenter",
              alignment="Center")
+    root.add("FaceCamera")
     return {"kind": "template", "root": root.to_json()}
 
 

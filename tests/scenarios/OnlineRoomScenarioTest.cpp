@@ -2,6 +2,7 @@
 // the city, the master's computer cars, the event on every client, and the way back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "core/SaveKeys.h"
@@ -210,6 +211,10 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
     EXPECT_TRUE(online->nicknameText->gameObject().activeInHierarchy());
     EXPECT_FALSE(online->_userName.empty());
     EXPECT_EQ(online->nicknameText->text, online->_userName);
+    // The name reads from any side: it turns as the camera looks, not as the car drives.
+    const Quaternion label = online->nicknameText->transform().rotation();
+    const Quaternion camera = TheManager::mainGamePlayCam->transform().rotation();
+    EXPECT_GT(std::fabs(Quaternion::Dot(label, camera)), 0.999f) << k;
   }
 
   // The camera key (and the pad's Y) presses the camera button and nothing else: the view
