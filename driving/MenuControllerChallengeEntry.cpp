@@ -24,6 +24,7 @@ void MenuController::ActivateEventTriggerParent() {
   Enable(startEventButton, true);
   if (!eventProperties) return;
   SetText(winCashLabel, Format(eventProperties->cashReward, "n0"));
+  Show(bestScoreParent, false);  // the card takes the middle of the screen
   FadeIn(eventTriggerParent);
   Show(firstParent, true);
   if (firstTitlePivot) firstTitlePivot->transform().set_localPosition({0, 0, 0});

@@ -107,9 +107,9 @@ void MenuController::DriftingScore() {
 }
 
 void MenuController::ShowBest(float score, const char* text) {
-  // A speed camera's card holds the middle of the screen until it is closed; the best is saved
-  // all the same.
-  for (const auto& card : {speedCapturedParent, tooSlowParent})
+  // A speed camera's card or a starter's entry card holds the middle of the screen until it
+  // closes; the best is saved all the same.
+  for (const auto& card : {speedCapturedParent, tooSlowParent, eventTriggerParent})
     if (card && card->activeInHierarchy()) return;
   Show(bestScoreParent, true);
   TheManager::AlphaTweener(bestScoreParent);

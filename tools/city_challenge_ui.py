@@ -6,7 +6,7 @@ Same coordinates as the HUD: virtual pixels of the 1080-high root around the scr
 """
 from gen_garage import Node
 from city_hud import (ACCENT, CASH, DIAMOND, MARGIN, PLATE, WARN, as_panel, caption, fields,
-                      label, place, plate, reparent, text)
+                      label, place, plate, reparent, rise, text)
 
 GREY = [0.8, 0.85, 0.9, 1]
 BOOST_Y = 250  # the boost buttons, right, under the camera and leave buttons
@@ -213,6 +213,13 @@ def speed_cards(made):
     made["lowerSpeedDiamondLabel"].position = [170, -70, 0]
     for name in ("tooSlowBackground", "tooSlowBackEffect"):
         made[name].position = [0, 0, 0]
+    # The card's parts fade and slide in when it opens; shown with it, not left switched off.
+    for name in ("tooSlowText", "tooSlowCapturedPivot", "tooSlowRequiredPivot", "tooSlowBackground",
+                 "tooSlowBackEffect"):
+        made[name].active = True
+    for name in ("tooSlowText", "tooSlowCapturedPivot", "tooSlowRequiredPivot"):  # rise to place
+        at = made[name].position
+        rise(made[name], [at[0], at[1] - 30, 0], list(at), 0.4)
     ok = next(c for c in slow.children if c.name == "CloseButton")
     as_button(ok, "OK", [0, -150, 0], 240, 80, 32, ACCENT)
     flash = made["flash"]

@@ -213,6 +213,7 @@ def controls(made, buttons):
     place(wheel, MARGIN, bottom + 160, 320, 320, side="L")
     Node("Spoke", wheel).add("Sprite", spriteName="Spoke", width=300, height=24, color=PLATE)
     caption(wheel, "STEER", 32)
+    next(c for c in wheel.children if c.name == "Caption").position = [0, -90, 0]  # off the spoke
     tilt = made["tiltControllerParent"]
     hint = label("TiltHint", tilt, "TILT TO STEER", [0, bottom + 40, 0], 30, 280, 48)
     place(hint, MARGIN, bottom + 40, side="L")

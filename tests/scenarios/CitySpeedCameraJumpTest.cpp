@@ -73,9 +73,10 @@ TEST_F(CitySpeedCameraJumpTest, TheCameraCapturesAtTheLimitAndPaysOnce) {
   EXPECT_TRUE(Shown(menu_->gamePlayParent));
 }
 
-// The camera's verdict holds the middle of the screen: a best score's popup up at the capture
-// gives way, one banked while the card is up does not show (the best is saved all the same).
-TEST_F(CitySpeedCameraJumpTest, ABestScoreGivesWayToTheCamerasCard) {
+// A camera's verdict or a starter's card holds the middle of the screen: a best score's popup up
+// when it opens gives way, one banked while it is up does not show (the best is saved all the
+// same).
+TEST_F(CitySpeedCameraJumpTest, ABestScoreGivesWayToTheCardsInTheMiddle) {
   const auto bankBestDrift = [&](float score) {
     menu_->scoreType = "drift";
     menu_->scoreToShow = score;
@@ -94,6 +95,16 @@ TEST_F(CitySpeedCameraJumpTest, ABestScoreGivesWayToTheCamerasCard) {
   EXPECT_FALSE(Shown(menu_->bestScoreParent)) << "drawn over the captured card";
   EXPECT_EQ(Saved::Get(keys::car::BestDrift.For(TheManager::currentCarID)), 240);
   menu_->DisableCapturedSpeed();
+
+  // The same for a starter's entry card, where a landed jump may stop the car.
+  bankBestDrift(360);
+  ASSERT_TRUE(Shown(menu_->bestScoreParent));
+  menu_->eventProperties = Starter("TimeTrial", "3");
+  menu_->ActivateEventTriggerParent();
+  EXPECT_FALSE(Shown(menu_->bestScoreParent));
+  bankBestDrift(480);
+  Step(1);
+  EXPECT_FALSE(Shown(menu_->bestScoreParent)) << "drawn over the entry card";
 }
 
 TEST_F(CitySpeedCameraJumpTest, InMilesThePanelsShowTheSpeedsTimesTheMultiplier) {
