@@ -33,31 +33,31 @@ constexpr SettingDefault kDefaults[] = {
     {SettingKey::GameVersion, ""},
 };
 
-constexpr std::string_view kPlaceholderPrice = "placeholder-price";
+// The local store's price texts; a release's store reports its own.
+constexpr const char* kPackPrices[] = {"$0.99", "$1.99", "$4.99", "$9.99"};
 
 // The pre-tuned car versions, one product per car id.
 constexpr std::string_view kCarVersionIds[] = {
     "010", "040", "050", "080", "090", "095", "100", "110", "120", "125", "130", "140",
     "150", "155", "160", "170", "190", "195", "200", "210", "220", "230", "240"};
 
-StoreProduct Product(std::string id, ProductKind kind) {
-  return {std::move(id), kind, std::string(kPlaceholderPrice)};
-}
-
 }  // namespace
 
 std::vector<StoreProduct> GameStoreCatalogue() {
   std::vector<StoreProduct> products;
   for (int n = 1; n <= 4; ++n)
-    products.push_back(
-        Product("torvane_car_diamond_" + std::to_string(n), ProductKind::Consumable));
+    products.push_back({"torvane_car_diamond_" + std::to_string(n), ProductKind::Consumable,
+                        kPackPrices[n - 1]});
   for (int n = 1; n <= 4; ++n)
-    products.push_back(Product("torvane_car_cash_" + std::to_string(n), ProductKind::Consumable));
-  for (const char* id :
-       {"torvane_car_remove_ads", "torvane_car_car1", "torvane_car_car2", "torvane_car_premium"})
-    products.push_back(Product(id, ProductKind::NonConsumable));
+    products.push_back(
+        {"torvane_car_cash_" + std::to_string(n), ProductKind::Consumable, kPackPrices[n - 1]});
+  products.push_back({"torvane_car_remove_ads", ProductKind::NonConsumable, "$2.99"});
+  products.push_back({"torvane_car_car1", ProductKind::NonConsumable, "$4.99"});
+  products.push_back({"torvane_car_car2", ProductKind::NonConsumable, "$4.99"});
+  products.push_back({"torvane_car_premium", ProductKind::NonConsumable, "$9.99"});
   for (std::string_view car : kCarVersionIds)
-    products.push_back(Product("torvane_car_car" + std::string(car), ProductKind::NonConsumable));
+    products.push_back(
+        {"torvane_car_car" + std::string(car), ProductKind::NonConsumable, "$0.99"});
   return products;
 }
 

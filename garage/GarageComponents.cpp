@@ -25,6 +25,7 @@
 #include "services/PremiumButtons.h"
 #include "services/RewardedAdTimer.h"
 #include "services/ShopManager.h"
+#include "services/StorePriceLabel.h"
 
 namespace game {
 namespace {
@@ -90,6 +91,7 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(MarketParent);
   REGISTER_COMPONENT(CloseMarketButton);
   REGISTER_COMPONENT(GetPremiumButton);
+  REGISTER_COMPONENT(StorePriceLabel);
   REGISTER_COMPONENT(RemoveAdsButton);
   REGISTER_COMPONENT(RestorePurchasesButton);
   // Adverts.

@@ -20,7 +20,7 @@ class CarOffer : public Behaviour {
  public:
   static inline Ref<CarOffer> Instance;
   // The window's label that shows the version's price, by path below the window.
-  static constexpr const char* kPriceLabel = "Price";
+  static constexpr const char* kPriceLabel = "Screen/Price";
   // The window's back and buy buttons, and (its child 1) the spot its car stands on.
   static constexpr const char* kBackButton = "Screen/Buttons/Back";
   static constexpr const char* kBuyButton = "Screen/Buttons/Buy";

@@ -13,6 +13,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 SCENE = os.path.join(ROOT, "assets", "scenes", "MainGarage.json")
 # The maps of the map menu: id (the template's name), title, cash price, scene.
 MAPS = [("010", "CITY", 0, "Freeroam"), ("020", "HARBOUR", 50000, "Harbour")]
+CAMERA_RIG_SCALE = 1.8
 
 FADE_IN = {"type": "AlphaTween", "enabled": False,
            "fields": {"from": 0, "to": 1, "duration": 0.3, "method": "linear"}}
@@ -74,6 +75,19 @@ class Node:
         return o
 
 
+class ScaledNode(Node):
+    """A node with a scale of its own (the city's generator adds scale to Node its own way)."""
+
+    def __init__(self, name, parent, scale, **kw):
+        super().__init__(name, parent, **kw)
+        self.scale = scale
+
+    def to_json(self):
+        o = super().to_json()
+        o["transform"] = dict(o.get("transform", {}), scale=self.scale)
+        return o
+
+
 # ---- Widget helpers --------------------------------------------------------------------------
 
 def label(name, parent, text, position, size=28, active=True):
@@ -102,9 +116,22 @@ def button(name, parent, text, position, width=220, height=80, handler=None, act
     return n
 
 
+def modal(node, width=1000, height=520, depth=5):
+    """Lays a window over the screen: its panel above the menus (a later window of the garage's
+    start above an earlier one), the screen behind it dimmed (the dim takes the touches that miss
+    the window) and a card under its content."""
+    panel_fields = next(c for c in node.components if c["type"] == "Panel").setdefault("fields", {})
+    panel_fields["depth"] = depth
+    Node("Dim", node).add("Sprite", spriteName="dim", color=[0.05, 0.06, 0.08, 0.75], width=4000,
+                          height=3000, depth=-3, hitBox=True)
+    Node("Card", node).add("Sprite", spriteName="card", color=[0.13, 0.15, 0.19, 1], width=width,
+                           height=height, depth=-1)
+    return node
+
+
 def window(name, parent, title, position=None):
-    """A hidden panel that fades in, with a pivot that pops in and a title."""
-    w = panel(name, parent, position=position)
+    """A hidden window that fades in over the dimmed screen, with a pivot that pops in and a title."""
+    w = modal(panel(name, parent, position=position))
     pivot = Node("Pivot", w).add_raw(POP_IN)
     label("Title", pivot, title, [0, 120, 0], 32)
     return w, pivot
@@ -113,17 +140,18 @@ def window(name, parent, title, position=None):
 def celebration(name, parent, title):
     """A purchase celebration: a fading window, a tinted background and a spinning vortex."""
     w, pivot = window(name, parent, title)
-    background = Node("Background", pivot).add("Widget", color=[1, 1, 1, 0.6], width=1920, height=1080, depth=-1)
+    # The tint and the spinning burst stand behind the card, over the dimmed screen.
+    background = Node("Background", pivot).add("Widget", color=[1, 1, 1, 0.25], width=1920, height=1080, depth=-2)
     background.add_raw({"type": "ColorTween", "enabled": False,
-                        "fields": {"from": [1, 1, 1, 0], "to": [1, 0.85, 0.2, 0.6], "duration": 0.6}})
-    vortex = Node("Vortex", pivot).add("Sprite", spriteName="vortex", width=900, height=900)
+                        "fields": {"from": [1, 1, 1, 0], "to": [1, 0.85, 0.2, 0.25], "duration": 0.6}})
+    vortex = Node("Vortex", pivot).add("Widget", width=660, height=660, depth=-2)
     vortex.add_raw(FADE_IN).add_raw(POP_IN)
     vortex.add_raw({"type": "RotationTween", "enabled": False,
                     "fields": {"from": [0, 0, 0], "to": [0, 0, 360], "duration": 4, "style": "Loop"}})
     return w, pivot, background, vortex
 
 
-def pin(node, side, gap):
+def pin(node, side, gap, root="UI Root"):
     """Ties the node to a side of the screen ("L" or "R"): its near edge `gap` pixels in from that
     edge (a group without a rect: its origin), whatever the screen's width, so 4:3 and 16:9 keep
     the same picture."""
@@ -133,7 +161,7 @@ def pin(node, side, gap):
         c = node.components[0]
     f = c.setdefault("fields", {})
     f["leftAnchor" if side == "L" else "rightAnchor"] = {
-        "target": "UI Root", "relative": 0 if side == "L" else 1,
+        "target": root, "relative": 0 if side == "L" else 1,
         "absolute": gap if side == "L" else -gap}
     return node
 
@@ -149,6 +177,7 @@ def rim_and_vinyl_selector(screen, manager):
     place) and the rim menu's tyre-size setter. Returns the controller's fields for them."""
     dots_parent = pin(Node("SelectorDots", screen, active=False, position=[-700, 0, 0]), "L", 60)
     dots = Node("Dots", dots_parent)
+    label("Caption", dots_parent, "STYLE", [120, 190, 0], 20)
     # The up arrow steps back (-1), the down arrow on (+1).
     up = button("UpArrow", dots_parent, "^", [120, 120, 0], 80, 80)
     up.add("PartSelector", mgm=manager.path, arrayDown=True)  # takes the button's click
@@ -188,9 +217,9 @@ def adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_
     on_click(rewarded_button, manager, "ShowRewardedVideo")
     rewarded_button.add("RewardedAdTimer", sprite=rewarded_button.path + ":Sprite",
                         button=rewarded_button.path + ":Button")
-    button("NoThanksButton", ask_rewarded, "NO THANKS", [0, -180, 0]).add(
+    button("NoThanksButton", ask_rewarded, "NO THANKS", [150, -80, 0]).add(
         "DisableObjectButton", objectToDisable=ask_rewarded.path)
-    ad_loading = panel("AdLoading", screen)
+    ad_loading = modal(panel("AdLoading", screen), 700, 240)
     label("Loading", ad_loading, "LOADING VIDEO...", [0, 0, 0], 32)
     ad_success, ad_success_pivot = window("RewardAdSuccess", screen, "+1 DIAMOND")
     button("OkButton", ad_success_pivot, "OK", [0, -120, 0], handler=(manager, "CloseRewardedAdSucces"))
@@ -201,7 +230,8 @@ def adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_
     button("CloseButton", enjoying_pivot, "X", [360, 160, 0], 80, 80, handler=(manager, "DisableEnyingAsk"))
 
     def page(name, parent, text):
-        n = Node(name, parent, active=False).add("Panel", alpha=1).add_raw(FADE_IN)
+        # On the prompt's card: drawn and hit above it.
+        n = Node(name, parent, active=False).add("Panel", alpha=1, depth=7).add_raw(FADE_IN)
         n.add_raw(slide_in([0, -600, 0], [0, 0, 0]))
         label("Text", n, text, [0, 60, 0], 28)
         return n
@@ -215,7 +245,7 @@ def adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_
     thanks_enjoying = page("ThanksForEnying", ask_enjoying, "THANK YOU")
     button("CloseButton", thanks_enjoying, "OK", [0, -80, 0], handler=(manager, "DisableEnyingAsk"))
 
-    ask_following = panel("AskForFollowing", screen)
+    ask_following = modal(panel("AskForFollowing", screen))
     following_pivot = Node("Pivot", ask_following).add_raw(slide_in([0, -600, 0], [0, 0, 0]))
     label("Question", following_pivot, "FOLLOW US", [0, 60, 0], 32)
     thanks_following = page("ThanksForFollowing", ask_following, "THANK YOU")
@@ -241,9 +271,13 @@ def adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_
         button(method[4:] + "Link", settings, caption, [-480 + 240 * k, 320, 0], handler=(manager, method))
     button("MoreGamesButton", top_left, "MORE GAMES", [0, -630, 0], handler=(manager, "OpenTorvaneMotorcycle"))
 
-    # The in-game consent panel: scene data decides whether it shows (it does not here).
-    gdpr = panel("GdprPanel", screen)
-    label("Question", gdpr, "WE USE YOUR DATA FOR ADVERTS", [0, 60, 0], 28)
+    # The in-game consent panel: scene data decides whether it shows. The settings' consent
+    # button shows it (a help button's own behaviour: show the panel, set its text).
+    gdpr = modal(panel("GdprPanel", screen))
+    gdpr_question = label("Question", gdpr, "", [0, 60, 0], 28)
+    button("ConsentButton", settings, "ADS CONSENT", [-300, -440, 0]).add(
+        "QuestionMarkButton", explanation="WE USE YOUR DATA FOR ADVERTS", questionParent=gdpr.path,
+        questionLabel=gdpr_question.path + ":Label")
     button("AcceptButton", gdpr, "ACCEPT", [-150, -80, 0], handler=(manager, "AcceptGDPRButton"))
     button("DeclineButton", gdpr, "DECLINE", [150, -80, 0], handler=(manager, "DeclineGDPRButton"))
 
@@ -254,6 +288,7 @@ def adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_
     remove_ads = button("RemoveAdsButton", settings, "REMOVE ADS", [300, -440, 0])
     remove_ads.add("RemoveAdsButton")
     removed_ads = label("RemovedAds", settings, "NO ADS", [300, -440, 0], active=False)
+    # Hidden at its creation (no store here restores), so the consent button takes its place.
     restore = button("RestorePurchasesButton", settings, "RESTORE", [-300, -440, 0])
     restore.add("RestorePurchasesButton")
     premium_purchased, premium_purchased_pivot = window("PremiumPurchased", screen, "PREMIUM ACTIVE")
@@ -303,10 +338,13 @@ def offer_window():
     pivot = Node("Pivot", Node("Orbit", Node("Arm", rig)))
     Node("Camera", pivot, position=[0, 1.6, -6], rotation=[8, 0, 0]).add("Camera", fieldOfView=40)
     screen = Node("Screen", root).add("UIRoot", manualHeight=1080).add("WidgetCamera", orthographicSize=1)
+    # The template's references leave its root out: the widget root is "Screen".
+    label("Title", screen, "SPECIAL OFFER", [0, 460, 0], 40)
     buttons = Node("Buttons", screen, position=[0, -420, 0])
-    button("Back", buttons, "BACK", [-700, 0, 0])
-    button("Buy", buttons, "BUY", [700, 0, 0])
-    label("Price", root, "0.99$", [0, 0, 0], 36)
+    pin(button("Back", buttons, "BACK", [-700, 0, 0]), "L", 24, root="Screen")
+    pin(button("Buy", buttons, "BUY", [700, 0, 0]), "R", 24, root="Screen")
+    # The price stands over the buy button.
+    pin(label("Price", screen, "0.99$", [700, -330, 0], 36), "R", 24, root="Screen")
     return {"kind": "template", "root": root.to_json()}
 
 
@@ -346,8 +384,11 @@ def build():
     sky = Node("Sky").add("Sky", hour=12)
     camera_center = Node("CameraCenter", position=[0, 1.25, 0], rotation=[0, -140, 0])
     rotate_pivot = Node("CameraRotatePivot", camera_center)  # the orbit (its b and bi set below)
-    anim_pivot = Node("CameraAnimPivot", rotate_pivot)
-    main_camera = Node("Main Camera", anim_pivot, position=[0, 0.4, -5.5], rotation=[5, 0, 0], tag="MainCamera")
+    # The menus place the camera in the rig's units; the rig's scale fits them to these cars, so
+    # every menu shows the car whole; the start view, 6.6 m out, leaves the action rows under it.
+    anim_pivot = ScaledNode("CameraAnimPivot", rotate_pivot, [CAMERA_RIG_SCALE] * 3)
+    main_camera = Node("Main Camera", anim_pivot, position=[0, 0.4 / CAMERA_RIG_SCALE, -6.6 / CAMERA_RIG_SCALE],
+                       rotation=[8, 0, 0], tag="MainCamera")
     main_camera.add("Camera", fieldOfView=40, farClipPlane=300)
     main_camera.add("BlurEffect", enabled=False, blurSize=6)
     main_camera.add("AmbientOcclusion")
@@ -389,7 +430,6 @@ def build():
     wallet_marks[0].components[-1]["fields"]["color"] = [1, 0.8, 0.2, 1]
     wallet_marks[1].components[-1]["fields"]["color"] = [0.3, 0.9, 1, 1]
     title = label("Title", top_bar, "GARAGE", [0, 0, 0], 40).add_raw(FADE_IN)
-    ad_badge = label("AdvertBadge", top_bar, "ADS", [320, 0, 0], 20)
 
     top_left = pin(Node("TopLeftButtons", screen, position=[-800, 420, 0]), "L", 24 + 110)
     settings_button = button("SettingsButton", top_left, "SETTINGS", [0, 0, 0], handler=(manager, "OpenSettings"))
@@ -398,12 +438,17 @@ def build():
                           handler=(manager, "OpenDailyRewards"))
     button("ExitButton", top_left, "EXIT", [0, -540, 0], handler=(manager, "ExitGameButton"))
     premium_main = button("PremiumButtonMain", top_left, "PREMIUM", [0, -180, 0])
+    # What premium takes away, beside its button: only players without premium see it.
+    premium_perk = label("PremiumPerk", top_left, "NO ADS", [190, -180, 0], 20)
+    premium_perk.components[-1]["fields"]["color"] = [1, 0.8, 0.2, 1]
     premium_enabled_main = label("PremiumEnabledMain", top_left, "PREMIUM", [0, -180, 0], active=False)
     rewarded_button = button("RewardedVideoButton", top_left, "FREE DIAMOND", [0, -270, 0])
     insta = button("InstaFollowButton", top_left, "FOLLOW", [0, -360, 0], active=False)
     insta.add_raw(FADE_IN).add_raw(slide_in([-200, -360, 0], [0, -360, 0]))
 
-    top_arrows = Node("TopArrows", screen, position=[0, 420, 0])
+    # The top arrows page nothing in this garage (they are only enabled and disabled), so no
+    # player sees them.
+    top_arrows = Node("TopArrows", screen, active=False, position=[0, 420, 0])
     right_arrow = button("RightArrow", top_arrows, ">", [360, 0, 0], 80, 80)
     left_arrow = button("LeftArrow", top_arrows, "<", [-360, 0, 0], 80, 80)
 
@@ -417,9 +462,10 @@ def build():
     button("MapsButton", first_menu, "MAPS", [108, 0, 0], 200, handler=(manager, "OpenMapsMenu"))
     button("LookButton", first_menu, "LOOK", [324, 0, 0], 200, handler=(manager, "LookButton"))
     cars_menu = Node("CarsMenu", main_buttons)
-    right_cars = button("RightArrowCars", cars_menu, ">", [400, 0, 0], 120, 120)
+    # Level with the car at its sides, clear of the left column on a 4:3 screen.
+    right_cars = pin(button("RightArrowCars", cars_menu, ">", [400, 0, 0], 120, 120), "R", 300)
     right_cars.add("CarShopArrowsButton", mg=manager.path, right=True)
-    left_cars = button("LeftArrowCars", cars_menu, "<", [-400, 0, 0], 120, 120)
+    left_cars = pin(button("LeftArrowCars", cars_menu, "<", [-400, 0, 0], 120, 120), "L", 300)
     left_cars.add("CarShopArrowsButton", mg=manager.path, left=True)
 
     locked = panel("CarLocked", cars_menu, position=[0, -300, 0])
@@ -440,11 +486,17 @@ def build():
     best_drift = label("BestDriftLabel", dashboard, "0", [150, -44, 0], 24)
     best_jump = label("BestJumpLabel", dashboard, "0", [150, -88, 0], 24)
     km_label = label("DistanceUnitLabel", dashboard, "KM", [230, 0, 0], 20)
-    bars = Node("PerformanceBars", cars_menu, position=[600, -250, 0])
+    # The car's performance under its records: a caption and a bar on its track each (the bar's
+    # length is its share; the track is as long as the longest bar can grow).
+    bars = pin(Node("PerformanceBars", cars_menu, position=[0, 170, 0]), "R", 330)
     bar_nodes = []
-    for k, name in enumerate(("AccelerationBar", "HandlingBar", "OffroadBar")):
-        bar = Node(name, bars, position=[0, -50 * k, 0])
-        bar.add("Sprite", spriteName="bar", width=300, height=20, pivot="Left")
+    for k, (name, caption) in enumerate((("AccelerationBar", "ACCELERATION"), ("HandlingBar", "HANDLING"),
+                                         ("OffroadBar", "OFFROAD"))):
+        label(name.replace("Bar", "Caption"), bars, caption, [0, -40 * k, 0], 18)
+        Node(name.replace("Bar", "Track"), bars, position=[110, -40 * k, 0]).add(
+            "Sprite", spriteName="track", color=[1, 1, 1, 0.15], width=174, height=14, pivot="Left", depth=-1)
+        bar = Node(name, bars, position=[110, -40 * k, 0])
+        bar.add("Sprite", spriteName="bar", color=[0.3, 0.9, 1, 1], width=150, height=14, pivot="Left")
         bar_nodes.append(bar)
 
     customization = Node("CustomizationButtons", cars_menu, position=[0, -340, 0])
@@ -523,6 +575,7 @@ def build():
     hue = Node("HueStrip", color_setter, position=[0, 220, 0]).add(
         "Sprite", spriteName="hue", width=400, height=40, hitBox=True)
     hue_knob = Node("Knob", hue).add("Sprite", spriteName="knob", width=20, height=50)
+    label("HueCaption", color_setter, "COLOUR", [0, 270, 0], 20)
     # The press component goes first: it frees the thumb before the strip or square takes the touch.
     hue.add("ColorPickerButton", mgm=manager.path, draggable=hue.path)
     hue.add("HueStrip", knob=hue_knob.path, draggable=False).add("ColorHuePicker")
@@ -532,24 +585,26 @@ def build():
     square.add("SaturationBrightnessSquare", knob=square_knob.path, tint=square.path + ":Sprite",
                draggable=False)
     color_setter.add("TuningColorSetter")
-    def picker_slider(name, y, setter, method, press):
+    def picker_slider(name, caption, y, setter, method, press):
         """A hidden 0..1 slider of the picker: its setter takes each change, its label the percentage."""
         n = Node(name, screen, active=False, position=[600, y, 0])
         n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
         pin(n, "R", 120)
-        percent = label("Percentage", n, "% 0", [260, 0, 0], 20)
+        label("Caption", n, caption, [-260, 0, 0], 20)
+        percent = label("Percentage", n, "0%", [260, 0, 0], 20)
         n.add("Slider", value=0, onChange=[{"target": n.path, "method": method},
                                            {"target": n.path, "method": "UpdateLabel"}])
         n.add(setter, tcs=color_setter.path + ":TuningColorSetter")
         n.add("SliderPercentage", label=percent.path)
         n.add(press, mgm=manager.path)
         return n
-    softness = picker_slider("SoftnessSlider", -200, "ColorSoftnessSetter", "UpdateValue",
+    softness = picker_slider("SoftnessSlider", "GLOSS", -200, "ColorSoftnessSetter", "UpdateValue",
                              "SoftnessSliderButton")
-    tint = picker_slider("TintSlider", -260, "WindowTransparencySetter", "UpdateTransparencyValue",
+    tint = picker_slider("TintSlider", "TINT", -260, "WindowTransparencySetter", "UpdateTransparencyValue",
                          "TransparencySliderButton")
     # The metal finishes: colour, metal amount and price multiplier each.
     metal_selector = pin(Node("MetalSelector", screen, active=False, position=[600, 200, 0]), "R", 384)
+    label("Caption", metal_selector, "FINISH", [0, 70, 0], 20)
     for k, (name, colour, metallic, multiplier) in enumerate((("Chrome", [0.8, 0.8, 0.85, 1], 1.0, 3),
                                                               ("Gold", [1, 0.78, 0.3, 1], 0.9, 5),
                                                               ("Graphite", [0.2, 0.2, 0.22, 1], 0.6, 2))):
@@ -561,6 +616,7 @@ def build():
     normal_custom = Node("NormalCustomization", custom_panel)
     cost = Node("CostParent", normal_custom, position=[-150, 0, 0])
     cost_label = label("CostLabel", cost, "0", [0, 0, 0], 28)
+    label("CostMark", cost, "$", [-110, 0, 0], 28).components[-1]["fields"]["color"] = [1, 0.8, 0.2, 1]
     install = button("InstallButton", normal_custom, "PAINT", [150, 0, 0],
                      handler=(manager, "ConfirmationAskCustomization"))
     install_caption = install.children[0]
@@ -573,10 +629,11 @@ def build():
     # ---- Stance: camber and height sliders; their setter works only while the panel is open ----
     stance = pin(Node("TuningStance", screen, active=False, position=[600, -150, 0]), "R", 314)
     stance_sliders = {}
-    for name, y in (("CamberSlider", 60), ("HeightSlider", -20)):
+    for name, caption, y in (("CamberSlider", "CAMBER", 60), ("HeightSlider", "HEIGHT", -20)):
         n = Node(name, stance, position=[0, y, 0])
         n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
-        percent = label("Percentage", n, "% 0", [260, 0, 0], 20)
+        label("Caption", n, caption, [-280, 0, 0], 20)
+        percent = label("Percentage", n, "0%", [260, 0, 0], 20)
         n.add("Slider", value=0, onChange=[{"target": n.path, "method": "UpdateLabel"}])
         n.add("SliderPercentage", label=percent.path)
         stance_sliders[name] = n
@@ -606,7 +663,7 @@ def build():
         slide_in([-1100, 0, 0], [-200, 0, 0]))
     label("Hint", online_left, "PLAY ONLINE", [0, 0, 0], 32)
     pin(button("BackButton", online, "BACK", [-800, -420, 0], handler=(manager, "OpenCars")), "L", 24)
-    waiting = panel("WaitingPanel", screen)
+    waiting = modal(panel("WaitingPanel", screen), 800, 360)
     label("Connecting", waiting, "CONNECTING...", [0, 60, 0], 32)
     button("CancelButton", waiting, "CANCEL", [0, -80, 0], handler=(manager, "CancelOnline"))
 
@@ -647,7 +704,7 @@ def build():
     # The follow camera's distance: a slider whose every change is stored, with its percentage.
     view_slider = Node("ViewDistanceSlider", settings, position=[0, -220, 0])
     view_slider.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
-    view_percent = label("Percentage", view_slider, "% 50", [260, 0, 0], 20)
+    view_percent = label("Percentage", view_slider, "50%", [260, 0, 0], 20)
     view_slider.add("Slider", value=0.5, onChange=[
         {"target": manager.path, "method": "SetCameraViewDistance"},
         {"target": view_slider.path, "method": "UpdateLabel"}])
@@ -660,41 +717,56 @@ def build():
     daily = panel("DailyRewardsParent", screen)
     back = pin(button("BackButton", screen, "BACK", [-800, 460, 0], active=False,
                       handler=(manager, "BackButton")), "L", 24)
-    offer_button = button("ShowOfferButton", cars_menu, "OFFER", [0, 0, 0], active=False,
+    offer_button = button("ShowOfferButton", cars_menu, "TUNED VERSION", [0, 0, 0], 300, active=False,
                           handler=(manager, "ShowOffer"))
 
-    ask_rewarded = panel("AskRewarded", screen)
-    button("WatchButton", ask_rewarded, "WATCH", [0, -80, 0], handler=(manager, "ShowRewardedVideo"))
-    ask_enjoying = panel("AskForEnying", screen)
+    ask_rewarded = modal(panel("AskRewarded", screen), depth=6)  # waits for the adverts: shown last
+    label("Offer", ask_rewarded, "WATCH A VIDEO FOR 1 DIAMOND", [0, 80, 0], 32)
+    button("WatchButton", ask_rewarded, "WATCH", [-150, -80, 0], handler=(manager, "ShowRewardedVideo"))
+    ask_enjoying = modal(panel("AskForEnying", screen))
     enjoying_pivot = Node("Pivot", ask_enjoying).add_raw(slide_in([0, -600, 0], [0, 0, 0]))
     label("Question", enjoying_pivot, "DO YOU ENJOY THE GAME?", [0, 60, 0], 32)
-    ask_premium = panel("AskForPremium", screen)
+    ask_premium = modal(panel("AskForPremium", screen))
     premium_pivot = Node("Pivot", ask_premium).add_raw(POP_IN)
-    label("Offer", premium_pivot, "GO PREMIUM", [0, 60, 0], 32)
-    button("BuyButton", premium_pivot, "GO PREMIUM", [-150, -80, 0])  # made a store button below
+    label("Offer", premium_pivot, "GO PREMIUM", [0, 150, 0], 36)
+    label("Perks", premium_pivot, "NO ADVERTS, METAL FINISHES, LEDS AND NITRO", [0, 70, 0], 24)
+    label("Price", premium_pivot, "", [0, 10, 0], 32).add("StorePriceLabel", productId="torvane_car_premium")
+    button("BuyButton", premium_pivot, "BUY", [-150, -80, 0])  # made a store button below
     button("CloseButton", premium_pivot, "LATER", [150, -80, 0], handler=(manager, "CloseAskPremium"))
     bank_advisor = panel("BankAdvisor", screen, position=[-700, 330, 0])
     label("Hint", bank_advisor, "OPEN THE BANK", [0, 0, 0], 20)
 
-    confirm = panel("BuyConfirmation", screen)
+    confirm = modal(panel("BuyConfirmation", screen))
     confirm_pivot = Node("Pivot", confirm).add_raw(POP_IN)
+    # One window for cars, maps and customisations: the price and the wallet, each with its mark.
+    label("Title", confirm_pivot, "CONFIRM PURCHASE", [0, 170, 0], 36)
+    def price_rows(variant, mark, colour):
+        rows = []
+        for k, (caption, size) in enumerate((("PRICE", 32), ("YOU HAVE", 24))):
+            y = 70 - 60 * k
+            label("Caption" if k == 0 else "WalletCaption", variant, caption, [-170, y, 0], 22)
+            label("Mark" if k == 0 else "WalletMark", variant, mark, [20, y, 0], size).components[-1]["fields"]["color"] = colour
+            rows.append(y)
+        return rows
     cash_variant = Node("CashVariant", confirm_pivot)
-    buy_price = label("BuyPriceLabel", cash_variant, "0", [0, 40, 0], 32)
-    buy_bank = label("BuyBankLabel", cash_variant, "0", [0, -20, 0], 24)
+    price_rows(cash_variant, "$", [1, 0.8, 0.2, 1])
+    buy_price = label("BuyPriceLabel", cash_variant, "0", [150, 70, 0], 32)
+    buy_bank = label("BuyBankLabel", cash_variant, "0", [150, 10, 0], 24)
     diamond_variant = Node("DiamondVariant", confirm_pivot, active=False)
-    diamond_confirm_price = label("DiamondConfirmPriceLabel", diamond_variant, "0", [0, 40, 0], 32)
-    diamond_confirm_bank = label("DiamondConfirmBankLabel", diamond_variant, "0", [0, -20, 0], 24)
+    price_rows(diamond_variant, "\u25c6", [0.3, 0.9, 1, 1])
+    diamond_confirm_price = label("DiamondConfirmPriceLabel", diamond_variant, "0", [150, 70, 0], 32)
+    diamond_confirm_bank = label("DiamondConfirmBankLabel", diamond_variant, "0", [150, 10, 0], 24)
     button("YesButton", confirm_pivot, "YES", [-150, -120, 0], handler=(manager, "ConfirmYes"))
     button("NoButton", confirm_pivot, "NO", [150, -120, 0], handler=(manager, "BuyNo"))
     purchased, purchased_pivot, purchased_bg, purchased_vortex = celebration(
         "PurchasedCar", screen, "CAR PURCHASED")
     button("CloseButton", purchased_pivot, "OK", [0, -200, 0], handler=(manager, "ClosePurchased"))
 
-    warning = panel("MainWarning", screen, fade=False).add_raw(POP_IN)
+    warning = modal(panel("MainWarning", screen, fade=False).add_raw(POP_IN), 900, 360)
     warning_label = label("WarningLabel", warning, "", [0, 40, 0], 28)
     button("CloseButton", warning, "OK", [0, -80, 0]).add("DisableObjectButton", objectToDisable=warning.path)
     # The message window grows in at alpha 1 and fades out; the fade's end hides it.
-    message = panel("Message", screen, fade=False).add_raw(
+    message = modal(panel("Message", screen, fade=False), 900, 400).add_raw(
         {"type": "AlphaTween", "enabled": False,
          "fields": {"from": 1, "to": 0, "duration": 0.3,
                     "onFinished": [{"target": manager.path, "method": "DisableMessage"}]}})
@@ -702,7 +774,7 @@ def build():
         {"type": "ScaleTween", "enabled": False, "fields": {"from": [0.01, 0.01, 0.01], "to": [1, 1, 1], "duration": 0.3}})
     message_label = label("MessageLabel", message_pivot, "", [0, 40, 0], 24)
     button("OkButton", message_pivot, "OK", [0, -120, 0], handler=(manager, "CloseMessage"))
-    new_career = panel("NewCareerCreated", screen)
+    new_career = modal(panel("NewCareerCreated", screen), 800, 360)
     label("Notice", new_career, "NEW CAREER CREATED", [0, 60, 0], 32)
     button("ContinueButton", new_career, "CONTINUE", [-150, -80, 0], handler=(manager, "CloseCareerCreatedParent"))
     button("CloseButton", new_career, "CLOSE", [150, -80, 0], handler=(manager, "DisableCareerCreatedParent"))
@@ -711,7 +783,7 @@ def build():
     button("NoButton", exit_pivot, "NO", [150, -80, 0]).add("DisableObjectButton", objectToDisable=exit_window.path)
 
     # The storage permission: the probe, the window with its two faces, the thanks and the fade.
-    permission_required = panel("PermissionRequired", screen, fade=False)
+    permission_required = modal(panel("PermissionRequired", screen, fade=False))
     permission_window = Node("PermissionWindow", permission_required, active=False)
     permission_ask = Node("AskFace", permission_window)
     label("Ask", permission_ask, "THE GAME NEEDS TO READ ITS FILES", [0, 60, 0], 28)
@@ -726,13 +798,13 @@ def build():
     roots.append(Node("Permission").add("CheckPermission", PermissionRequiredParent=permission_required.path,
                                         mgm=manager.path))
 
-    career_loaded = panel("CareerLoaded", screen)
+    career_loaded = modal(panel("CareerLoaded", screen), 800, 360)
     label("Notice", career_loaded, "CAREER LOADED", [0, 0, 0], 32)
     button("ContinueButton", career_loaded, "CONTINUE", [0, -80, 0], handler=(manager, "CareerLoadedContinue"))
     career_saved = Node("CareerWillBeSaved", screen, active=False, position=[0, 600, 0])
     career_saved.add_raw(slide_in([0, 600, 0], [0, 400, 0]))
     label("Notice", career_saved, "YOUR CAREER WILL BE SAVED", [0, 0, 0], 24)
-    cloud_warning = Node("WarningCloudSaving", screen, active=False)
+    cloud_warning = modal(panel("WarningCloudSaving", screen, fade=False), 900, 360)
     label("Warning", cloud_warning, "LOADING A PROFILE REPLACES YOUR WALLET", [0, 0, 0], 24)
     button("LoadButton", cloud_warning, "LOAD", [-150, -80, 0], handler=(manager, "LoadProfileOkey"))
     button("CancelButton", cloud_warning, "CANCEL", [150, -80, 0], handler=(manager, "HideProfileWarningPanel"))
@@ -800,7 +872,7 @@ def build():
     def p(node, component=None):
         return node.path + (":" + component if component else "")
 
-    premium_buy = ask_premium.children[0].children[-2]
+    premium_buy = next(c for c in premium_pivot.children if c.name == "BuyButton")
     extra = adverts_and_links(screen, top_left, settings, manager, rewarded_button, ask_rewarded,
                               ask_enjoying, enjoying_pivot, insta,
                               [premium_main, premium_settings, premium_buy])
@@ -843,7 +915,7 @@ def build():
         askForEnyingParent=p(ask_enjoying), askForEnyingPivot=p(enjoying_pivot),
         bankAdvisorParent=p(bank_advisor), askForPremiumParent=p(ask_premium),
         askforPremiumPivot=p(premium_pivot), instaFollowButton=p(insta),
-        premiumObjects=[p(ad_badge)], widgetCamera=p(ui),
+        premiumObjects=[p(premium_perk)], widgetCamera=p(ui),
         screenRatioPivot=p(screen), fadeStart=p(fade_start), fadeLoading=p(fade_loading),
         CloudSavingPanelForAndroid=p(cloud_panel), DEV_MODE_PANEL=p(dev_panel),
         intro={"asset": "Sounds/Garage/Intro"}, loop={"asset": "Sounds/Garage/Loop"},

@@ -18,15 +18,17 @@ out="$root/docs/screens"
 work=$(mktemp -d "${TMPDIR:-/tmp}/citydrive-screens.$$.XXXXXX")
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 mkdir -p "$out"
-# One line per state: name, scene, seconds to run, script file.
+# One line per state: name, scene, seconds to run, script file, data directory, settings file (or
+# -), and whether the gallery renderer takes it. A state's save is written into its data
+# directory as the preferences store (prefs.db) the game opens.
 python3 - "$root/tools/screens/states.json" "$work" "$@" >"$work/plan" <<'PY'
-import json, sys
+import json, os, sqlite3, sys
 doc = json.load(open(sys.argv[1]))
 work, wanted = sys.argv[2], set(sys.argv[3:])
 for s in doc["states"]:
     if "pending" in s or (wanted and s["name"] not in wanted):
         continue
-    steps = [dict(step) for step in s["steps"]]
+    steps = [dict(step) for step in s["steps"]] or [{"after": 0}]  # a step that only waits
     total = doc["start"]
     for k, step in enumerate(steps):
         total += step.get("after", 0)
@@ -34,10 +36,30 @@ for s in doc["states"]:
             step["after"] = step.get("after", 0) + doc["start"]
     script = "%s/%s.json" % (work, s["name"])
     json.dump({"steps": steps}, open(script, "w"))
+    data = "%s/%s.data" % (work, s["name"])
+    os.makedirs(data)
+    if s.get("save"):
+        # The store's layout (platform/prefs/SqliteBackend.cpp): its mark, its version, one table.
+        db = sqlite3.connect(data + "/prefs.db")
+        db.execute("PRAGMA application_id = %d" % 0x43445046)
+        db.execute("PRAGMA user_version = 1")
+        db.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+                   " WITHOUT ROWID")
+        for key, value in s["save"].items():
+            kind = 0 if isinstance(value, int) else 1 if isinstance(value, float) else 2
+            db.execute("INSERT INTO prefs VALUES(?, ?, ?)", (key, kind, value))
+        db.commit()
+        db.close()
+    settings = "-"
+    if s.get("settings"):
+        settings = "%s/%s.settings.json" % (work, s["name"])
+        json.dump(s["settings"], open(settings, "w"))
     # Past about 10 s the window's wall clock outruns a slow build's game clock, and the run would
     # end before its last step: such a state goes the gallery renderer's way too.
     long_run = total + doc["settle"] > 10
-    print(s["name"], s["scene"], round(total + doc["settle"] + 1.5, 1), script,
+    # The game's own runs end `settle` seconds after the script (--after-script); the wall-clock
+    # cap only stops a run whose frames barely move.
+    print(s["name"], s["scene"], round(4 * (total + doc["settle"]) + 20), script, data, settings,
           "setup" if "setup" in s or long_run else "-")
 PY
 gallery="$root/build/test/tests/window/test_window"
@@ -62,20 +84,23 @@ render_setup() {  # name: through the gallery renderer on a display of its own
   fi
 }
 trap '[ -z "$display_started" ] || sh "$root/tests/window/xvfb.sh" stop "$work/xvfb"; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-while read -r name scene seconds script setup; do
+settle=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["settle"])' "$root/tools/screens/states.json")
+while read -r name scene seconds script data settings setup; do
   if [ "$setup" = setup ]; then
     render_setup "$name"
     continue
   fi
-  rm -rf "$work/data"
+  set --
+  [ "$settings" = - ] || set -- --settings "$settings"
   # The screenshot goes into the data directory (the game writes nowhere else), then here. The
   # test build's leak report about the display driver is no failure of the state.
   ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
-    xvfb-run -a -s "-screen 0 1280x720x24" "$game" --window --scene "$scene" --data-dir "$work/data" \
-    --seconds "$seconds" --script "$script" --screenshot shot.png >"$work/$name.log" 2>&1 || true
-  if [ -s "$work/data/shot.png" ] && ! grep -q 'cannot \(click\|press\)' "$work/$name.log"; then
-    python3 "$root/tools/screens/squeeze_png.py" "$work/data/shot.png"
-    mv "$work/data/shot.png" "$out/$name.png"
+    xvfb-run -a -s "-screen 0 1280x720x24" "$game" --window --scene "$scene" --data-dir "$data" \
+    --seconds "$seconds" --script "$script" --after-script "$settle" --screenshot shot.png "$@" \
+    >"$work/$name.log" 2>&1 || true
+  if [ -s "$data/shot.png" ] && ! grep -q 'cannot \(click\|press\)' "$work/$name.log"; then
+    python3 "$root/tools/screens/squeeze_png.py" "$data/shot.png"
+    mv "$data/shot.png" "$out/$name.png"
     echo "docs/screens/$name.png"
   else
     echo "screens.sh: $name was not rendered:"

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "apps/citydrive/AfterScript.h"
 #include "apps/citydrive/StopSignal.h"
 #include "platform/app/Application.h"
 #include "platform/app/Paths.h"
@@ -45,11 +46,13 @@ void RunWindowed(const Options& o, const std::function<void()>& status) {
                                     std::chrono::duration<double>(o.seconds.value_or(0)));
   auto last = begin;
   float nextStatus = 1;
+  AfterScript afterScript(o.afterScript);
   for (int i = 0; (frameLimit < 0 || i < frameLimit) && !Application::QuitRequested() &&
                   !StopRequested() && InputScriptPlayer::failures() == 0;
        ++i) {
     const auto start = Clock::now();
     if (o.seconds && !o.frames && start >= deadline) break;
+    if (afterScript.Over()) break;
     Window::PumpEvents();
     if (Application::QuitRequested()) break;
     float dt = i == 0 ? 1.0f / o.fps : std::chrono::duration<float>(start - last).count();

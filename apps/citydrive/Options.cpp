@@ -22,9 +22,10 @@ std::string Quoted(const std::string& value) { return platform::ShortQuote(value
 
 const char* Usage() {
   return "usage: citydrive [--frames N] [--seconds S] [--fps F] [--seed N] [--data-dir DIR]\n"
-         "                 [--settings FILE] [--script FILE] [--print-prefs] [--check-content]\n"
-         "                 [--window | --headless] [--screenshot FILE] [--scene NAME]\n"
-         "                 [--verbose | --log-level debug|info|warning|error]\n";
+         "                 [--settings FILE] [--script FILE] [--after-script S] [--print-prefs]\n"
+         "                 [--check-content] [--window | --headless] [--screenshot FILE]\n"
+         "                 [--scene NAME]"
+         " [--verbose | --log-level debug|info|warning|error]\n";
 }
 
 const char* Help() {
@@ -47,6 +48,7 @@ with one it opens a 1280x720 window and runs until the window is closed. Ctrl+C 
                         wall clock. A pause does not stop that clock.
   --scene NAME          start in that scene of the build list instead of the garage
   --screenshot FILE     write the last frame as a PNG at exit
+  --after-script S      end the run S seconds after the script's last step
   --print-prefs         print every stored key (key, type, value) and exit
   --check-content       check every scene and resource under assets/ and exit (2 on problems)
   --verbose, -v         print the debug lines too (the same as --log-level debug)
@@ -113,6 +115,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.settingsPath)) return r;
     } else if (flag == "--script") {
       if (!value(o.scriptPath)) return r;
+    } else if (flag == "--after-script") {
+      double s = 0;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, s) || !(s >= 0)) return {o, "--after-script takes seconds, not " + Quoted(v)};
+      o.afterScript = s;
     } else if (flag == "--scene") {
       if (!value(o.scene)) return r;
       if (o.scene.empty()) return {o, "--scene takes the name of a scene in the build list"};

@@ -16,6 +16,7 @@ struct Options {
   std::string dataDir;                     // --data-dir D
   std::string settingsPath;                // --settings FILE
   std::string scriptPath;                  // --script FILE
+  std::optional<double> afterScript;       // --after-script S: end S seconds after the script
   std::string scene;                       // --scene NAME: start in this build-list scene
   bool printPrefs = false;                 // --print-prefs
   bool checkContent = false;               // --check-content: report content problems and exit

@@ -28,6 +28,7 @@
 #include "platform/app/Paths.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/InputScript.h"
+#include "apps/citydrive/AfterScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/math/Random.h"
 #include "platform/modules/PlatformComponents.h"
@@ -119,8 +120,9 @@ int main(int argc, char** argv) {
     const float frameTime = 1.0f / o.fps;
     const int frames = o.FrameCount();
     int nextStatus = static_cast<int>(o.fps);
+    citydrive::AfterScript afterScript(o.afterScript);
     for (int i = 0; i < frames && !Application::QuitRequested() && !citydrive::StopRequested() &&
-                    InputScriptPlayer::failures() == 0;
+                    InputScriptPlayer::failures() == 0 && !afterScript.Over();
          ++i) {
       Runtime::Step(frameTime);
       if (Time::frameCount() >= nextStatus) {

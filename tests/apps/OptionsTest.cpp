@@ -12,6 +12,7 @@ TEST(OptionsTest, GoodLinesParse) {
   EXPECT_EQ(*r.options.seed, 7u);
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
   EXPECT_EQ(ParseOptions({"--scene", "LapRace"}).options.scene, "LapRace");
+  EXPECT_EQ(*ParseOptions({"--after-script", "1.5"}).options.afterScript, 1.5);
 }
 
 TEST(OptionsTest, VerboseAndLogLevelSetTheLowestLevelPrinted) {
@@ -53,6 +54,8 @@ TEST(OptionsTest, BadLinesGiveAClearError) {
       {{"--data-dir", ""}, "empty name"},
       {{"--log-level", "loud"}, "debug, info, warning or error"},
       {{"--log-level"}, "needs a value"},
+      {{"--after-script", "-1"}, "--after-script"},
+      {{"--after-script", "soon"}, "--after-script"},
   };
   for (const Case& c : cases) {
     auto r = ParseOptions(c.args);

@@ -35,7 +35,7 @@ TEST_F(GameSettingsTest, EveryIdentifierHasAPlaceholderDefault) {
   ASSERT_EQ(catalogue.size(), 35u);
   EXPECT_EQ(catalogue, GameStoreCatalogue());
   EXPECT_EQ(catalogue.front(),
-            (StoreProduct{"torvane_car_diamond_1", ProductKind::Consumable, "placeholder-price"}));
+            (StoreProduct{"torvane_car_diamond_1", ProductKind::Consumable, "$0.99"}));
   EXPECT_EQ(catalogue[8].id, "torvane_car_remove_ads");
   EXPECT_EQ(catalogue[8].kind, ProductKind::NonConsumable);
   EXPECT_EQ(catalogue.back().id, "torvane_car_car240");

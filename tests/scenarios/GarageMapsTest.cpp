@@ -86,7 +86,9 @@ TEST_F(GarageMapsTest, OnlyTheCentredCardIsBoughtAndTheWindowChargesTheCardItOpe
   ASSERT_TRUE(mg.buyConfirmationParent->activeSelf());
   EXPECT_EQ(mg.buyPriceLabel->text, "50,000");
   EXPECT_EQ(mg.buyBankLabel->text, "60,000");
-  ASSERT_TRUE(Click(std::string(kMaps) + "LeftMapArrow"));  // scrolled away behind the window
+  // The window's dim keeps a player from scrolling behind it; the arrow's handler is called
+  // directly to show that the yes-answer charges the card the window opened for.
+  mg.ClickedMapArrowLeft();  // scrolled away behind the window
   Runtime::RunSeconds(1.0f, kFrame);
   ASSERT_EQ(mg.currentMapArrayNo, 0);
   ASSERT_TRUE(Click(std::string(kScreen) + "BuyConfirmation/Pivot/YesButton"));

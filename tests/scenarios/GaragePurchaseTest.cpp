@@ -138,7 +138,10 @@ TEST_F(GaragePurchaseTest, YesCompletesTheCarTheWindowAskedForWithTheWalletTeste
   MainGarageManager& mg = Open();
   Browse(1);  // 020 for 1,200 cash
   ASSERT_TRUE(ClickCars("CarLocked/BuyButton"));
-  ASSERT_TRUE(ClickCars("RightArrowCars"));  // browsed on to the diamond car behind the window
+  // The window's dim keeps a player from browsing behind it; the browse is called directly to show
+  // that the yes-answer still completes the car the window asked for.
+  mg.currentDirection = 1;
+  mg.UpdateShowingCar();  // on to the diamond car behind the window
   ASSERT_TRUE(ClickScreen("BuyConfirmation/Pivot/YesButton"));
   EXPECT_EQ(Saved::Get(keys::CarOwned("020")), 1);
   EXPECT_EQ(Saved::Get(keys::CarOwned("030")), 0);

@@ -302,6 +302,7 @@ TEST_F(GarageRewardedAndLinksTest, TheDailyButtonOpensTheCalendarOnlyFromTheMain
   ASSERT_TRUE(Click(Screen("TopLeftButtons/DailyRewardsButton")));
   EXPECT_EQ(garage.mainWarningLabel->text, "Check your internet connection please.");
   EXPECT_FALSE(Shown(garage.dailyRewardsParent));
+  ASSERT_TRUE(Click(Screen("MainWarning/CloseButton")));  // the warning stands over the garage
 
   Application::SetInternetReachability(Reachability::ViaLocalArea);
   garage.OpenSettings();

@@ -124,6 +124,7 @@ TEST_F(GarageStanceTest, AnUntouchedConfirmStoresTheCurrentStanceWithinTheSlider
   for (const Case& c : cases) {
     SCOPED_TRACE(c.camber);
     Saved::Set(keys::Cash, 2000);
+    Saved::Set(keys::MainGarageOpenedNew, 0);  // no entry prompt over the menus on a reopening
     OpenStance(0, std::pair(c.camber, c.height));
     Confirm();
     EXPECT_EQ(Saved::Get(keys::Cash), 0);

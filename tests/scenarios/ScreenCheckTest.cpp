@@ -14,6 +14,7 @@
 #include "lapRace/LapRaceComponents.h"
 #include "platform/app/Paths.h"
 #include "platform/app/Screen.h"
+#include "platform/app/Settings.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/InputScript.h"
 #include "platform/modules/PlatformComponents.h"
@@ -42,6 +43,7 @@ class ScreenCheckTest : public GameTest, public ::testing::WithParamInterface<st
   }
   void TearDown() override {
     Screen::Reset();
+    Settings::Reset();  // a state's own settings
     GameTest::TearDown();
   }
 };

@@ -10,9 +10,11 @@
 #include "garage/MainGarageManager.h"
 #include "lapRace/TrackManager.h"
 #include "lapRace/UiManager.h"
+#include "platform/app/Settings.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scenes/SceneManager.h"
@@ -94,6 +96,22 @@ std::string SetUp(const nlohmann::json& setup) {
   return "";
 }
 
+// The world a state starts from: the save a player would have (a wallet, the garage opened so
+// many times) and the build's settings (a room server that does not answer).
+void StartFrom(const nlohmann::json& state) {
+  const nlohmann::json save = state.value("save", nlohmann::json::object());
+  const nlohmann::json settings = state.value("settings", nlohmann::json::object());
+  for (const auto& [key, value] : save.items()) {
+    if (value.is_number_integer())
+      Prefs::SetInt(key, value.get<int>());
+    else if (value.is_number())
+      Prefs::SetFloat(key, value.get<float>());
+    else
+      Prefs::SetString(key, value.get<std::string>());
+  }
+  for (const auto& [key, value] : settings.items()) Settings::Set(key, value.get<std::string>());
+}
+
 }  // namespace
 
 nlohmann::json ScreenStates() {
@@ -111,6 +129,7 @@ const nlohmann::json* FindScreenState(const nlohmann::json& doc, const std::stri
 std::string ReachScreenState(const nlohmann::json& doc, const nlohmann::json& state,
                              const StepSeconds& step) {
   const std::string scene = state["scene"].get<std::string>();
+  StartFrom(state);
   if (!StartScene(scene)) return "the scene " + scene + " did not load";
   for (int k = 0; k < 120 && SceneManager::GetActiveScene().name() != scene; ++k) step(kFrame);
   if (SceneManager::GetActiveScene().name() != scene) return "the scene " + scene + " never came";

@@ -17,7 +17,9 @@ const nlohmann::json* FindScreenState(const nlohmann::json& doc, const std::stri
 // Steps the game by `seconds` of game time; the window's version also pumps its events and draws.
 using StepSeconds = std::function<void(float seconds)>;
 
-// Starts the state's scene, applies its set-up, plays its steps and lets it settle. Returns what
+// Starts the state's scene from its "save" (keys written into the store first: a wallet, the
+// garage opened so many times) and "settings" (the build's, e.g. a room server that does not
+// answer), applies its set-up, plays its steps and lets it settle. Returns what
 // kept the state from being reached (a scene that did not load, a press no player could make, a
 // set-up naming nothing), or "".
 //

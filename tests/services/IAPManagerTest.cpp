@@ -222,14 +222,18 @@ TEST_F(IAPManagerTest, TheOfferWindowShowsTheStoresPrice) {
   auto offer = Spawn<CarOffer>("Offers");
   offer->modifiedCars = "[" + CompleteOffer("040") + "]";
   offer->showroomTemplate = GameObject::Create("OfferWindow");
-  GameObject::Create("Price", offer->showroomTemplate->transform())->AddComponent<Label>()->text =
-      "0.99$";
+  const Ref<GameObject> screen = GameObject::Create("Screen", offer->showroomTemplate->transform());
+  GameObject::Create("Price", screen->transform())->AddComponent<Label>()->text = "0.99$";
   offer->ShowOffer("040");
   ASSERT_TRUE(offer->showroom);
   const auto product = IAPManager::m_StoreController.FindProduct("torvane_car_car040");
   ASSERT_TRUE(product);
   ASSERT_FALSE(product->metadata.localizedPriceString.empty());
-  EXPECT_EQ(offer->showroom->transform().Find("Price")->gameObject().GetComponent<Label>()->text,
+  EXPECT_EQ(offer->showroom->transform()
+                .Find(CarOffer::kPriceLabel)
+                ->gameObject()
+                .GetComponent<Label>()
+                ->text,
             product->metadata.localizedPriceString);
 }
 
