@@ -166,20 +166,33 @@ std::vector<Shown> VisibleWidgets() {
   return out;
 }
 
-}  // namespace
-
-std::vector<ScreenProblem> CheckScreen() {
-  std::vector<ScreenProblem> problems;
-  const Box screen{0, 0, float(Screen::Width()), float(Screen::Height())};
-  std::vector<Shown> shown = VisibleWidgets();
-  // What a plate drawn above hides whole is not seen (the garage under the bank's dim backdrop).
+// What a plate drawn above hides whole is not seen (the garage under the bank's dim backdrop).
+std::vector<Shown> SeenWidgets() {
+  const std::vector<Shown> shown = VisibleWidgets();
   std::vector<Shown> seen;
   for (const Shown& s : shown)
     if (std::none_of(shown.begin(), shown.end(), [&](const Shown& p) {
           return p.plate && Below(s, p) && p.box.Covers(s.box) && !Related(s, p);
         }))
       seen.push_back(s);
-  shown = seen;
+  return seen;
+}
+
+}  // namespace
+
+std::vector<SeenText> SeenTexts() {
+  std::vector<SeenText> out;
+  for (const Shown& s : SeenWidgets())
+    if (s.text)
+      out.push_back({Path(*s.widget), static_cast<const Label&>(*s.widget).text, s.box.x0,
+                     s.box.y0, s.box.x1, s.box.y1});
+  return out;
+}
+
+std::vector<ScreenProblem> CheckScreen() {
+  std::vector<ScreenProblem> problems;
+  const Box screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+  const std::vector<Shown> shown = SeenWidgets();
   auto backdrop = [&](const Shown& s) { return s.plate && s.box.Covers(screen); };
 
   for (const Shown& s : shown) {

@@ -22,4 +22,12 @@ struct ScreenProblem {
 std::vector<ScreenProblem> CheckScreen();
 std::string Describe(const std::vector<ScreenProblem>& problems);
 
+// A text a player can see (no plate drawn above hides it): its path and the box its characters
+// fill on the screen, in pixels from the lower left.
+struct SeenText {
+  std::string path, text;
+  float x0, y0, x1, y1;
+};
+std::vector<SeenText> SeenTexts();
+
 }  // namespace game::tests

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -98,6 +100,32 @@ std::vector<platform::Color> WindowTest::Pixels(int x, int y, int width, int hei
   std::vector<platform::Color> out;
   EXPECT_TRUE(platform::Rendering::Backend().ReadPixels(nullptr, x, y, width, height, out));
   return out;
+}
+
+int WindowTest::TextPixels(float x0, float y0, float x1, float y1) {
+  using platform::Color;
+  const int x = std::max(0, int(std::floor(x0))), y = std::max(0, int(std::floor(y0)));
+  const int w = std::min(platform::Screen::Width(), int(std::ceil(x1))) - x;
+  const int h = std::min(platform::Screen::Height(), int(std::ceil(y1))) - y;
+  if (w < 3 || h < 3) return 0;
+  const std::vector<Color> px = Pixels(x, y, w, h);
+  // The backdrop: per channel, the middle value of the box's edge (a plate, a card, the scene).
+  std::vector<float> edge[3];
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      if (i == 0 || j == 0 || i == w - 1 || j == h - 1) {
+        const Color& c = px[std::size_t(j) * w + i];
+        edge[0].push_back(c.r), edge[1].push_back(c.g), edge[2].push_back(c.b);
+      }
+  float back[3];
+  for (int k = 0; k < 3; ++k) {
+    std::nth_element(edge[k].begin(), edge[k].begin() + edge[k].size() / 2, edge[k].end());
+    back[k] = edge[k][edge[k].size() / 2];
+  }
+  return int(std::count_if(px.begin(), px.end(), [&](const Color& c) {
+    return std::max({std::abs(c.r - back[0]), std::abs(c.g - back[1]), std::abs(c.b - back[2])}) >
+           0.2f;
+  }));
 }
 
 platform::Vector2 WindowTest::WidgetCentre(const std::string& path) {

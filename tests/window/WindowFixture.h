@@ -31,6 +31,10 @@ class WindowTest : public game::tests::GameTest {
 
   // Pixels of the last frame, rows from the bottom.
   static std::vector<platform::Color> Pixels(int x, int y, int width, int height);
+  // The pixels of a box of the last frame (pixels from the lower left) that stand out from the
+  // box's own backdrop, the commonest colour along its edge, as drawn characters do: a short
+  // label counts against its own small box, not against the screen.
+  static int TextPixels(float x0, float y0, float x1, float y1);
   // The screen point (pixels from the lower left) at the centre of the active widget at `path`.
   static platform::Vector2 WidgetCentre(const std::string& path);
   // Events as the window system would send them.
