@@ -49,15 +49,6 @@ class CityScreensTest : public WindowTest {
     Seconds(1.5f);  // past the opening fade
   }
 
-  // Game time passed in steps of a tenth of a second: fewer frames drawn while a screen waits.
-  static void Seconds(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) {
-      Window::PumpEvents();
-      Runtime::Step(0.1f);
-    }
-    Frames(2);
-  }
-
   // Saves the last frame as NAME.png in $CITYDRIVE_SHOTS, when that is set.
   static void Keep(const std::string& name) {
     const char* dir = std::getenv("CITYDRIVE_SHOTS");

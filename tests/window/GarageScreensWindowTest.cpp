@@ -19,15 +19,6 @@ constexpr const char* kCars = "UI Root/ScreenRatioPivot/MainMenu/MainButtons/Car
 
 class GarageScreensTest : public WindowTest {
  protected:
-  // Game time in tenths of a second: the menus' tweens run out with few frames drawn.
-  static void Seconds(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) {
-      Window::PumpEvents();
-      Runtime::Step(0.1f);
-    }
-    Frames(3);
-  }
-
   static void Press(const std::string& path) {
     PushClick(WidgetCentre(path));
     Frames(2);  // a click is read over two frames

@@ -102,6 +102,14 @@ std::vector<platform::Color> WindowTest::Pixels(int x, int y, int width, int hei
   return out;
 }
 
+void WindowTest::Seconds(float seconds) {
+  for (float t = 0; t < seconds; t += 0.1f) {
+    platform::Window::PumpEvents();
+    platform::Runtime::Step(0.1f);
+  }
+  Frames(2);
+}
+
 int WindowTest::TextPixels(float x0, float y0, float x1, float y1) {
   using platform::Color;
   const int x = std::max(0, int(std::floor(x0))), y = std::max(0, int(std::floor(y0)));

@@ -28,6 +28,9 @@ class WindowTest : public game::tests::GameTest {
   void EnterGarage();
   // Pumps the window's events and steps frames, as the game's loop does.
   static void Frames(int count);
+  // Game time passed in steps of a tenth of a second (fewer frames drawn while a screen waits,
+  // the tweens run out all the same), then two frames drawn.
+  static void Seconds(float seconds);
 
   // Pixels of the last frame, rows from the bottom.
   static std::vector<platform::Color> Pixels(int x, int y, int width, int height);
