@@ -68,8 +68,10 @@ void main() {
 #if UNLIT
   vec3 color = base.rgb;
 #else
-  // Light adds up in linear space; colours are given as they show on screen.
-  base.rgb = pow(base.rgb, vec3(2.2));
+  // Light adds up in linear space; colours are given as they show on screen. The display curve
+  // both ways in polynomials and square roots: within a level or two of the power law, at a
+  // fraction of its cost per pixel.
+  base.rgb = base.rgb * base.rgb * (base.rgb * 0.305306 + 0.682171) + base.rgb * 0.012523;
   vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
   vec3 v = normalize(uEye - vWorld);
   float power = mix(8.0, 256.0, uGlossiness);
@@ -97,7 +99,9 @@ void main() {
   // Metals reflect their surroundings in their own colour (gold looks warm, chrome bright).
   vec3 reflection = mix(uFogColor, vec3(0.8), 0.5) * mix(vec3(1.0), base.rgb, uMetallic);
   color += reflection * mix(0.02, 0.6, uMetallic) * uGlossiness * (0.3 + 0.7 * fresnel);
-  color = pow(max(color, vec3(0.0)), vec3(1.0 / 2.2));
+  color = max(color, vec3(0.0));
+  vec3 root = sqrt(color), root4 = sqrt(root);
+  color = max(0.585122 * root + 0.783140 * root4 - 0.368263 * sqrt(root4), 0.0);
 #endif
   color += uEmission;
   float fog = clamp((length(uEye - vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
