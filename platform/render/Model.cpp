@@ -2,6 +2,7 @@
 
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -61,6 +62,12 @@ bool Model::HasNode(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
   return true;
+}
+
+void Model::VisitRefs(FieldVisitor& v) {
+  for (auto& material : materials_) material->VisitTextureRefs(v);
+  for (ModelNode& node : nodes_)
+    for (ModelPart& part : node.parts) Field(v, "material", part.material);
 }
 
 Ref<Mesh> Model::Own(std::unique_ptr<Mesh> mesh) {

@@ -41,6 +41,10 @@ class Model final : public Asset, public content::ModelNodes {
   void AddNodesTo(GameObject& parent) const override;
   bool HasNode(std::string_view path) const override;
 
+  // What keeps the model whole while it is loaded: the shared materials its parts draw and the
+  // textures its own materials read from beside the file (both cached apart from the model).
+  void VisitRefs(FieldVisitor& v);
+
   // Building (the loader): the model takes ownership and marks each part as its own.
   Ref<Mesh> Own(std::unique_ptr<Mesh> mesh);
   Ref<Material> Own(std::unique_ptr<Material> material);

@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PngLoader.h"
 #include "platform/render/Projector.h"
@@ -42,7 +43,8 @@ void RegisterRenderComponents() {
   AssetTypes::Register("Texture2D", LoadTextureAsset);
   AssetTypes::Register("RenderTexture", LoadRenderTextureAsset);
   AssetTypes::Register("Mesh", LoadMeshAsset);
-  AssetTypes::Register("Model", LoadGltfAsset);
+  AssetTypes::Register("Model", LoadGltfAsset,
+                       [](Asset& a, FieldVisitor& v) { static_cast<Model&>(a).VisitRefs(v); });
   AssetTypes::RegisterExtension(".glb", "Model");
   AssetTypes::Register("PngTexture", LoadPngAsset);
   AssetTypes::RegisterExtension(".png", "PngTexture");

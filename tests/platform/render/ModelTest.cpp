@@ -158,6 +158,20 @@ TEST_F(ModelTest, AMissingTextureIsOneLineAndTheMaterialKeepsItsColour) {
   EXPECT_TRUE(model->nodes()[0].parts[0].material->mainTexture());
 }
 
+// A challenge start drops unused assets: the pictures beside a model that something still draws
+// must stay, or the city's walls and roads turn blank.
+TEST_F(ModelTest, APictureBesideTheModelStaysLoadedWhileACopyDrawsIt) {
+  WriteResource("Models/NoTexture.glb", Fixture("NoTexture.glb"));
+  WriteResource("Models/Gone.png", Fixture("../../../../assets/Resources/Models/Shared/BlobShadow.png"));
+  Ref<GameObject> copy = Resources::Instantiate(CarTemplate("Models/NoTexture", R"(["Box"])"));
+  ASSERT_TRUE(copy);
+  Ref<Material> m = Child(*copy, "Box")->gameObject().GetComponent<MeshRenderer>()->sharedMaterial();
+  ASSERT_TRUE(m && m->mainTexture());
+  Resources::UnloadUnusedAssets();
+  ASSERT_TRUE(m);
+  EXPECT_TRUE(m->mainTexture());
+}
+
 TEST_F(ModelTest, PngPicturesLoadWithRowsFromTheLowerLeft) {
   // The kerb picture: red and white bands 16 rows high, red at the top of the file.
   WriteResource("Pics/Kerb.png", Fixture("../../../../assets/Resources/Models/LapRace/Kerb.png"));
