@@ -12,6 +12,7 @@
 #include "platform/app/Log.h"
 #include "platform/math/Random.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Methods.h"
@@ -150,7 +151,33 @@ void AIController::FixedUpdate() {
 }
 
 void AIController::LateUpdate() {
-  if (started && _dollyCart && vehicleController && aiVehicleController) Drive();
+  if (!started || !_dollyCart || !vehicleController || !aiVehicleController) return;
+  if (!BackOffWhenJammed()) Drive();
+}
+
+bool AIController::BackOffWhenJammed() {
+  VehicleAI& ai = *aiVehicleController;
+  const float dt = Time::deltaTime();
+  if (backingOff > 0) {
+    backingOff -= dt;
+    if (backingOff > 0) return true;
+    ai.set_enabled(true);
+    return false;
+  }
+  const bool jammed = !complete && vehicleController->canControl && ai.enabled() &&
+                      ai.isAvoiding() && ai.throttle() > 0 && vehicleController->speed() < 2;
+  jammedFor = jammed ? jammedFor + dt : 0;
+  if (jammedFor < kJammedSeconds) return false;
+  // The brake held at a standstill backs the car up; the wheel turned against the avoidance's
+  // swings the nose towards the freer side. The cart waits meanwhile.
+  jammedFor = 0;
+  backingOff = kBackOffSeconds;
+  ai.set_enabled(false);
+  const float steer = -ai.avoidanceSteer();
+  vehicleController->Drive({.brake = 1, .steer = steer});
+  Steer(steer, _GameEvents == GameEvents::FreeRoam || _GameEvents == GameEvents::TimeTrial);
+  _dollyCart->speed = 0;
+  return true;
 }
 
 void AIController::Drive() {
@@ -200,7 +227,11 @@ void AIController::Drive() {
         ai.maximumSpeed = float(Rand_Speed);
       }
       if (!ai.isAvoiding()) ai.set_enabled(true);
-      Steer(EventSteering(), false);
+      // A car ahead on the strip is passed with a touch of the wheel, not swerved from at full
+      // lock off the street.
+      Steer(ai.isAvoiding() ? std::clamp(EventSteering(), -kDragPassSteer, kDragPassSteer)
+                            : EventSteering(),
+            false);
       CartSpeedNear(kDragCartSpeed);
       break;
   }

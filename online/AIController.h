@@ -4,8 +4,8 @@
 // along its own copy of that path as a carrot, steers towards the cart with a small random
 // sideways offset, sets the speed limits of its event kind and, at the path's end, reports the
 // finish (2 s later) and stops the car (9 s later). The vehicle package's AI driver on the same
-// car works throttle and brakes and hands the car this steering. Other clients see the car through
-// its stream.
+// car works throttle and brakes and hands the car this steering; a car jammed nose first against
+// a wall backs off it and drives on. Other clients see the car through its stream.
 #include "core/Prelude.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -32,6 +32,11 @@ class AIController : public Behaviour {
  public:
   // The cart waits while its car is this far behind (or farther).
   static constexpr float kCartLead = 30;
+  // A car that stands this long against something close ahead while it should drive is jammed
+  // (nose into a wall it swerved towards); it then backs off for kBackOffSeconds.
+  static constexpr float kJammedSeconds = 1, kBackOffSeconds = 1.5f;
+  // The most a drag car steers to pass a car ahead.
+  static constexpr float kDragPassSteer = 0.2f;
   // Cart speeds along the path, units per second, while the car keeps up.
   static constexpr float kFreeRoamCartSpeed = 40, kDriftCartSpeed = 60, kDragCartSpeed = 90;
 
@@ -49,6 +54,8 @@ class AIController : public Behaviour {
   GameEvents _GameEvents = GameEvents::FreeRoam;
   float maxSpeed = 0;  // drag: the car's top speed
   int Rand_Speed = 0;  // drag: the AI driver's maximum speed
+  float jammedFor = 0;   // seconds standing against something while it should drive
+  float backingOff = 0;  // seconds of backing off left
 
   // The unsigned angle from a to b in degrees, signed by dot(n, a x b); a zero dot counts as
   // positive.
@@ -79,6 +86,8 @@ class AIController : public Behaviour {
   bool FollowCopyOf(const Ref<Transform>& path);
   void CoursePath(const Ref<GameObject>& courseParent, const char* kind);
   void Drive();
+  // Counts a jam and backs the car off it; true while it backs off (the AI driver off).
+  bool BackOffWhenJammed();
   void Finish();
   bool PathFinished() const;
   // Cart speed `speed` while the car is within kCartLead of it, else 0.

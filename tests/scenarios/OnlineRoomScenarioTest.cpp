@@ -266,7 +266,7 @@ TEST_F(OnlineRoomScenarioTest, EachEventKindRunsToItsFinishWithTheComputerCars) 
        "DRAG-RACE"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    OpenOnlinePanel();
+    OpenOnlinePanel(/*touch=*/true);
     ASSERT_TRUE(WidgetPress::Send(std::string(kOnlinePanel) + c.button, WidgetAction::Click));
     ASSERT_TRUE(StepUntil([] { return InCity(); }, 5)) << Errors();
     MenuController& menu = *MenuController::Instance;
