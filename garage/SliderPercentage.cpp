@@ -7,7 +7,7 @@ namespace game {
 DEFINE_METHODS(SliderPercentage, Behaviour, {"UpdateLabel", Method(&SliderPercentage::UpdateLabel)})
 
 std::string SliderPercentage::Text(float value) {
-  return std::to_string(Mathf::RoundToInt(value * 100)) + "%";
+  return "% " + std::to_string(Mathf::RoundToInt(value * 100));
 }
 
 void SliderPercentage::UpdateLabel() {

@@ -1,5 +1,5 @@
 #pragma once
-// Shows a slider's value as a percentage label, "46%" for 0.456.
+// Shows a slider's value as a percentage label, "% 46" for 0.456.
 #include <string>
 
 #include "core/Prelude.h"
@@ -17,7 +17,7 @@ class SliderPercentage : public Behaviour {
   Ref<Label> label;
   Ref<Slider> slider;  // the slider on the same object, taken at creation
 
-  // The value x 100 to the nearest whole number (halves to even), then "%": "46%", as players read it.
+  // The value x 100 to the nearest whole number (halves to even), after "% ": "% 46", the way the garage writes every share.
   static std::string Text(float value);
   void UpdateLabel();
   void Fields(FieldVisitor& v) override { Field(v, "label", label); }

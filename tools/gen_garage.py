@@ -591,7 +591,7 @@ def build():
         n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
         pin(n, "R", 120)
         label("Caption", n, caption, [-260, 0, 0], 20)
-        percent = label("Percentage", n, "0%", [260, 0, 0], 20)
+        percent = label("Percentage", n, "% 0", [260, 0, 0], 20)
         n.add("Slider", value=0, onChange=[{"target": n.path, "method": method},
                                            {"target": n.path, "method": "UpdateLabel"}])
         n.add(setter, tcs=color_setter.path + ":TuningColorSetter")
@@ -633,7 +633,7 @@ def build():
         n = Node(name, stance, position=[0, y, 0])
         n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
         label("Caption", n, caption, [-280, 0, 0], 20)
-        percent = label("Percentage", n, "0%", [260, 0, 0], 20)
+        percent = label("Percentage", n, "% 0", [260, 0, 0], 20)
         n.add("Slider", value=0, onChange=[{"target": n.path, "method": "UpdateLabel"}])
         n.add("SliderPercentage", label=percent.path)
         stance_sliders[name] = n
@@ -704,7 +704,7 @@ def build():
     # The follow camera's distance: a slider whose every change is stored, with its percentage.
     view_slider = Node("ViewDistanceSlider", settings, position=[0, -220, 0])
     view_slider.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
-    view_percent = label("Percentage", view_slider, "50%", [260, 0, 0], 20)
+    view_percent = label("Percentage", view_slider, "% 50", [260, 0, 0], 20)
     view_slider.add("Slider", value=0.5, onChange=[
         {"target": manager.path, "method": "SetCameraViewDistance"},
         {"target": view_slider.path, "method": "UpdateLabel"}])

@@ -23,7 +23,7 @@ TEST(SliderPercentageTest, TheValueInHundredthsRoundedHalfToEven) {
   struct Case {
     float value;
     const char* text;
-  } cases[] = {{0, "0%"}, {0.456f, "46%"}, {0.125f, "12%"}, {0.375f, "38%"}, {1, "100%"}};
+  } cases[] = {{0, "% 0"}, {0.456f, "% 46"}, {0.125f, "% 12"}, {0.375f, "% 38"}, {1, "% 100"}};
   for (const Case& c : cases) EXPECT_EQ(SliderPercentage::Text(c.value), c.text) << c.value;
 }
 
@@ -90,7 +90,7 @@ TEST_F(GarageSettingsTest, TheViewDistanceSliderStoresItsRangeAndShowsItsPercent
   struct Case {
     float value, stored;
     const char* shown;
-  } cases[] = {{0, 0.9f, "0%"}, {1, 1.15f, "100%"}, {0.456f, 1.014f, "46%"}};
+  } cases[] = {{0, 0.9f, "% 0"}, {1, 1.15f, "% 100"}, {0.456f, 1.014f, "% 46"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     slider->set_value(c.value);
