@@ -70,9 +70,9 @@ def name_label():
     """The label template a car's name is written on, 2 m over the car: letters about 0.5 m
     high (a name reads from a few car lengths away), turned to the camera every frame."""
     root = Node("NameLabel")
-    root.add("TextMesh", text="", fontSize=48, characterSize=1.1, anchor="MiddleCenter",
-             alignment="Center")
-    root.add("FaceCamera")
+    root.add("FaceCamera")  # also shrinks the text while the car is right by the camera
+    Node("Text", root).add("TextMesh", text="", fontSize=48, characterSize=1.1,
+                           anchor="MiddleCenter", alignment="Center")
     return {"kind": "template", "root": root.to_json()}
 
 
