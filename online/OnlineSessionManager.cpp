@@ -15,6 +15,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/math/Random.h"
 #include "platform/rooms/NetworkObjects.h"
 #include "platform/rooms/RoomService.h"
@@ -82,6 +83,12 @@ void OnlineSessionManager::Start() {
   std::string version = Settings::Get(SettingKey::GameVersion);
   Client().SetAppVersion(version.empty() ? Application::Version() : std::move(version));
   SetReady();
+}
+
+void OnlineSessionManager::Update() {
+  // The cancel key, only while there is online play to end.
+  if (listening_ && Input::GetKey(KeyCode::C) && (connectServer || TheManager::onlineMode))
+    CancelMultiplayer();
 }
 
 void OnlineSessionManager::OnDestroy() {

@@ -100,6 +100,7 @@ class OnlineSessionManager : public Behaviour, public platform::rooms::RoomCallb
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -222,7 +222,7 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
   ASSERT_EQ(InputBindings::LoadFile((Paths::AssetsDirectory() / "input" / "bindings.json").string()),
             "");
   const std::string view = menu.currentCameraMode;
-  Play(R"({"hold": "c"}, {"after": 0.2, "release": "c"})");
+  Play(R"({"hold": "v"}, {"after": 0.2, "release": "v"})");
   StepUntil([] { return false; }, 0.5f);
   InputBindings::PadButton("y", true);
   Step(1, kStep);
@@ -235,16 +235,10 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
   EXPECT_EQ(menu.currentCameraModeNumber, 2) << "two presses, two views on";
   EXPECT_NE(menu.currentCameraMode, view);
 
-  // The pause menu's GARAGE button leaves the room.
-  ASSERT_TRUE(WidgetPress::Send("UI Root/Screen/Hud/GamePlayParent/PauseButton",
-                                WidgetAction::Click))
-      << WidgetPress::lastFailure();
-  StepUntil([] { return false; }, 0.7f);
-  ASSERT_TRUE(WidgetPress::Send(
-      "UI Root/Screen/Pause/PauseParent/PauseGeneralParent/PauseFreeroamParent/BackToGarageButton",
-      WidgetAction::Click))
-      << WidgetPress::lastFailure();
+  // The cancel key ends it from the city.
+  Input::PressKey(KeyCode::C);
   Step(1, kStep);
+  Input::ReleaseKey(KeyCode::C);
   EXPECT_FALSE(TheManager::onlineMode);
   ASSERT_TRUE(StepUntil([] { return Active() == "MainGarage"; }, 4)) << Errors();
   EXPECT_FALSE(Game().IsConnected());
