@@ -19,6 +19,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/modules/PlatformComponents.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
 #include "tests/scenarios/ScreenCheck.h"
 #include "tests/scenarios/ScreenStates.h"
 #include "tests/support/GameTest.h"
@@ -81,6 +82,12 @@ TEST_P(ScreenCheckTest, KeepsTheScreenRulesAtEverySize) {
   Screen::SetSize(1280, 720);
   ASSERT_EQ(ReachScreenState(doc, *state, [](float s) { Runtime::RunSeconds(s, kFrame); }), "")
       << "the state is reached as a player reaches it";
+  // A state that names what it shows must show it: a results state that timed out too early, or
+  // whose run never ended, would otherwise check the driving screen under the results' name.
+  for (const auto& path : state->value("shows", nlohmann::json::array())) {
+    Ref<GameObject> shown = GameObject::Find(path.get<std::string>());
+    EXPECT_TRUE(shown && shown->activeInHierarchy()) << GetParam() << " shows no " << path;
+  }
 
   for (const auto& size : doc["sizes"]) {
     const int w = size[0].get<int>(), h = size[1].get<int>();
