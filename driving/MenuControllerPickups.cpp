@@ -93,9 +93,7 @@ void MenuController::ShopTrigger(std::string shopName, bool stayingInside) {
 void MenuController::EnterNoGravityZone() {
   if (const auto body = CarBody(vehicleController)) body->useGravity = false;
   FadeOverlay(gravityEffect, 0, 0.5f);
-  // The rising sound is optional content; without it the zone is silent.
-  if (!gravityLoopUp && Resources::Exists("Audios/GravityLoopUp"))
-    gravityLoopUp = Resources::Load<AudioClip>("Audios/GravityLoopUp");
+  if (!gravityLoopUp) gravityLoopUp = Resources::Load<AudioClip>("Audios/GravityLoopUp");
   if (effectAudioSource && gravityLoopUp) effectAudioSource->PlayOneShot(gravityLoopUp);
   gravityCo = StartCoroutine(GravityEffect());
 }

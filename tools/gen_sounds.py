@@ -119,6 +119,22 @@ def whoosh():
     return out
 
 
+def gravity_rise():
+    """Gravity letting go: a rising sweep through airy noise that swells over the 0.87 s before the
+    zone's hum takes over. Peaks under the engine, which stays in front."""
+    noise = random.Random(11)
+    out, phase, level = [], 0.0, 0.0
+    length = 0.9
+    for i in seconds(length):
+        t = i / RATE
+        phase += 2 * math.pi * (90 + 520 * (t / length) ** 1.5) / RATE
+        level += (noise.uniform(-1, 1) - level) * 0.15
+        env = min(1.0, t / 0.25) * min(1.0, (length - t) / 0.12)
+        shimmer = 0.8 + 0.2 * math.sin(2 * math.pi * 7 * t)
+        out.append((math.sin(phase) * 0.5 + level * 0.8) * env * shimmer)
+    return _normalise(out, 0.4)
+
+
 def beep(freq, length):
     """A countdown tone with soft edges."""
     out = []
@@ -302,6 +318,7 @@ CLIPS = {
     "Audios/CrashHuman/1.wav": lambda: cry(0.9, 320),
     "Audios/SpeedCaptured.wav": shutter,
     "Audios/GravityDown.wav": whoosh,
+    "Audios/GravityLoopUp.wav": gravity_rise,
     "Audios/Countdown.wav": lambda: beep(880, 0.25),
     "Audios/CountdownGo.wav": lambda: beep(1760, 0.6),
     "Audios/Three.wav": lambda: count(660, 0.35),

@@ -14,7 +14,10 @@
 #include "driving/CarCollision.h"
 #include "driving/Props.h"
 #include "driving/TriggerData.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -166,6 +169,29 @@ TEST_F(CityTriggersTest, TheWearAndScorePickupsPlayTheirFlashes) {
   Step(2);
   EXPECT_EQ(Errors(), "") << "each flash is a widget with its fade";
   EXPECT_TRUE(Shown(menu_->repairedEffect));
+}
+
+// The scene's no-gravity zone, entered and left as the car meets it: a rising sound on entry, the
+// hum after 0.87 s, the falling sound on the way out.
+TEST_F(CityTriggersTest, TheNoGravityZoneFloatsTheCarWithItsSounds) {
+  const Ref<GameObject> zone = GameObject::Find("Zones/NoGravityZone");
+  ASSERT_TRUE(zone);
+  const auto body = TheManager::carObject->GetComponent<RigidBody>();
+  contact_->OnTriggerEnter(*zone->GetComponent<BoxCollider>());
+  Step(1);
+  EXPECT_FALSE(body->useGravity);
+  ASSERT_TRUE(menu_->gravityLoopUp) << "the rising clip ships";
+  EXPECT_GT(menu_->gravityLoopUp->length(), 0.5f);
+  EXPECT_EQ(menu_->effectAudioSource->oneShotsPlaying(), 1);
+  Step(60);
+  ASSERT_TRUE(menu_->gravitySoundObject);
+  EXPECT_TRUE(menu_->gravitySoundObject->activeSelf());
+  contact_->OnTriggerExit(*zone->GetComponent<BoxCollider>());
+  Step(1);
+  EXPECT_TRUE(body->useGravity);
+  EXPECT_FALSE(menu_->gravitySoundObject->activeSelf());
+  ASSERT_TRUE(menu_->gravityDownClip);
+  EXPECT_EQ(Errors(), "");
 }
 
 // The platform store commits changed keys within seconds, so a kill after driving keeps them.
