@@ -195,7 +195,8 @@ using Int = int;
   X(Lbl, tooSlowCapturedSpeedLabel) X(Obj, tooSlowBackground) X(Obj, tooSlowBackEffect)            \
   X(Obj, tooSlowCapturedPivot) X(Obj, tooSlowRequiredPivot) X(Obj, tooSlowText)                    \
   X(Lbl, lowerSpeedDiamondLabel) X(Obj, flash) X(Obj, extraTimeParent) X(Obj, extraTimePivot)      \
-  X(Lbl, extraTimeLabel) X(Obj, doubleDriftParent) X(Sld, doubleDriftSlider)
+  X(Lbl, extraTimeLabel) X(Obj, doubleDriftParent) X(Sld, doubleDriftSlider)                     \
+  X(Obj, freeModeStart)
 
 // ---- Advert and shop prompts ------------------------------------------------------------------
 #define MC_ADVERT_FIELDS(X)                                                                        \
@@ -453,6 +454,8 @@ class MenuController : public Behaviour {
   void CancelMultiplayerButton();
   // The diamonds a challenge boost costs, offline and online.
   static int eventBoostDiamond() { return 1; }
+  // The free-mode start panel's close (bound in the scene).
+  void DisableFreeModeParent();
 
   // ---- Camera views (MenuControllerCameras.cpp) -------------------------------------------------
   void UseTPSCamera();

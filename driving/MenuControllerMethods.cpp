@@ -93,6 +93,7 @@ void ShowAdEventCompletedEntry(Behaviour& b, const MessageArg& arg) {
 DEFINE_METHODS(MenuController, Behaviour, {"AwakeCall", Method(&MenuController::AwakeCall)},
                {"StartCall", Method(&MenuController::StartCall)},
                {"StartOnlineEvent", Method(&MenuController::StartOnlineEvent)},
+               {"DisableFreeModeParent", Method(&MenuController::DisableFreeModeParent)},
                {"CancelMultiplayerButton", Method(&MenuController::CancelMultiplayerButton)},
                {"EnableCarSounds", Method(&MenuController::EnableCarSounds)},
                {"SetActiveAllButtons", Method(&MenuController::SetActiveAllButtons)},

@@ -71,4 +71,6 @@ void MenuController::CancelMultiplayerButton() {
   if (OnlineSessionManager::Instance) OnlineSessionManager::Instance->CancelMultiplayer();
 }
 
+void MenuController::DisableFreeModeParent() { Show(freeModeStart, false); }
+
 }  // namespace game

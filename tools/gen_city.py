@@ -28,6 +28,7 @@ import city_bots  # noqa: E402
 import city_online  # noqa: E402
 import city_drift  # noqa: E402  (drift, speed-camera, jump and drag content)
 import city_hud  # noqa: E402  (the HUD's places, texts, plates and popup tweens)
+import city_free_mode  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -780,6 +781,7 @@ def build_ui(roots, manager, refs):
         "Label", text="--", fontSize=28, width=200, height=48) for k in range(4)]
     refs["ui"] = made
     city_drift.dress_ui(made)
+    city_free_mode.dress(made, manager)
     return made
 
 

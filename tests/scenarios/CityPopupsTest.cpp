@@ -55,4 +55,19 @@ TEST_F(CityPopupsTest, TheOpeningAndRestartFadesClear) {
       << "the restart fade stays over the road";
 }
 
+// Nothing in the code opens the free-mode start panel; scene data may, and its OK closes it.
+TEST_F(CityPopupsTest, TheFreeModeStartPanelClosesByItsOkButton) {
+  EnterCity();
+  MenuController& menu = *MenuController::Instance;
+  ASSERT_TRUE(menu.freeModeStart);
+  EXPECT_FALSE(Shown(menu.freeModeStart));
+  menu.freeModeStart->SetActive(true);
+  const std::string ok = "UI Root/Screen/Challenge/FreeModeStart/OkButton";
+  UntilReachable(ok);
+  Play("{\"click\": \"" + ok + "\"}");
+  Step(3);
+  EXPECT_FALSE(Shown(menu.freeModeStart));
+  EXPECT_EQ(Errors(), "");
+}
+
 }  // namespace game::tests
