@@ -47,6 +47,14 @@ const std::string& Display() {
   return display;
 }
 
+// Every window test opens its window on the one shared display, and a window another test opens
+// over it takes the keyboard focus away at any moment; the game then lets go of every held key
+// binding, as it must for a player. Each test's window stands for the player's focused window, so
+// the focus losses other tests cause are dropped before the game sees them.
+int DropFocusLoss(void*, SDL_Event* event) {
+  return !(event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
 // Keeps the software driver loaded to the end, so the leak report can name its frames.
 void PinDriver() {
   for (const char* lib : {"swrast_dri.so", "libgallium_dri.so", "libGLX_mesa.so.0"})
@@ -69,6 +77,7 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
+  SDL_SetEventFilter(nullptr, nullptr);
   platform::Runtime::Reset();
   platform::Window::Close();
   platform::Screen::Reset();
@@ -79,6 +88,7 @@ bool WindowTest::Open(platform::WindowOptions options) {
   options.hidden = false;
   platform::WindowResult opened = platform::Window::Open(options);
   EXPECT_TRUE(opened.ok()) << opened.error;
+  if (opened.ok()) SDL_SetEventFilter(DropFocusLoss, nullptr);
   PinDriver();
   return opened.ok();
 }
