@@ -9,11 +9,14 @@ them in one readable place. Run it from anywhere and commit what it writes:
 import json
 import os
 
+import picker_pictures
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 SCENE = os.path.join(ROOT, "assets", "scenes", "MainGarage.json")
 # The maps of the map menu: id (the template's name), title, cash price, scene.
 MAPS = [("010", "CITY", 0, "Freeroam"), ("020", "HARBOUR", 50000, "Harbour")]
 CAMERA_RIG_SCALE = 1.8
+SLIDER_FILL = [1, 0.75, 0.2, 0.9]  # the part of a slider's track its value covers
 
 FADE_IN = {"type": "AlphaTween", "enabled": False,
            "fields": {"from": 0, "to": 1, "duration": 0.3, "method": "linear"}}
@@ -116,6 +119,15 @@ def button(name, parent, text, position, width=220, height=80, handler=None, act
     return n
 
 
+def slider_track(node, width=400, height=30, hit=True):
+    """Dresses a slider's node: its track, and over it the fill that shows the value (the
+    slider's foreground); returns the Slider's foreground field."""
+    node.add("Sprite", spriteName="slider", width=width, height=height, hitBox=hit)
+    Node("Fill", node).add("Sprite", spriteName="fill", color=SLIDER_FILL, width=width, height=height,
+                           type="Filled", fillDirection="Horizontal")
+    return node.path + "/Fill:Sprite"
+
+
 def modal(node, width=1000, height=520, depth=5):
     """Lays a window over the screen: its panel above the menus (a later window of the garage's
     start above an earlier one), the screen behind it dimmed (the dim takes the touches that miss
@@ -185,8 +197,8 @@ def rim_and_vinyl_selector(screen, manager):
     down.add("PartSelector", mgm=manager.path, arrayUp=True)
     size_setter = pin(Node("RimSizeSetter", screen, active=False, position=[600, -150, 0]), "R", 324)
     label("Caption", size_setter, "RIM SIZE", [0, 70, 0], 22)
-    bar = Node("RimSizeBar", size_setter).add("Sprite", spriteName="slider", width=400, height=30)
-    bar.add("Slider", value=0.5)
+    bar = Node("RimSizeBar", size_setter)
+    bar.add("Slider", value=0.5, foreground=slider_track(bar, hit=False))
     smaller = button("SmallerRimButton", size_setter, "-", [-260, 0, 0], 80, 80,
                      handler=(manager, "SmallerRimButton"))
     larger = button("LargerRimButton", size_setter, "+", [260, 0, 0], 80, 80,
@@ -514,9 +526,10 @@ def build():
 
     # ---- Customisation: the menu's rows, the colour picker and the price and confirm strip -------
     visual = panel("VisualParent", main_menu)
-    visual_pivot = Node("VisualButtonsPivot", visual, position=[0, -420, 0])
+    # A row's pivot stands at y 0 in view and slides to -200, out of view, as the menus move it.
+    visual_pivot = Node("VisualButtonsPivot", visual, position=[0, 0, 0])
     # Seven entries across the narrowest (4:3) screen's 1440 units.
-    visual_entries = [button(name, visual_pivot, caption, [-588 + 196 * k, 0, 0], 180, handler=(manager, method))
+    visual_entries = [button(name, visual_pivot, caption, [-588 + 196 * k, -420, 0], 180, handler=(manager, method))
                       for k, (name, caption, method) in enumerate((("PaintButton", "PAINT", "OpenPaint"),
                                                                    ("VinylsButton", "VINYLS", "OpenVinyls"),
                                                                    ("MetalButton", "METAL", "OpenMetal"),
@@ -573,13 +586,17 @@ def build():
 
     color_setter = pin(Node("ColorSetter", screen, active=False, position=[600, 80, 0]), "R", 224)
     hue = Node("HueStrip", color_setter, position=[0, 220, 0]).add(
-        "Sprite", spriteName="hue", width=400, height=40, hitBox=True)
+        "Sprite", atlasName=picker_pictures.ATLAS, spriteName="Hue", width=400, height=40, hitBox=True)
     hue_knob = Node("Knob", hue).add("Sprite", spriteName="knob", width=20, height=50)
     label("HueCaption", color_setter, "COLOUR", [0, 270, 0], 20)
     # The press component goes first: it frees the thumb before the strip or square takes the touch.
     hue.add("ColorPickerButton", mgm=manager.path, draggable=hue.path)
     hue.add("HueStrip", knob=hue_knob.path, draggable=False).add("ColorHuePicker")
-    square = Node("Square", color_setter).add("Sprite", spriteName="square", width=400, height=360, hitBox=True)
+    # The square wears the strip's hue; its shade over it gives each point's saturation and brightness.
+    square = Node("Square", color_setter).add("Sprite", atlasName=picker_pictures.ATLAS, spriteName="Solid",
+                                              width=400, height=360, hitBox=True)
+    Node("Shade", square).add("Sprite", atlasName=picker_pictures.ATLAS, spriteName="SaturationValue",
+                              width=400, height=360)
     square_knob = Node("Knob", square).add("Sprite", spriteName="knob", width=30, height=30)
     square.add("ColorPickerButton", mgm=manager.path, draggable=square.path)
     square.add("SaturationBrightnessSquare", knob=square_knob.path, tint=square.path + ":Sprite",
@@ -588,11 +605,11 @@ def build():
     def picker_slider(name, caption, y, setter, method, press):
         """A hidden 0..1 slider of the picker: its setter takes each change, its label the percentage."""
         n = Node(name, screen, active=False, position=[600, y, 0])
-        n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
+        fill = slider_track(n)
         pin(n, "R", 120)
         label("Caption", n, caption, [-260, 0, 0], 20)
         percent = label("Percentage", n, "% 0", [260, 0, 0], 20)
-        n.add("Slider", value=0, onChange=[{"target": n.path, "method": method},
+        n.add("Slider", value=0, foreground=fill, onChange=[{"target": n.path, "method": method},
                                            {"target": n.path, "method": "UpdateLabel"}])
         n.add(setter, tcs=color_setter.path + ":TuningColorSetter")
         n.add("SliderPercentage", label=percent.path)
@@ -631,10 +648,10 @@ def build():
     stance_sliders = {}
     for name, caption, y in (("CamberSlider", "CAMBER", 60), ("HeightSlider", "HEIGHT", -20)):
         n = Node(name, stance, position=[0, y, 0])
-        n.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
+        fill = slider_track(n)
         label("Caption", n, caption, [-280, 0, 0], 20)
         percent = label("Percentage", n, "% 0", [260, 0, 0], 20)
-        n.add("Slider", value=0, onChange=[{"target": n.path, "method": "UpdateLabel"}])
+        n.add("Slider", value=0, foreground=fill, onChange=[{"target": n.path, "method": "UpdateLabel"}])
         n.add("SliderPercentage", label=percent.path)
         stance_sliders[name] = n
     stance.add("TuningStanceSetter", mgm=manager.path, camberSlider=stance_sliders["CamberSlider"].path,
@@ -700,12 +717,19 @@ def build():
     low_button = button("LowGraphicsButton", settings, "LOW", [-300, -40, 0], handler=(manager, "LowGraphics"))
     medium_button = button("MediumGraphicsButton", settings, "MEDIUM", [0, -40, 0], handler=(manager, "MediumGraphics"))
     high_button = button("HighGraphicsButton", settings, "HIGH", [300, -40, 0], handler=(manager, "HighGraphics"))
-    speed_label = label("SpeedUnitLabel", settings, "KMH", [0, -160, 0], 20)
+    # Each row of choices has its caption at its left; the speed unit follows the distance unit.
+    for name, caption, y in (("UnitsCaption", "UNITS", 200), ("SteeringCaption", "STEERING", 80),
+                             ("GraphicsCaption", "GRAPHICS", -40)):
+        label(name, settings, caption, [-560, y, 0], 22).components[-1]["fields"]["width"] = 220
+    speed_label = label("SpeedUnitLabel", settings, "KMH", [360, 200, 0], 22)
+    speed_label.components[-1]["fields"]["width"] = 120
     # The follow camera's distance: a slider whose every change is stored, with its percentage.
-    view_slider = Node("ViewDistanceSlider", settings, position=[0, -220, 0])
-    view_slider.add("Sprite", spriteName="slider", width=400, height=30, hitBox=True)
+    view_slider = Node("ViewDistanceSlider", settings, position=[0, -170, 0])
+    view_fill = slider_track(view_slider)
+    view_caption = label("Caption", view_slider, "CAMERA DISTANCE", [-360, 0, 0], 22)
+    view_caption.components[-1]["fields"]["width"] = 280
     view_percent = label("Percentage", view_slider, "% 50", [260, 0, 0], 20)
-    view_slider.add("Slider", value=0.5, onChange=[
+    view_slider.add("Slider", value=0.5, foreground=view_fill, onChange=[
         {"target": manager.path, "method": "SetCameraViewDistance"},
         {"target": view_slider.path, "method": "UpdateLabel"}])
     view_slider.add("SliderPercentage", label=view_percent.path)
@@ -993,6 +1017,11 @@ def main():
     resources["Misc/TestObject"] = {"kind": "template", "root": {"name": "TestObject"}}
     for resource, doc in resources.items():
         write(os.path.join(ROOT, "assets", "Resources", resource + ".json"), doc)
+    for resource, data in picker_pictures.pictures().items():
+        path = os.path.join(ROOT, "assets", "Resources", resource + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Texture;
+
 enum class SpriteType { Simple, Sliced, Tiled, Filled };
 enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -24,10 +26,19 @@ class Sprite : public Widget {
   float fillAmount() const { return fillAmount_; }
   void set_fillAmount(float amount);
 
+  // The picture `spriteName` of the atlas `atlasName`, a folder of pictures under Resources
+  // ("UI/Picker" and "Hue": the texture "UI/Picker/Hue"), drawn once across the sprite with
+  // clamped edges. Null without an atlas or when the atlas lacks the picture (one log line per
+  // name): the sprite then draws as a plate in its colour.
+  Ref<Texture> picture() const;
+
   void Fields(FieldVisitor& v) override;
 
  private:
   float fillAmount_ = 1;
+  mutable Ref<Texture> picture_;
+  mutable std::string pictureName_;  // what picture_ was looked up for
+  mutable bool pictureFound_ = false;
 };
 
 }  // namespace platform

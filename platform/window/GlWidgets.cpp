@@ -1,7 +1,8 @@
 // The widget layer: every visible widget of every widget root, in the order hits are tested
 // in reverse (camera depth, panel depth, widget depth, hierarchy), inside its panels' clip
-// regions. Sprites have no atlas pictures here: a plain sprite draws as a tinted plate with a
-// rim, a filled sprite as its filled part; labels draw their text; texture widgets their texture.
+// regions. A sprite draws its atlas picture tinted by its colour where its atlas has one, else a
+// tinted plate with a rim; a filled sprite draws its filled part in its colour; labels draw their
+// text; texture widgets their texture.
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
@@ -159,6 +160,11 @@ void Backend::DrawSprite(const Sprite& sprite, const Vector2 s[4], Color color) 
     batch_.Quad(corners, kQuadUv, tint, 0, white_, Blend::Alpha);
   };
   if (sprite.type != SpriteType::Filled) {
+    if (const Ref<Texture> picture = sprite.picture()) {
+      Vector3 corners[4] = {Ndc(s[0]), Ndc(s[1]), Ndc(s[2]), Ndc(s[3])};
+      batch_.Quad(corners, kQuadUv, color, 1, TextureOf(picture.get()), Blend::Alpha);
+      return;
+    }
     Color plate = color * kPlate;
     quad(s[0], s[1], s[2], s[3], plate);
     // The rim: four thin bands along the edges, in the sprite's own colour.

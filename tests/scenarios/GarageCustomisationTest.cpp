@@ -17,7 +17,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/Projector.h"
 #include "platform/resources/Resources.h"
+#include "platform/app/Screen.h"
 #include "platform/ui/ColorPicker.h"
+#include "platform/ui/PlayerPress.h"
 #include "platform/ui/Pointer.h"
 #include "services/AnalyticsManager.h"
 #include "tests/scenarios/GarageWorld.h"
@@ -124,6 +126,33 @@ TEST_F(GarageCustomisationTest, BackClosesOneLevelPerPress) {
   Back();
   EXPECT_EQ(mg.currentMenu, "Garage");
   EXPECT_FALSE(mg.partsParent->activeSelf());
+}
+
+// The customisation row slides out of view for each of its detail menus and back to the very
+// place it left, however many times the player goes in and out.
+TEST_F(GarageCustomisationTest, TheCustomisationRowLeavesTheScreenForItsMenusAndComesBackToItsPlace) {
+  Open();
+  ASSERT_TRUE(Click(std::string(kCars) + "CustomizationButtons/CustomizeButton"));
+  const std::string paint = std::string(kVisual) + "VisualButtonsPivot/PaintButton";
+  auto settle = [] { Runtime::RunFrames(60, kFrame); };
+  settle();
+  const UI::Reach home = UI::ReachWidget(paint);
+  ASSERT_TRUE(home.ok()) << home.why;
+  EXPECT_LT(home.screen.y, Screen::Height() / 4.0f) << "the row stands along the bottom";
+  for (const char* entry : {"PaintButton", "TintButton", "LedsButton", "RimsButton",
+                            "StanceButton", "PaintButton"}) {
+    SCOPED_TRACE(entry);
+    ASSERT_TRUE(Click(std::string(kVisual) + "VisualButtonsPivot/" + entry));
+    settle();
+    const UI::Reach away = UI::ReachWidget(paint);
+    EXPECT_FALSE(away.ok()) << "the row is out of the way of the menu's controls";
+    Back();
+    settle();
+    const UI::Reach back = UI::ReachWidget(paint);
+    ASSERT_TRUE(back.ok()) << back.why;
+    EXPECT_NEAR(back.screen.x, home.screen.x, 0.5f);
+    EXPECT_NEAR(back.screen.y, home.screen.y, 0.5f);
+  }
 }
 
 TEST_F(GarageCustomisationTest, DailyRewardsOverTheSettingsGoBackToTheSettings) {
