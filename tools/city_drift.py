@@ -13,10 +13,10 @@ and add_resources() with its resources.
 """
 import math
 
+from city_levels import OFFLINE_LEVELS as LEVELS  # as many levels as the other starters have
 from gen_garage import Node
 
 CUBE = {"asset": "CarMeshes/Cube"}
-LEVELS = 2  # as many levels as the other starters have
 
 # Lot centres of the open blocks (tools/gen_city.py DRIFT_LOTS) the timed drifts use.
 TIMED_LOTS = {0: [60, 0, -60], 2: [-60, 0, 60]}

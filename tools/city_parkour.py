@@ -12,16 +12,17 @@ import math
 from gen_garage import FADE_IN, POP_IN, Node, slide_in
 
 PARKOUR_GAP = 25  # metres between gates on the ground
+STREET_SHOW_END = 150  # how far up the street a show's boxes reach (the ground ends at 165)
 RAMP_LENGTH = 10
 
 
-def _ramp(city, name, parent, x, z0, rise, up):
+def _ramp(city, name, parent, x, z0, rise, up, width=8):
     """A wedge from the ground at z0 up to `rise` at z0 + RAMP_LENGTH (or down again)."""
     angle = math.degrees(math.atan2(rise, RAMP_LENGTH))
     slope = math.hypot(rise, RAMP_LENGTH)
     a = math.radians(angle)
     centre_y = (slope / 2) * math.sin(a) - 0.2 * math.cos(a)
-    city.box(name, parent, [x, centre_y, z0 + RAMP_LENGTH / 2], [8, 0.4, slope],
+    city.box(name, parent, [x, centre_y, z0 + RAMP_LENGTH / 2], [width, 0.4, slope],
              rotation=[-angle if up else angle, 0, 0], material="Misc/Building")
 
 
@@ -33,14 +34,30 @@ def _interactive(city, name, parent, position, size, enter, leave=None):
                         city.component("InteractiveTrigger", **fields))
 
 
+def parkour_shape(level):
+    """The deck's height and width, its length and the gates on the street after it. A level
+    raises and lengthens the deck and adds a gate; past level 3 the course would run off the
+    street's end, so the deck narrows instead, and the ramps steepen more gently past level 1."""
+    rise = 1.5 + level if level <= 1 else 2.5 + 0.5 * (level - 1)
+    grown = min(level, 3)
+    width = 8 - 1.5 * max(0, level - 3)
+    return rise, _whole(width), 25 + 10 * grown, 2 + grown
+
+
+def _whole(x):
+    """A whole number written as one (8, not 8.0), so the content stays as it was."""
+    return int(x) if x == int(x) else x
+
+
 def parkour_course(city, i, level):
     """Parkour i: a gate on the street, a ramp onto a raised deck with a gate on it, a ramp
     down, then gates on the street to the finish. Falling off the deck's sides pulses the
     return button; a hint at the start points to it."""
     sx, _, sz = city.starter_place("Parkour", i)
     root = Node("%d_Parkour" % i)
-    rise = 1.5 + level
-    deck_from, deck_to = sz + 45, sz + 70 + 10 * level
+    rise, width, deck_length, street_gates = parkour_shape(level)
+    deck_from = sz + 45
+    deck_to = deck_from + deck_length
     gates = []
 
     def gate(k, z, y):
@@ -49,16 +66,17 @@ def parkour_course(city, i, level):
         gates.append(g.name)
 
     gate(0, sz + PARKOUR_GAP, 0)
-    _ramp(city, "RampUp", root, sx, deck_from - RAMP_LENGTH, rise, True)
+    _ramp(city, "RampUp", root, sx, deck_from - RAMP_LENGTH, rise, True, width)
     city.box("Deck", root, [sx, rise / 2, (deck_from + deck_to) / 2],
-             [8, rise, deck_to - deck_from], material="Misc/Building")
+             [width, rise, deck_to - deck_from], material="Misc/Building")
     gate(1, (deck_from + deck_to) / 2, rise)
-    _ramp(city, "RampDown", root, sx, deck_to, rise, False)
+    _ramp(city, "RampDown", root, sx, deck_to, rise, False, width)
     z = deck_to + RAMP_LENGTH
-    for k in range(2, 4 + level):
+    for k in range(2, 2 + street_gates):
         z += PARKOUR_GAP
         gate(k, z, 0)
-    for side, dx in (("Left", -7), ("Right", 7)):
+    fall = _whole(width / 2 + 3)  # the fall triggers, 4 m wide, just off the deck's sides
+    for side, dx in (("Left", -fall), ("Right", fall)):
         _interactive(city, "Fall" + side, root, [sx + dx, 1, (deck_from + deck_to) / 2],
                      [4, 2, deck_to - deck_from], "FalledFromParkour")
     _interactive(city, "ReturnHint", root, [sx, 1, sz + 8], [10, 3, 6],
@@ -73,11 +91,16 @@ def parkour_course(city, i, level):
 
 def street_show_arena(city, i, level):
     """Street show i: the car's start just ahead of the starter, a line of score boxes up the
-    street and penalty boxes either side of it. The line holds more than the target needs."""
-    root = Node("%d_StreetShow" % i, position=city.starter_place("StreetShow", i))
+    street and penalty boxes either side of it. The line holds more than the target needs; from
+    level 2 on the arena stands further down the street (the car is put on its start), so the
+    longer line still ends on the road."""
+    at = city.starter_place("StreetShow", i)
+    boxes = -(-1000 * (level + 1) // 300) + 2  # the starter's target in 300s, and two spare
+    if level >= 2:
+        at = [at[0], at[1], min(at[2], STREET_SHOW_END - (16 + 6 * (boxes - 1) + 3))]
+    root = Node("%d_StreetShow" % i, position=at)
     start = Node("Start", root, position=[0, 1, 4])
     root.add("CheckPointKeeper", checkpoints=[start.name])
-    boxes = -(-1000 * (level + 1) // 300) + 2  # the starter's target in 300s, and two spare
     for k in range(boxes):
         z = 16 + 6 * k
         _box(city, "PointBox%d" % k, root, [0, 0.75, z], "pointbox", "Misc/PointBox")

@@ -29,6 +29,7 @@ import city_online  # noqa: E402
 import city_drift  # noqa: E402  (drift, speed-camera, jump and drag content)
 import city_hud  # noqa: E402  (the HUD's places, texts, plates and popup tweens)
 import city_free_mode  # noqa: E402
+import city_levels  # noqa: E402  (levels per challenge line, the online starters)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -39,7 +40,7 @@ STREET_WIDTH = 12
 DRIFT_LOTS = {(3, 1), (1, 3)}  # blocks left open
 STARTER_KINDS = [("TimeTrial", 7), ("Parkour", 5), ("SpeedCamera", 10), ("DriftExtreme", 4),
                  ("JumpX", 7), ("StreetShow", 5)]
-STARTER_LEVELS = 2  # levels 0 and 1 have starters; a higher stored level has none yet
+STARTER_LEVELS = city_levels.OFFLINE_LEVELS  # past the last level a challenge has no starter
 TRIGGER_TAGS = ["tnt", "bigTnt", "water", "restartZone", "destructibleProp", "eventInfoTrigger",
                 "interactiveTrigger", "pointbox", "antibox", "ShopTrigger", "event",
                 "speedCamera", "jumpx", "checkpoint", "speedBoost", "cash", "item", "diamond",
@@ -926,6 +927,7 @@ def resources():
     out.update(challenge_resources())
     out.update(city_parkour.resources(sys.modules[__name__]))
     out.update(city_online.resources(checkpoint_marker))
+    out.update(city_levels.online_starters())
     city_drift.add_resources(out, checkpoint_marker)
     for index in range(5):
         out["CashParents/%d" % index] = pickup_set("Cash", index, 12)

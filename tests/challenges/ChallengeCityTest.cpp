@@ -140,9 +140,9 @@ TEST_F(ChallengeCityTest, TheStatisticCountsFoldersAndLevelKeysAndRecountsTheSam
   Saved::Set(keys::ChallengeLevel("TimeTrial", "6"), 5);  // event 6 is beyond the counted n
   Saved::Set(keys::ChallengeLevel("Parkour", "1"), 40);
   status.GetEventsStatus();
-  EXPECT_EQ(status.timeTrialEventCount, 14) << "levels 0 and 1 have seven starters each";
+  EXPECT_EQ(status.timeTrialEventCount, 42) << "levels 0 to 5 have seven starters each";
   EXPECT_EQ(status.timeTrialEventCompletedCount, 1);
-  EXPECT_FLOAT_EQ(status.timeTrialEventCompletedPercentage, 1.0f / 14);
+  EXPECT_FLOAT_EQ(status.timeTrialEventCompletedPercentage, 1.0f / 42);
   EXPECT_EQ(status.parkourEventCompletedPercentage, 1) << "clamped";
   const int total = status.totalEventCount;
   const float share = status.totalEventCompletedPercentage;
