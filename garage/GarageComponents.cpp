@@ -9,6 +9,7 @@
 #include "garage/GarageCameras.h"
 #include "garage/MainGarageManager.h"
 #include "garage/MapCards.h"
+#include "garage/ShopSceneManager.h"
 #include "garage/PerformanceManager.h"
 #include "garage/SliderPercentage.h"
 #include "garage/SmallGarageWidgets.h"
@@ -59,6 +60,7 @@ void RegisterGarageComponents() {
   FillGarageHooks();
   REGISTER_COMPONENT(SceneLoaderManager);
   REGISTER_COMPONENT(SceneOpenerButton);
+  REGISTER_COMPONENT(ShopSceneManager);
   REGISTER_COMPONENT(CloudSaving);
   REGISTER_COMPONENT(MainGarageManager);
   REGISTER_COMPONENT(CarShopArrowsButton);

@@ -13,6 +13,7 @@
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
 #include "services/CarOffer.h"
+#include "services/DailyRewards.h"
 
 namespace game {
 
@@ -74,6 +75,12 @@ void MainGarageManager::OpenDailyRewards() {
   if (auto analytics = AnalyticsManager::Instance.get()) analytics->DailyRewards();
   if (Application::InternetReachability() == Reachability::NotReachable) {
     MainWarning("Check your internet connection please.");
+    return;
+  }
+  // The days count on the time service's clock; a calendar opened without it would show every
+  // day as later and pay nothing.
+  if (!DailyRewards::Instance || !DailyRewards::Instance->KnowsToday()) {
+    MainWarning(std::string(kNoTimeWarning));
     return;
   }
   if (currentMenu != "Garage" || currentAltMenu == "DailyRewardsMenu") return;

@@ -17,6 +17,7 @@
 #include "garage/GarageSceneHooks.h"
 #include "garage/GarageWidgets.h"
 #include "garage/InSceneAds.h"
+#include "garage/ShopSceneManager.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Settings.h"
@@ -180,6 +181,7 @@ void MainGarageManager::Awake() {
   TheManager::currentPlayerName.clear();
   Application::SetTargetFrameRate(60);
   TheManager::currentScene = std::string(kSceneName);
+  LeaveRoomLeftOpen();
   TheManager::GetMaterials();
 
   CountEntry();
@@ -321,6 +323,7 @@ void MainGarageManager::Start() {
   Invoke("RewardedEnabled", 6);
   StartConsent();
   InSceneAds::Service().SetCamera(Camera::main());
+  OpenShopMenu(ShopSceneManager::TakePendingGarageMenu());
 }
 
 void MainGarageManager::StartConsent() {

@@ -300,7 +300,10 @@ class MainGarageManager : public Behaviour {
 
   // ---- Bank (MainGarageOverlays.cpp) and daily rewards (MainGarageGrants.cpp) -------------------
   void OpenMarket();
+  // Opens the calendar; without the internet, or before the time service has answered, it warns.
   void OpenDailyRewards();
+  static constexpr std::string_view kNoTimeWarning =
+      "Daily rewards need the online time. Try later.";
 
   // ---- Customisation menus (customisation/MainGarageTuningMenus.cpp) ---------------------------
   void OpenVisual();
@@ -387,6 +390,10 @@ class MainGarageManager : public Behaviour {
 
   // ---- Menu navigation (MainGarageMenus.cpp) ----------------------------------------------------
   void OpenCars();
+  // The garage entered through a shop door opens on that shop's menu (MainGarageShopEntry.cpp).
+  void OpenShopMenu(const std::string& menu);
+  // A room still joined as the garage loads is left (MainGarageShopEntry.cpp).
+  void LeaveRoomLeftOpen();
   void LookButton();
   // Leaves the look mode: the look menu goes, the main buttons and the camera come back.
   void LeaveLook();

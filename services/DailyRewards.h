@@ -34,6 +34,8 @@ class DailyRewards : public Behaviour {
 
   Routine GetTimeFromWebsite();
   void RefreshDays();
+  // True once the time service has answered this visit: only then does the calendar know its day.
+  bool KnowsToday() const { return !currentTimeFromWebsite.empty(); }
   // Works out the day from the last web time, restarts the week when a day was missed or it is
   // over, and sets the day views and the garage's daily button.
   void CheckDaily();

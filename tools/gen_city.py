@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the city scene, assets/scenes/Freeroam.json, and the templates it loads.
+"""Writes the city scene, assets/scenes/Freeroam.json (and the harbour map, Harbour.json: the same
+city started at its port), and the templates it loads.
 
 The city is a grid of streets and blocks with a port to the east, an airport to the north and an
 offroad area to the west (a template the scene creates when it is first shown), four connection
@@ -788,7 +789,16 @@ def build_ui(roots, manager, refs):
 
 # ---- The scene --------------------------------------------------------------------------------
 
-def build():
+# Where each map's scene puts the car: the city's avenue, or the harbour's quay facing the city
+# across the connection, beside the ramp at its far end.
+# Both maps are this one world; "Harbour" is the city started at its port.
+MAP_STARTS = {
+    "Freeroam": {"position": [32.5, 0.3, -60]},
+    "Harbour": {"position": [230, 0.3, 10], "rotation": [0, -90, 0]},
+}
+
+
+def build(scene="Freeroam"):
     roots, refs = [], {}
     light = Node("Directional Light", rotation=[50, -30, 0])
     light.add("Light", type="Directional", intensity=1.1, shadows="Soft").add("LensFlare", brightness=0.5)
@@ -807,7 +817,7 @@ def build():
     build_events(roots, refs)
     city_bots.add(roots, Node, spline, ring)
 
-    start = Node("CarStartPositionMain", position=[32.5, 0.3, -60])
+    start = Node("CarStartPositionMain", **MAP_STARTS[scene])
     online = Node("CarStartPositionOnline", position=[32.5, 0.3, -100])
     seats = [Node("Seat%d" % k, online, position=[(k % 2) * 5, 0, (k // 2) * -9]) for k in range(4)]
     roots += [start, online]
@@ -944,7 +954,8 @@ def write(path, doc):
 
 
 def main():
-    write(os.path.join(ROOT, "assets", "scenes", "Freeroam.json"), build())
+    for scene in MAP_STARTS:
+        write(os.path.join(ROOT, "assets", "scenes", scene + ".json"), build(scene))
     for path, doc in {**resources(), **city_bots.resources()}.items():
         write(os.path.join(RES, path + ".json"), doc)
 

@@ -361,17 +361,21 @@ def offer_window():
 
 
 def map_card():
-    """The template every map card is cloned from."""
+    """The template every map card is cloned from: the title over the map's plan, and under it
+    the price (locked) or the best score and the distance drifted (unlocked), each captioned."""
     card = Node("MapCard").add("Sprite", spriteName="mapcard", width=620, height=420, hitBox=True)
-    picture = Node("Picture", card, position=[0, 40, 0]).add("TextureWidget", width=600, height=300)
-    title = label("Title", card, "", [0, 180, 0], 32)
+    picture = Node("Picture", card, position=[0, 20, 0]).add("TextureWidget", width=540, height=270)
+    title = label("Title", card, "", [0, 182, 0], 32)
     locked = Node("Locked", card)
-    cost = label("Cost", locked, "0", [0, -160, 0], 28)
+    label("PriceCaption", locked, "PRICE", [0, -140, 0], 18)
+    cost = label("Cost", locked, "0", [0, -180, 0], 28)
     unlocked = Node("Unlocked", card, active=False)
-    best = label("BestScore", unlocked, "0", [-150, -160, 0], 24)
-    car_best = label("CarBest", unlocked, "", [0, -160, 0], 24)
-    drift = label("TotalDrift", unlocked, "0", [150, -160, 0], 24)
-    km = label("TotalDriftKM", unlocked, "KM", [230, -160, 0], 18)
+    label("BestCaption", unlocked, "BEST SCORE", [-150, -140, 0], 18)
+    best = label("BestScore", unlocked, "0", [-150, -180, 0], 24)
+    car_best = label("CarBest", unlocked, "", [0, -180, 0], 24)
+    label("DriftCaption", unlocked, "DRIFTED", [150, -140, 0], 18)
+    drift = label("TotalDrift", unlocked, "0", [130, -180, 0], 24)
+    km = label("TotalDriftKM", unlocked, "KM", [200, -180, 0], 18)
     def rel(node, component=None):  # references inside a template leave out its root
         return node.path[len(card.name) + 1:] + (":" + component if component else "")
     card.add("MapButton")
@@ -694,7 +698,8 @@ def build():
 
     # The map menu: cards on a scroll list that centres a card, built from "MapObjects/".
     maps_menu = Node("MapsMenu", screen, active=False)
-    map_list = Node("MapList", maps_menu).add("Panel", alpha=1, clipping=True, clipSize=[1920, 500])
+    # Clipped to the centred card: its neighbours wait off the plate, clear of the side columns.
+    map_list = Node("MapList", maps_menu).add("Panel", alpha=1, clipping=True, clipSize=[660, 500])
     map_list.add("ScrollList", movement="Horizontal", momentumAmount=6).add("CenterOnChild")
     map_pivot = Node("MapMenuPivot", maps_menu, position=[0, 40, 0])
     maps_menu.add("MapParentSizeSetter", mgm=manager.path)
@@ -868,9 +873,18 @@ def build():
     calendar_views = Node("Calendar", daily)
     calendar = Node("DailyRewards")
     roots.append(calendar)
+    rewards = [5000, 10000, 15000, 20000, 30000, 50000, 10]  # cash for days 1 to 6, then diamonds
+    label("Title", calendar_views, "DAILY REWARDS", [0, 220, 0], 40)
+    label("Hint", calendar_views, "Come back each day: a missed day starts the week again.",
+          [0, 150, 0], 22)
+    amounts = Node("Amounts", calendar_views)
     day_rows = {kind: Node(kind, calendar_views) for kind in ("Take", "Done", "NextDay")}
     for n in range(7):
         at = [-588 + 196 * n, 0, 0]
+        diamonds = n == 6
+        text = ("\u25c6 {}" if diamonds else "$ {:,}").format(rewards[n])
+        amount = label(str(n), amounts, text, [at[0], -70, 0], 24)
+        amount.components[-1]["fields"]["color"] = [0.3, 0.9, 1, 1] if diamonds else [1, 0.8, 0.2, 1]
         take = button(str(n), day_rows["Take"], f"DAY {n + 1}", at, 180, active=False)
         take.components[-1]["fields"] = {"onClick": [
             {"target": calendar.path, "method": "TakeReward", "argKind": "String",
@@ -878,13 +892,17 @@ def build():
         label(str(n), day_rows["Done"], "TAKEN", at, active=False)
         label(str(n), day_rows["NextDay"], "LATER", at)
     button("Ok", calendar_views, "OK", [0, -300, 0], handler=(calendar, "DailyRewardsOkBtn"))
-    success = panel("Success", calendar_views)
+    # What the day paid, on its own card over the calendar.
+    success = modal(panel("Success", calendar_views), width=700, height=420, depth=7)
+    label("Title", success, "REWARD TAKEN", [0, 120, 0], 36)
     success_cash = Node("Cash", success)
-    success_cash_label = label("Amount", success_cash, "0", [0, 0, 0], 40)
+    success_cash_label = label("Amount", success_cash, "0", [30, 10, 0], 48)
+    label("Mark", success_cash, "$", [-90, 10, 0], 40).components[-1]["fields"]["color"] = [1, 0.8, 0.2, 1]
     success_diamond = Node("Diamond", success, False)
-    success_diamond_label = label("Amount", success_diamond, "0", [0, 0, 0], 40)
-    button("Ok", success, "OK", [0, -200, 0], handler=(calendar, "DailyRewardsSuccessOkBtn"))
-    calendar.add("DailyRewards", rewards=[5000, 10000, 15000, 20000, 30000, 50000, 10],
+    success_diamond_label = label("Amount", success_diamond, "0", [30, 10, 0], 48)
+    label("Mark", success_diamond, "\u25c6", [-90, 10, 0], 40).components[-1]["fields"]["color"] = [0.3, 0.9, 1, 1]
+    button("Ok", success, "OK", [0, -120, 0], handler=(calendar, "DailyRewardsSuccessOkBtn"))
+    calendar.add("DailyRewards", rewards=rewards,
                  dailyRewardsButton=daily_button.path, successParent=success.path,
                  successCashView=success_cash.path, successDiamondView=success_diamond.path,
                  successCashLabel=success_cash_label.path + ":Label",

@@ -51,7 +51,11 @@ TEST_F(GarageDailyRewardsTest, TheFirstVisitPaysDayZeroOnce) {
   auto dailyButton = DailyRewards::Instance->dailyRewardsButton;
   ASSERT_TRUE(dailyButton);
   EXPECT_TRUE(dailyButton->activeSelf());
-  garage.dailyRewardsParent->SetActive(true);  // as the garage's daily button opens it
+  ASSERT_TRUE(WidgetPress::Send("UI Root/ScreenRatioPivot/TopLeftButtons/DailyRewardsButton",
+                                WidgetAction::Click))
+      << WidgetPress::lastFailure();
+  ASSERT_TRUE(garage.dailyRewardsParent->activeInHierarchy()) << "the time is known: it opens";
+  Runtime::RunSeconds(0.6f, kFrame);  // the calendar fades in
   ASSERT_TRUE(WidgetPress::Send(std::string(kCalendar) + "Take/0", WidgetAction::Click));
   EXPECT_EQ(Saved::Get(keys::Cash), DailyRewards::Instance->rewards[0]);
   EXPECT_EQ(Saved::Get(keys::DayReward(0)), 1);

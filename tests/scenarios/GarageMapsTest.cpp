@@ -72,7 +72,10 @@ TEST_F(GarageMapsTest, AFreshInstallShowsOnlyTheFreeMapUnlockedAndCentresTheFirs
 TEST_F(GarageMapsTest, OnlyTheCentredCardIsBoughtAndTheWindowChargesTheCardItOpenedFor) {
   Saved::Set(keys::Cash, 60000);
   MainGarageManager& mg = OpenMapMenu();
-  ASSERT_TRUE(ClickCard("020"));  // not centred: ignored
+  // A card off the centre waits beyond the list's clip, out of a player's reach; its handler,
+  // called directly, ignores it too.
+  EXPECT_FALSE(ClickCard("020"));
+  mg.mapParents[1]->GetComponent<MapButton>()->OnClick();
   EXPECT_FALSE(mg.buyConfirmationParent->activeSelf());
 
   ASSERT_TRUE(Click(std::string(kMaps) + "RightMapArrow"));
@@ -134,7 +137,8 @@ TEST_F(GarageMapsTest, StartingAMapLeavesForItsSceneAndALockedOneStaysPut) {
   EXPECT_EQ(Saved::Get(keys::LastMap), "020");
   EXPECT_EQ(TheManager::currentMapID, "020");
   Runtime::RunSeconds(0.5f, kFrame);
-  // This build has no harbour: the transit scene says so and the garage opens again.
+  // This scratch build carries no harbour scene: the transit scene says so and the garage opens
+  // again.
   EXPECT_EQ(Log::Count("SceneLoader: no scene \"Harbour\""), 1);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "MainGarage");
   EXPECT_TRUE(MainGarageManager::Instance);

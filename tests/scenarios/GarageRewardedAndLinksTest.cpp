@@ -15,6 +15,7 @@
 #include "platform/input/WidgetPress.h"
 #include "platform/ui/Panel.h"
 #include "services/Advertisements.h"
+#include "services/DailyRewards.h"
 #include "services/IAPManager.h"
 #include "services/RewardedAdTimer.h"
 #include "tests/scenarios/GarageWorld.h"
@@ -296,7 +297,7 @@ TEST_F(GarageRewardedAndLinksTest, EitherConsentPanelAnswerStoresItAndClosesTheP
   }
 }
 
-TEST_F(GarageRewardedAndLinksTest, TheDailyButtonOpensTheCalendarOnlyFromTheMainMenuWithInternet) {
+TEST_F(GarageRewardedAndLinksTest, TheDailyButtonOpensTheCalendarOnlyFromTheMainMenuWithTheWebTime) {
   MainGarageManager& garage = Open();
   Application::SetInternetReachability(Reachability::NotReachable);
   ASSERT_TRUE(Click(Screen("TopLeftButtons/DailyRewardsButton")));
@@ -304,7 +305,16 @@ TEST_F(GarageRewardedAndLinksTest, TheDailyButtonOpensTheCalendarOnlyFromTheMain
   EXPECT_FALSE(Shown(garage.dailyRewardsParent));
   ASSERT_TRUE(Click(Screen("MainWarning/CloseButton")));  // the warning stands over the garage
 
+  // Reachable, but the time service has not answered: the calendar knows no day to offer.
   Application::SetInternetReachability(Reachability::ViaLocalArea);
+  ASSERT_TRUE(Click(Screen("TopLeftButtons/DailyRewardsButton")));
+  EXPECT_EQ(garage.mainWarningLabel->text, MainGarageManager::kNoTimeWarning);
+  EXPECT_FALSE(Shown(garage.dailyRewardsParent));
+  EXPECT_EQ(garage.currentAltMenu, "");
+  ASSERT_TRUE(Click(Screen("MainWarning/CloseButton")));
+
+  ASSERT_TRUE(DailyRewards::Instance);
+  DailyRewards::Instance->currentTimeFromWebsite = "2026-12-29 10:00:00";  // the service's answer
   garage.OpenSettings();
   garage.OpenDailyRewards();  // from the settings: they close first, and come back after
   EXPECT_EQ(garage.currentAltMenu, "DailyRewardsMenu");

@@ -191,7 +191,8 @@ class ShippedScenesTest : public testing_support::EngineTest {};
 TEST_F(ShippedScenesTest, TheGarageIsTheFirstSceneOfTheBuildList) {
   // Loading the garage itself needs the game's components: the garage scenarios do that.
   EXPECT_EQ(SceneManager::BuildList(),
-            (std::vector<std::string>{"MainGarage", "SceneLoader", "Freeroam", "LapRace"}));
+            (std::vector<std::string>{"MainGarage", "SceneLoader", "Freeroam", "LapRace", "Harbour",
+                                      "TuningShop", "CarShop"}));
 }
 
 }  // namespace

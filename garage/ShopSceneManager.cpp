@@ -1,0 +1,39 @@
+#include "garage/ShopSceneManager.h"
+
+#include <utility>
+
+#include "core/SceneLoaderManager.h"
+#include "core/SceneOpenerButton.h"
+#include "core/TheManager.h"
+#include "online/OnlineSessionManager.h"
+#include "platform/app/Log.h"
+#include "platform/runtime/Runtime.h"
+
+namespace game {
+
+namespace {
+const bool kResetHook = [] {
+  Runtime::AddResetHook("ShopSceneManager", [] { (void)ShopSceneManager::TakePendingGarageMenu(); });
+  return true;
+}();
+}  // namespace
+
+std::string ShopSceneManager::TakePendingGarageMenu() {
+  (void)kResetHook;
+  return std::exchange(pendingGarageMenu_, {});
+}
+
+void ShopSceneManager::Start() {
+  pendingGarageMenu_ = garageMenu;
+  Log::Debug("Shop scene: into the garage's " + garageMenu + " menu");
+  // The door kept online play through the wait; the garage has no room to show, so it ends here.
+  // Ending it from away asks for the hop to the garage itself.
+  if (TheManager::onlineMode) {
+    if (auto session = OnlineSessionManager::Instance.get()) session->CancelMultiplayer();
+    TheManager::onlineMode = false;
+  }
+  if (!SceneLoaderManager::TransitPendingTo(SceneOpenerButton::kGarageScene))
+    SceneLoaderManager::LoadThrough(std::string(SceneOpenerButton::kGarageScene));
+}
+
+}  // namespace game
