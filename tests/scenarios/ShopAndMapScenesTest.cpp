@@ -48,6 +48,16 @@ class ShopAndMapScenesTest : public OnlineCityWorld {
     ASSERT_EQ(menu.shopEnterButtonOpener->sceneName, shop);
     Press(UI::PathOf(menu.shopEnterButtonOpener->gameObject()));
   }
+  // The garage's online free roam, pressed as a player presses it, up to the drive.
+  void EnterOnlineFreeRoam() {
+    OpenOnlinePanel();
+    ASSERT_TRUE(Press(std::string(kScreen) +
+                      "MainMenu/OnlineModeParent/OnlineModesPivot/OnlineFreeButton"));
+    ASSERT_TRUE(StepUntil([] { return Active() == "Freeroam" && MenuController::Instance; }, 5));
+    ASSERT_TRUE(StepUntil(
+        [] { return !MenuController::Instance->OnlineLoadingPanel->activeSelf(); }, 25));
+    ASSERT_TRUE(Game().InRoom());
+  }
   static bool InGarageMenu(const std::string& menu) {
     return Active() == "MainGarage" && MainGarageManager::Instance &&
            MainGarageManager::Instance->currentMenu == menu;
@@ -109,13 +119,7 @@ TEST_F(ShopAndMapScenesTest, EachShopDoorOpensItsGarageMenuAndTheCarDrivesBack) 
 // The door keeps the room through the transit's wait; the shop then ends online play, so the
 // garage never opens with the player still seated in a room.
 TEST_F(ShopAndMapScenesTest, AShopDoorTakenOnlineLeavesTheRoomBeforeTheGarage) {
-  OpenOnlinePanel();
-  ASSERT_TRUE(Press(std::string(kScreen) +
-                    "MainMenu/OnlineModeParent/OnlineModesPivot/OnlineFreeButton"));
-  ASSERT_TRUE(StepUntil([] { return Active() == "Freeroam" && MenuController::Instance; }, 5));
-  ASSERT_TRUE(StepUntil([] { return !MenuController::Instance->OnlineLoadingPanel->activeSelf(); },
-                        25));
-  ASSERT_TRUE(Game().InRoom());
+  EnterOnlineFreeRoam();
   EnterShop("TuningShop");
   EXPECT_TRUE(TheManager::onlineMode) << "the door itself keeps online play";
   Step(int(1.0f / kStep), kStep);
@@ -125,6 +129,20 @@ TEST_F(ShopAndMapScenesTest, AShopDoorTakenOnlineLeavesTheRoomBeforeTheGarage) {
   EXPECT_FALSE(Game().InRoom());
   EXPECT_FALSE(Game().IsConnected());
   ASSERT_TRUE(StepUntil([] { return InGarageMenu("Upgrade"); }, 1));
+}
+
+}  // namespace game::tests
+
+namespace game::tests {
+
+// A hop to a scene the build lacks falls back to the garage; taken online, the garage that opens
+// leaves the room all the same.
+TEST_F(ShopAndMapScenesTest, TheGarageLeavesARoomStillJoinedWhenAHopFallsBackToIt) {
+  EnterOnlineFreeRoam();
+  SceneLoaderManager::LoadThrough("Arena");  // no such scene in this build
+  ASSERT_TRUE(StepUntil([] { return Active() == "MainGarage"; }, 3)) << Errors();
+  EXPECT_FALSE(TheManager::onlineMode);
+  EXPECT_FALSE(Game().InRoom());
 }
 
 }  // namespace game::tests
