@@ -1,10 +1,12 @@
 #include "garage/GarageCameras.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/input/Cursor.h"
 #include "platform/input/Input.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/Transform.h"
@@ -113,6 +115,25 @@ void Camera_Flyby::Fields(FieldVisitor& v) {
   Field(v, "normalMoveSpeed", normalMoveSpeed);
   Field(v, "slowMoveFactor", slowMoveFactor);
   Field(v, "fastMoveFactor", fastMoveFactor);
+}
+
+// ---- Width on narrow screens ----------------------------------------------------------------
+
+float WidthKeepingCamera::FieldOfViewFor(float fieldOfView, float reference, float aspect) {
+  if (!(aspect > 0) || aspect >= reference) return fieldOfView;
+  constexpr float kRadians = 3.14159265f / 180;
+  const float halfHeight = std::tan(fieldOfView * 0.5f * kRadians) * reference / aspect;
+  return 2 * std::atan(halfHeight) / kRadians;
+}
+
+void WidthKeepingCamera::Awake() {
+  if (Ref<Camera> camera = GetComponent<Camera>()) baseFieldOfView_ = camera->fieldOfView;
+}
+
+void WidthKeepingCamera::LateUpdate() {
+  Ref<Camera> camera = GetComponent<Camera>();
+  if (!camera || baseFieldOfView_ <= 0) return;
+  camera->fieldOfView = FieldOfViewFor(baseFieldOfView_, referenceAspect, camera->aspect());
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The garage's cameras: the orbit pivot of the showroom camera that follows the player's drag
 // over a drag area (a horizontal drag turns about the car, a vertical one tilts within about -3 to
-// +50 degrees), the drag area itself, and a free-flying look-around camera.
+// +50 degrees), the drag area itself, a free-flying look-around camera, and the showroom camera's
+// fit to screens narrower than the one the menus were laid out for.
 #include "core/Prelude.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -70,6 +71,29 @@ class Camera_Flyby : public Behaviour {
  protected:
   void Awake() override;
   void Update() override;
+};
+
+// On a screen narrower than `referenceAspect` (a 4:3 one) the camera's vertical field of view
+// grows so it shows the width the reference screen shows: the car stays whole and clear of the
+// controls at the screen's sides instead of filling the narrower screen.
+class WidthKeepingCamera : public Behaviour {
+  COMPONENT(WidthKeepingCamera)
+
+ public:
+  float referenceAspect = 16.0f / 9;
+
+  // The vertical field of view (degrees) that shows `fieldOfView`'s width at `reference` on a
+  // screen of `aspect`.
+  static float FieldOfViewFor(float fieldOfView, float reference, float aspect);
+
+  void Fields(FieldVisitor& v) override { Field(v, "referenceAspect", referenceAspect); }
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  float baseFieldOfView_ = 0;  // the scene's, for the reference screen
 };
 
 }  // namespace game

@@ -73,6 +73,7 @@ void RegisterGarageComponents() {
   REGISTER_COMPONENT(CameraRotateAroundObject);
   REGISTER_COMPONENT(CameraRotateButton);
   REGISTER_COMPONENT(Camera_Flyby);
+  REGISTER_COMPONENT(WidthKeepingCamera);
   REGISTER_COMPONENT(MapKeeper);
   REGISTER_COMPONENT(MapButton);
   REGISTER_COMPONENT(MapParentSizeSetter);

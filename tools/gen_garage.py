@@ -17,6 +17,8 @@ SCENE = os.path.join(ROOT, "assets", "scenes", "MainGarage.json")
 MAPS = [("010", "CITY", 0, "Freeroam"), ("020", "HARBOUR", 50000, "Harbour")]
 CAMERA_RIG_SCALE = 1.8
 SLIDER_FILL = [1, 0.75, 0.2, 0.9]  # the part of a slider's track its value covers
+CASH_MARK = [1, 0.8, 0.2, 1]
+DIAMOND_MARK = [0.35, 0.9, 1, 1]
 
 FADE_IN = {"type": "AlphaTween", "enabled": False,
            "fields": {"from": 0, "to": 1, "duration": 0.3, "method": "linear"}}
@@ -117,6 +119,13 @@ def button(name, parent, text, position, width=220, height=80, handler=None, act
     if text:
         label("Caption", n, text, [0, 0, 0], 24)
     return n
+
+
+def currency_mark(name, parent, text, color, size, x=-130):
+    """The currency of a figure, beside it in the currency's colour."""
+    mark = label(name, parent, text, [x, 0, 0], size)
+    mark.components[-1]["fields"].update(color=color, width=120)
+    return mark
 
 
 def slider_track(node, width=400, height=30, hit=True):
@@ -405,7 +414,7 @@ def build():
     anim_pivot = ScaledNode("CameraAnimPivot", rotate_pivot, [CAMERA_RIG_SCALE] * 3)
     main_camera = Node("Main Camera", anim_pivot, position=[0, 0.4 / CAMERA_RIG_SCALE, -6.6 / CAMERA_RIG_SCALE],
                        rotation=[8, 0, 0], tag="MainCamera")
-    main_camera.add("Camera", fieldOfView=40, farClipPlane=300)
+    main_camera.add("Camera", fieldOfView=40, farClipPlane=300).add("WidthKeepingCamera")
     main_camera.add("BlurEffect", enabled=False, blurSize=6)
     main_camera.add("AmbientOcclusion")
     main_camera.add("AudioListener")
@@ -478,19 +487,24 @@ def build():
     button("MapsButton", first_menu, "MAPS", [108, 0, 0], 200, handler=(manager, "OpenMapsMenu"))
     button("LookButton", first_menu, "LOOK", [324, 0, 0], 200, handler=(manager, "LookButton"))
     cars_menu = Node("CarsMenu", main_buttons)
-    # Level with the car at its sides, clear of the left column on a 4:3 screen.
-    right_cars = pin(button("RightArrowCars", cars_menu, ">", [400, 0, 0], 120, 120), "R", 300)
+    # Level with the car at its sides (it stands right of the centre), clear of the left column
+    # on a 4:3 screen.
+    right_cars = pin(button("RightArrowCars", cars_menu, ">", [400, 0, 0], 120, 120), "R", 150)
     right_cars.add("CarShopArrowsButton", mg=manager.path, right=True)
-    left_cars = pin(button("LeftArrowCars", cars_menu, "<", [-400, 0, 0], 120, 120), "L", 300)
+    left_cars = pin(button("LeftArrowCars", cars_menu, "<", [-400, 0, 0], 120, 120), "L", 264)
     left_cars.add("CarShopArrowsButton", mg=manager.path, left=True)
 
     locked = panel("CarLocked", cars_menu, position=[0, -300, 0])
+    # Each price badge shows its currency before the figure.
     cash_price = Node("CashPrice", locked)
     price_label = label("PriceLabel", cash_price, "0", [0, 0, 0], 36)
+    currency_mark("CashMark", cash_price, "$", CASH_MARK, 36)
     diamond_price = Node("DiamondPrice", locked, active=False)
     diamond_price_label = label("DiamondPriceLabel", diamond_price, "0", [0, 0, 0], 36)
+    currency_mark("DiamondMark", diamond_price, "\u25c6", DIAMOND_MARK, 36)
     real_price = Node("RealPrice", locked, active=False)
     real_price_label = label("RealPriceLabel", real_price, "0", [0, 0, 0], 36)
+    currency_mark("DollarMark", real_price, "USD", [1, 1, 1, 1], 28, x=130)
     button("BuyButton", locked, "BUY", [0, -80, 0], handler=(manager, "BuyCar"))
 
     # The car's records, each figure after its caption.
@@ -571,14 +585,15 @@ def build():
                                          ("suspension", "SUSPENSION"))):
         row = Node(caption.capitalize(), upgrade, position=[-540 + 216 * k, -380, 0])
         content = row
+        label("Name", row, caption, [0, 120, 0], 22)  # named even while locked
         if kind == "nitro":  # the row sells only to premium players
             nitro_locked = label("Locked", row, "PREMIUM", [0, 0, 0], 24)
             nitro_unlocked = content = Node("Unlocked", row, active=False)
-        label("Name", content, caption, [0, 120, 0], 22)
         level = label("Level", content, "0", [0, 40, 0], 36)
         fill = Node("Fill", content, position=[0, 40, 0]).add(
             "Sprite", spriteName="circle", width=120, height=120, type="Filled", fillAmount=0)
-        price = label("Price", content, "0", [0, -50, 0], 24)
+        price = label("Price", content, "0", [10, -50, 0], 24)
+        currency_mark("CashMark", content, "$", CASH_MARK, 24, x=-60).position = [-60, -50, 0]
         buy = button("Buy", content, "UPGRADE", [0, -110, 0], 200, handler=(manager, "Upgrade" + caption.capitalize()))
         mark = label("Max", content, "MAX", [0, -110, 0], 28, active=False)
         upgrade_fields.update({kind + "LevelLabel": level.path, kind + "PriceLabel": price.path,

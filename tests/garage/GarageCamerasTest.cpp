@@ -1,7 +1,12 @@
-// The orbit camera's pitch window, its snap at the stops and its ease towards the drag.
+// The orbit camera's pitch window, its snap at the stops and its ease towards the drag; the
+// showroom camera's width on a narrow screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "garage/GarageCameras.h"
+#include "platform/app/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
 #include "tests/garage/GarageTest.h"
 
@@ -60,6 +65,30 @@ TEST_F(GarageCamerasTest, ResetOrHiddenAreasIgnoreTheDrag) {
   pivot->bi = GameObject::Create("Shown");
   DragTo(1, 0, 30);
   EXPECT_GT(Yaw(), 10);
+}
+
+// The camera shows the same width at 4:3 as at 16:9: the horizontal half-angle's tangent stays.
+TEST_F(GarageCamerasTest, ANarrowScreenWidensTheShowroomCameraToTheReferenceWidth) {
+  Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+  camera->fieldOfView = 40;
+  camera->gameObject().AddComponent<WidthKeepingCamera>();
+  const float wide = std::tan(20 * 3.14159265f / 180) * 16 / 9;
+  struct Case {
+    int width, height;
+    float fov;
+  } cases[] = {{1920, 1080, 40}, {2560, 1080, 40}, {1280, 720, 40}, {800, 600, 0}, {1024, 1024, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    Screen::SetSize(c.width, c.height);
+    Runtime::Step(kFrame);
+    if (c.fov > 0) {
+      EXPECT_NEAR(camera->fieldOfView, c.fov, 1e-3f) << "as wide as the reference or wider";
+    } else {
+      const float half = camera->fieldOfView * 0.5f * 3.14159265f / 180;
+      EXPECT_NEAR(std::tan(half) * c.width / c.height, wide, 1e-4f);
+    }
+  }
+  Screen::Reset();
 }
 
 }  // namespace game::tests

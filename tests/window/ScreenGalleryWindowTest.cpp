@@ -1,6 +1,8 @@
 // The gallery's renderer for screen states that need a set-up (tools/screens.sh runs it): the
 // state named in $CITYDRIVE_GALLERY is reached in the real window as the headless screen check
 // reaches it, drawn in the window and saved as $CITYDRIVE_SHOTS/NAME.png. Without those two it has nothing to do.
+// $CITYDRIVE_GALLERY_SIZE ("800x600") draws it at another of the screen check's sizes.
+#include <cstdio>
 #include <cstdlib>
 
 #include "lapRace/LapRaceComponents.h"
@@ -35,6 +37,8 @@ TEST_F(ScreenGalleryTest, RendersTheNamedState) {
   const std::string bindings = (Paths::AssetsDirectory() / "input" / "bindings.json").string();
   WindowOptions options;
   options.bindingsPath = bindings;
+  if (const char* size = std::getenv("CITYDRIVE_GALLERY_SIZE"); size && *size)
+    ASSERT_EQ(std::sscanf(size, "%dx%d", &options.width, &options.height), 2) << size;
   const char* live = std::getenv("CITYDRIVE_GALLERY_LIVE");
   if (live && *live) {
     ASSERT_TRUE(Open(options));
@@ -44,7 +48,7 @@ TEST_F(ScreenGalleryTest, RendersTheNamedState) {
     ASSERT_EQ(game::tests::ReachScreenState(doc, *state, step), "") << name;
   } else {
     ASSERT_EQ(InputBindings::LoadFile(bindings), "");
-    Screen::SetSize(1280, 720);
+    Screen::SetSize(options.width, options.height);
     ASSERT_EQ(game::tests::ReachScreenState(doc, *state,
                                             [](float s) { Runtime::RunSeconds(s, kFrame); }),
               "")
