@@ -1,6 +1,6 @@
 // Frames in the window at 1280×720 under the software renderer: the garage, the city with
-// traffic, and the widget layer on its own. Needs a display (DISPLAY; e.g. Xvfb :99): without one
-// each benchmark says so and stops.
+// traffic, and the widget layer on its own over the garage and over the city's HUD. Needs a
+// display (DISPLAY; e.g. Xvfb :99): without one each benchmark says so and stops.
 #include "platform/window/Window.h"
 
 #include <benchmark/benchmark.h>
@@ -92,8 +92,9 @@ BENCHMARK(BM_GarageFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-void BM_CityFrameWithTraffic(benchmark::State& state) {
-  if (!StartGame(state)) return;
+// The city with traffic, driving the starter car; false (and the benchmark stops) when it does
+// not load.
+bool EnterCity(benchmark::State& state) {
   game::tests::BuyCar("010");
   game::TheManager::trafficMode = true;
   game::SceneLoaderManager::sceneNameToLoad = "Freeroam";
@@ -102,9 +103,14 @@ void BM_CityFrameWithTraffic(benchmark::State& state) {
   if (SceneManager::GetActiveScene().name() != "Freeroam") {
     state.SkipWithError("the city did not load");
     Stop();
-    return;
+    return false;
   }
   Frames(120);  // the traffic spawns around the car
+  return true;
+}
+
+void BM_CityFrameWithTraffic(benchmark::State& state) {
+  if (!StartGame(state) || !EnterCity(state)) return;
   // Extra traffic cars parked along the street ahead, all in view: the cost of one more car is
   // the difference between the arguments over their count.
   for (int k = 0; k < state.range(0); ++k) {
@@ -124,11 +130,8 @@ BENCHMARK(BM_CityFrameWithTraffic)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The widget layer alone over the garage's widgets (about a hundred on screen).
-void BM_WidgetLayer(benchmark::State& state) {
-  if (!StartGame(state)) return;
-  if (!SceneManager::LoadFirstScene()) state.SkipWithError("the garage did not load");
-  Frames(120);
+// The widget layer alone, over what is on screen now.
+void TimeWidgets(benchmark::State& state) {
   gl::Backend* renderer = Window::Renderer();
   for (auto _ : state) {
     renderer->DrawWidgets();
@@ -136,9 +139,29 @@ void BM_WidgetLayer(benchmark::State& state) {
   }
   state.counters["widgets"] = renderer->stats().widgets;
   state.counters["draw_calls"] = renderer->stats().batches;
+}
+
+// The garage's widgets (about a hundred on screen).
+void BM_WidgetLayer(benchmark::State& state) {
+  if (!StartGame(state)) return;
+  if (!SceneManager::LoadFirstScene()) state.SkipWithError("the garage did not load");
+  Frames(120);
+  TimeWidgets(state);
   Stop();
 }
 BENCHMARK(BM_WidgetLayer)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The city's HUD while driving: the touch controls, the gauges, the wallets (and the hundreds of
+// widgets of its hidden panels, which cost only the walk that leaves them out).
+void BM_CityWidgetLayer(benchmark::State& state) {
+  if (!StartGame(state) || !EnterCity(state)) return;
+  TimeWidgets(state);
+  Stop();
+}
+BENCHMARK(BM_CityWidgetLayer)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -69,6 +69,7 @@ class Backend final : public RenderBackend {
   void DrawAdvertStandIn();
   const FrameStats& stats() const { return stats_; }
   bool hasText() const { return text_.available(); }
+  int textPages() const { return text_.pageCount(); }
   // The driver said the context is gone (or a test says so).
   void MarkContextLost(const std::string& why);
 
@@ -86,7 +87,13 @@ class Backend final : public RenderBackend {
   void DrawParticles(const View& view);
   void DrawFlares(const View& view);
   void DrawWorldText(const View& view);
+  // The widget layer (GlWidgets.cpp).
+  struct Drawn;
+  struct Piece;
+  std::vector<Piece> Pieces(const std::vector<Drawn>& list);
+  void DrawPiece(const Piece& piece);
   void DrawSprite(const Sprite& sprite, const Vector2 corners[4], Color color);
+  void Plate(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color);
   void SetViewUniforms(Program& program, const View& view);
   void BindOverlay(Program& program, bool& overlayOn, const Material* material);
   void Blur(const Target& source, const Target& into, float size, int iterations);
@@ -116,6 +123,7 @@ class Backend final : public RenderBackend {
   std::unordered_map<std::uint64_t, MeshBuffers> meshes_;
   std::unordered_map<std::uint64_t, TextureUpload> textures_;
   TextCache text_;
+  GLuint page_ = 0;  // the atlas page of the widget layer's last text: plates go on it too
   FrameStats stats_;
   FrameStats counting_;  // this frame's scene draws so far; stats_ at the frame's end
   // The blurred still picture a blurring camera shows (made once: the scene behind an overlay

@@ -523,7 +523,9 @@ void Backend::DrawWorldText(const View& view) {
     const Vector3 right = t.right() * width, up = t.up() * height;
     const Vector3 origin = t.position() - right * ax - up * ay;
     Vector3 corners[4] = {origin, origin + up, origin + up + right, origin + right};
-    const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};  // text rows run from the top
+    // Text rows run from the top.
+    const float uv[4][2] = {{image->u0, image->v1}, {image->u0, image->v0},
+                            {image->u1, image->v0}, {image->u1, image->v1}};
     batch_.Quad(corners, uv, mesh->color, 3, image->texture, Blend::Alpha);
   }
   batch_.Flush();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/app/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -21,21 +22,16 @@
 namespace platform::gl {
 namespace {
 
-constexpr Color kPlate{0.13f, 0.15f, 0.19f, 0.82f};
-constexpr float kRimPixels = 2;
-const float kQuadUv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-
-struct Drawn {
-  Widget* widget;
-  WidgetCamera* camera;
-  int cameraDepth, panelDepth, depth, order;
-};
-
 struct Scissor {
   bool on = false;
   int x = 0, y = 0, w = 0, h = 0;
   bool operator==(const Scissor&) const = default;
 };
+
+constexpr Color kPlate{0.13f, 0.15f, 0.19f, 0.82f};
+constexpr float kRimPixels = 2;
+const float kQuadUv[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
 
 // Screen pixels to normalised device coordinates.
 Vector3 Ndc(Vector2 s) {
@@ -67,7 +63,33 @@ Scissor ClipOf(const Widget& w, const WidgetCamera& camera) {
 
 Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 
+// Whether a quad's screen box meets a clip rectangle (an empty clip shows nothing).
+bool Overlaps(const Vector2 s[4], const Scissor& clip) {
+  float lx = s[0].x, ly = s[0].y, hx = s[0].x, hy = s[0].y;
+  for (int i = 1; i < 4; ++i)
+    lx = std::min(lx, s[i].x), ly = std::min(ly, s[i].y), hx = std::max(hx, s[i].x),
+    hy = std::max(hy, s[i].y);
+  return clip.w > 0 && clip.h > 0 && hx > clip.x && lx < clip.x + clip.w && hy > clip.y &&
+         ly < clip.y + clip.h;
+}
+
 }  // namespace
+
+struct Backend::Drawn {
+  Widget* widget;
+  WidgetCamera* camera;
+  const Panel* panel;
+  float alpha;  // with its panels'
+  int cameraDepth, panelDepth, depth, order;
+};
+
+struct Backend::Piece {
+  Widget* widget;
+  Scissor clip;
+  Vector2 s[4];  // lower-left, upper-left, upper-right, lower-right, in screen pixels
+  Color color;
+  const TextImage* text;  // a label's
+};
 
 void Backend::DrawWidgets() {
   std::vector<Drawn> list;
@@ -75,11 +97,14 @@ void Backend::DrawWidgets() {
   for (const Ref<Widget>& ref : FindObjectsOfType<Widget>()) {
     Widget* w = ref.get();
     ++order;
-    if (!w || !w->isVisible()) continue;
+    if (!w || !w->isActiveAndEnabled()) continue;
+    Ref<Panel> panel = w->panel();
+    const float alpha = w->color.a * (panel ? panel->finalAlpha() : 1.0f);
+    if (alpha <= 0.001f) continue;  // faded out
     Ref<WidgetCamera> camera = UI::CameraOf(w->gameObject());
     if (!camera || !camera->isActiveAndEnabled()) continue;
-    Ref<Panel> panel = w->panel();
-    list.push_back({w, camera.get(), camera->depth, panel ? panel->depth : 0, w->depth, order});
+    list.push_back({w, camera.get(), panel.get(), alpha, camera->depth, panel ? panel->depth : 0,
+                    w->depth, order});
   }
   std::sort(list.begin(), list.end(), [](const Drawn& a, const Drawn& b) {
     if (a.cameraDepth != b.cameraDepth) return a.cameraDepth < b.cameraDepth;
@@ -87,6 +112,7 @@ void Backend::DrawWidgets() {
     if (a.depth != b.depth) return a.depth < b.depth;
     return a.order < b.order;
   });
+  const std::vector<Piece> pieces = Pieces(list);
 
   const Target& screen = ScreenTarget();
   glBindFramebuffer(GL_FRAMEBUFFER, screen.fbo);
@@ -97,55 +123,19 @@ void Backend::DrawWidgets() {
   glUniform1i(flat_.Uniform("uTexture"), 0);
   Scissor scissor;
   glDisable(GL_SCISSOR_TEST);
-
-  for (const Drawn& d : list) {
-    Widget& w = *d.widget;
-    const WidgetCamera& camera = *d.camera;
-    Scissor clip = ClipOf(w, camera);
-    if (!(clip == scissor)) {
+  page_ = 0;
+  for (const Piece& piece : pieces) {
+    if (!(piece.clip == scissor)) {
       batch_.Flush();
-      scissor = clip;
-      if (clip.on) {
+      scissor = piece.clip;
+      if (scissor.on) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(clip.x, clip.y, clip.w, clip.h);
+        glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
     }
-    if (clip.on && (clip.w == 0 || clip.h == 0)) continue;
-    std::array<Vector3, 4> world = w.worldCorners();
-    Vector2 s[4];  // lower-left, upper-left, upper-right, lower-right, in screen pixels
-    for (int i = 0; i < 4; ++i) s[i] = camera.WorldToScreenPoint(world[i]);
-    Color color = w.color;
-    color.a = w.finalAlpha();
-
-    if (auto* label = dynamic_cast<Label*>(&w)) {
-      float rectHeight = (s[1] - s[0]).magnitude();
-      float scale = w.height > 0 ? rectHeight / float(w.height) : 1.0f;
-      const int wrap = label->wrap ? int((s[2] - s[1]).magnitude()) : 0;
-      const TextImage* image =
-          text_.Get(label->text, int(std::lround(label->fontSize * scale)), frame_, wrap);
-      if (!image) continue;
-      Vector2 c = (s[0] + s[2]) * 0.5f;
-      float hw = image->width * 0.5f, hh = image->height * 0.5f;
-      Vector3 corners[4] = {Ndc({c.x - hw, c.y - hh}), Ndc({c.x - hw, c.y + hh}),
-                            Ndc({c.x + hw, c.y + hh}), Ndc({c.x + hw, c.y - hh})};
-      const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};  // text rows run from the top
-      batch_.Quad(corners, uv, color, 3, image->texture, Blend::Alpha);
-    } else if (auto* sprite = dynamic_cast<Sprite*>(&w)) {
-      DrawSprite(*sprite, s, color);
-    } else if (auto* texture = dynamic_cast<TextureWidget*>(&w)) {
-      if (!texture->mainTexture) continue;
-      Vector3 corners[4] = {Ndc(s[0]), Ndc(s[1]), Ndc(s[2]), Ndc(s[3])};
-      batch_.Quad(corners, kQuadUv, color, 1, TextureOf(texture->mainTexture.get()), Blend::Alpha);
-    } else if (typeid(w) == typeid(Widget) && !w.hitBox &&
-               !(color.r == 1 && color.g == 1 && color.b == 1)) {
-      // A plain widget given a colour is a fill (fades, curtains).
-      Vector3 corners[4] = {Ndc(s[0]), Ndc(s[1]), Ndc(s[2]), Ndc(s[3])};
-      batch_.Quad(corners, kQuadUv, color, 0, white_, Blend::Alpha);
-    } else {
-      continue;
-    }
+    DrawPiece(piece);
   }
   batch_.Flush();
   glDisable(GL_SCISSOR_TEST);
@@ -154,10 +144,88 @@ void Backend::DrawWidgets() {
   stats_.batches = batch_.drawCalls();
 }
 
+// Where each widget lands on screen and inside which clip, leaving out what cannot show; the
+// labels' texts are made here, before anything is drawn.
+std::vector<Backend::Piece> Backend::Pieces(const std::vector<Drawn>& list) {
+  std::vector<Piece> pieces;
+  pieces.reserve(list.size());
+  std::vector<std::pair<std::pair<const Panel*, WidgetCamera*>, Scissor>> clips;
+  const Scissor whole{true, 0, 0, Screen::Width(), Screen::Height()};
+  for (const Drawn& d : list) {
+    Widget& w = *d.widget;
+    Piece piece{&w, {}, {}, w.color, nullptr};
+    piece.color.a = d.alpha;
+    const auto key = std::make_pair(d.panel, d.camera);
+    auto known = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c.first == key; });
+    if (known == clips.end()) {
+      clips.push_back({key, ClipOf(w, *d.camera)});
+      known = clips.end() - 1;
+    }
+    piece.clip = known->second;
+    const std::array<Vector3, 4> world = w.worldCorners();
+    for (int i = 0; i < 4; ++i) piece.s[i] = d.camera->WorldToScreenPoint(world[i]);
+    const Scissor& clip = piece.clip.on ? piece.clip : whole;
+    if (auto* label = dynamic_cast<Label*>(&w)) {
+      if (label->text.empty() || clip.w <= 0 || clip.h <= 0) continue;
+      const float rectHeight = (piece.s[1] - piece.s[0]).magnitude();
+      const float scale = w.height > 0 ? rectHeight / float(w.height) : 1.0f;
+      const int wrap = label->wrap ? int((piece.s[2] - piece.s[1]).magnitude()) : 0;
+      piece.text = text_.Get(label->text, int(std::lround(label->fontSize * scale)), frame_, wrap);
+      if (!piece.text) continue;
+      // The text is centred on the rectangle and may be wider than it.
+      const Vector2 c = (piece.s[0] + piece.s[2]) * 0.5f;
+      const Vector2 half{piece.text->width * 0.5f, piece.text->height * 0.5f};
+      const Vector2 box[4] = {c - half, c + half, c - half, c + half};
+      if (!Overlaps(box, clip)) continue;
+    } else if (!Overlaps(piece.s, clip)) {
+      continue;
+    }
+    pieces.push_back(piece);
+  }
+  return pieces;
+}
+
+void Backend::DrawPiece(const Piece& piece) {
+  Widget& w = *piece.widget;
+  const Vector2* s = piece.s;
+  if (const TextImage* image = piece.text) {
+    Vector2 c = (s[0] + s[2]) * 0.5f;
+    float hw = image->width * 0.5f, hh = image->height * 0.5f;
+    Vector3 corners[4] = {Ndc({c.x - hw, c.y - hh}), Ndc({c.x - hw, c.y + hh}),
+                          Ndc({c.x + hw, c.y + hh}), Ndc({c.x + hw, c.y - hh})};
+    // Text rows run from the top.
+    const float uv[4][2] = {{image->u0, image->v1}, {image->u0, image->v0},
+                            {image->u1, image->v0}, {image->u1, image->v1}};
+    batch_.Quad(corners, uv, piece.color, 1, image->texture, Blend::Alpha);
+    if (image->page >= 0) page_ = image->texture;
+  } else if (auto* sprite = dynamic_cast<Sprite*>(&w)) {
+    DrawSprite(*sprite, s, piece.color);
+  } else if (auto* texture = dynamic_cast<TextureWidget*>(&w)) {
+    if (!texture->mainTexture) return;
+    Vector3 corners[4] = {Ndc(s[0]), Ndc(s[1]), Ndc(s[2]), Ndc(s[3])};
+    batch_.Quad(corners, kQuadUv, piece.color, 1, TextureOf(texture->mainTexture.get()),
+                Blend::Alpha);
+  } else if (typeid(w) == typeid(Widget) && !w.hitBox &&
+             !(piece.color.r == 1 && piece.color.g == 1 && piece.color.b == 1)) {
+    // A plain widget given a colour is a fill (fades, curtains).
+    Plate(s[0], s[1], s[2], s[3], piece.color);
+  }
+}
+
+// A flat quad in one colour, on the white block of the atlas page the last label used, so the
+// plates and texts of a screen share one draw call.
+void Backend::Plate(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
+  Vector3 corners[4] = {Ndc(a), Ndc(b), Ndc(c), Ndc(d)};
+  GLuint texture = white_;
+  float u = 0.5f, v = 0.5f;
+  text_.WhiteOn(page_, texture, u, v);
+  const float uv[4][2] = {{u, v}, {u, v}, {u, v}, {u, v}};
+  batch_.Quad(corners, uv, color, 1, texture, Blend::Alpha);
+}
+
 void Backend::DrawSprite(const Sprite& sprite, const Vector2 s[4], Color color) {
   auto quad = [&](Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color tint) {
-    Vector3 corners[4] = {Ndc(a), Ndc(b), Ndc(c), Ndc(d)};
-    batch_.Quad(corners, kQuadUv, tint, 0, white_, Blend::Alpha);
+    Plate(a, b, c, d, tint);
   };
   if (sprite.type != SpriteType::Filled) {
     if (const Ref<Texture> picture = sprite.picture()) {
@@ -209,13 +277,16 @@ void Backend::DrawSprite(const Sprite& sprite, const Vector2 s[4], Color color) 
         float k = 1.0f / std::max(std::abs(sx), std::abs(cy));
         return Ndc(centre + halfRight * (sx * k) + halfUp * (cy * k));
       };
+      GLuint texture = white_;
+      float u = 0.5f, v = 0.5f;
+      text_.WhiteOn(page_, texture, u, v);
       Vector3 c = Ndc(centre);
       for (int i = 0; i < steps; ++i) {
         Vector3 a = at(f * i / steps), b = at(f * (i + 1) / steps);
         for (const Vector3& p : {c, a, b})
-          fan.push_back({p.x, p.y, 0, 0, 0, color.r, color.g, color.b, color.a});
+          fan.push_back({p.x, p.y, 0, u, v, color.r, color.g, color.b, color.a});
       }
-      batch_.Triangles(fan, 0, white_, Blend::Alpha);
+      batch_.Triangles(fan, 1, texture, Blend::Alpha);
     }
   }
 }
