@@ -31,13 +31,6 @@ namespace {
 constexpr std::string_view kFollowCamera = "Vehicle/FollowCamera";
 constexpr std::string_view kOffroadParticles = "Vehicle/OffroadWheelParticles";
 
-// The stored camera distance factor; a store without it (no first run yet) uses the first-run 1,
-// since the formula below turns 0 into a camera in front of the car.
-float CarViewDistanceMultiplier() {
-  return Saved::Has(keys::CarViewDistanceMultiplier) ? Saved::Get(keys::CarViewDistanceMultiplier)
-                                                     : 1.0f;
-}
-
 void ShowGroup(const Ref<GameObject>& group, bool on) {
   if (group) group->SetActive(on);
 }
@@ -153,7 +146,7 @@ void TheManager::RegisterNewCar(Transform& carPosition, GameObject& carPrefab) {
   carStartTransform = Ref<Transform>(carPosition);
 
   if (vehicleCamera) {
-    const float m = CarViewDistanceMultiplier();
+    const float m = carViewDistanceMultiplier();
     vehicleCamera->distance = stockCarViewDistance() * ((m - 0.87f) * 1.5f + 1);
     vehicleCamera->height *= (m - 0.97f) * 0.2f + 1;
   }

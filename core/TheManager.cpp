@@ -28,6 +28,11 @@ float TheManager::stockCarViewDistance() {
   return stock ? stock->stockCarViewDistance : 0;
 }
 
+float TheManager::carViewDistanceMultiplier() {
+  return Saved::Has(keys::CarViewDistanceMultiplier) ? Saved::Get(keys::CarViewDistanceMultiplier)
+                                                     : 1.0f;
+}
+
 void TheManager::EnableCarSounds(bool enabledSources) {
   if (!carObject) return;
   for (const Ref<AudioSource>& source : carObject->GetComponentsInChildren<AudioSource>())

@@ -179,6 +179,9 @@ struct TheManager {
   static int currentGearShiftingType();  // stored "CurrentGearShiftingType": 0 auto, 1 manual
   // Base third-person camera distance of the car in carObject (0 without one).
   static float stockCarViewDistance();
+  // Stored "CarViewDistanceMultiplier"; a store without it (no first run yet) gives the first
+  // run's 1, since the distance formula turns 0 into a camera in front of the car.
+  static float carViewDistanceMultiplier();
   // Enables or disables every audio source on the active objects of carObject and below.
   static void EnableCarSounds(bool enabledSources);
   // theGameHour += minutes / 60, less 24 once when it reaches 24.

@@ -1,11 +1,14 @@
 #include "driving/ChallengeSteps.h"
 
+#include <algorithm>
+
 #include "challenges/CheckpointCourse.h"
 #include "core/MeshShadowEditor.h"
 #include "core/SaveKeys.h"
 #include "core/Saved.h"
 #include "core/TheManager.h"
 #include "online/OnlineSessionManager.h"
+#include "platform/physics/Physics.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -24,7 +27,36 @@ Ref<Transform> CarTransform() {
 }
 
 void TurnCameraTo(const Quaternion& rotation) {
-  if (TheManager::vehicleCamera) TheManager::vehicleCamera->transform().set_rotation(rotation);
+  if (TheManager::vehicleCamera) TheManager::vehicleCamera->TurnTo(rotation.eulerAngles().y);
+}
+
+namespace {
+
+constexpr float kGroundReach = 4;  // how far under a start (or the car) the road is looked for
+constexpr float kHighestRide = 1;  // a car in the air rides at most this high once set down
+
+// The road under a point: the nearest solid surface below it that is not the car.
+bool RoadUnder(const Vector3& at, float& y) {
+  const Ref<RigidBody> body = CarBody();
+  RaycastHit hit;
+  if (!Physics::RaycastIgnoring(body.get(), at + Vector3::up, Vector3::down, hit, kGroundReach,
+                                Layers::kDefaultRaycast))
+    return false;
+  y = hit.point.y;
+  return true;
+}
+
+}  // namespace
+
+void PutCarOnStart(const Vector3& at, const Quaternion& rotation) {
+  const Ref<Transform> car = CarTransform();
+  if (!car) return;
+  Vector3 place = at;
+  float road = 0, roadNow = 0;
+  if (RoadUnder(at, road) && RoadUnder(car->position(), roadNow))
+    place.y = road + std::clamp(car->position().y - roadNow, 0.0f, kHighestRide);
+  car->set_position(place);
+  car->set_rotation(rotation);
 }
 
 Ref<GameObject> Marker(Ref<GameObject>& marker, const char* path, float scale) {

@@ -15,6 +15,11 @@ namespace game::challenge_steps {
 Ref<RigidBody> CarBody();
 Ref<Transform> CarTransform();
 void TurnCameraTo(const Quaternion& rotation);
+// Puts the car on a challenge's start, turned as the start is. A start (a starter's record, a
+// course's first gate) stands where its trigger is, up to a metre over the road, so the car is
+// set down on the road under it at the height it rides at now rather than dropped into the
+// countdown; with no road under the start it stands at the start itself.
+void PutCarOnStart(const Vector3& at, const Quaternion& rotation);
 // The marker of a course: the existing one shown again, or a new one from `path` scaled by
 // `scale`.
 Ref<GameObject> Marker(Ref<GameObject>& marker, const char* path, float scale);

@@ -132,10 +132,7 @@ Routine MenuController::StartTimeTrial(bool online) {
     timeTrialParent =
         Resources::Instantiate(Resources::Load<GameObject>(CoursePath(runEvent, "TimeTrials")));
     Marker(checkpointCollider, "Events/CheckpointCollider", 1);
-    if (car) {
-      car->set_position(runEvent.position);
-      car->set_rotation(runEvent.rotation);
-    }
+    PutCarOnStart(runEvent.position, runEvent.rotation);
     TurnCameraTo(runEvent.rotation);
     MakeTimer(runEvent.time);
   }

@@ -104,19 +104,14 @@ Routine MenuController::StartDriftExtreme(bool online) {
     SetRequiredPoints(runEvent.requiredPointsToComplete);
     if (!gates) {
       const auto course = CourseGates(driftExtremeParent);
-      if (car && !course.empty() && course[0]) {
-        car->set_position(course[0]->transform().position());
-        car->set_rotation(course[0]->transform().rotation());
-      }
+      if (!course.empty() && course[0])
+        PutCarOnStart(course[0]->transform().position(), course[0]->transform().rotation());
       Show(driftExtremeTimeParent, true);
       Show(driftExtremeCheckpointParent, false);
       SetText(currentTimerLabel, TimerText(runEvent.time));
       ReceiveShadowsOnly(driftExtremeParent);
     } else {
-      if (car) {
-        car->set_position(runEvent.position);
-        car->set_rotation(runEvent.rotation);
-      }
+      PutCarOnStart(runEvent.position, runEvent.rotation);
       DriftGateSetUp(driftExtremeParent, "Events/DriftCheckpoint", 1);
     }
     if (TheManager::vehicleController)

@@ -66,10 +66,7 @@ Routine MenuController::StartParkour() {
   } else {
     Log::Error("parkour course missing for " + runEvent.eventType + runEvent.eventNo);
   }
-  if (const Ref<Transform> car = CarTransform()) {
-    car->set_position(runEvent.position);
-    car->set_rotation(runEvent.rotation);
-  }
+  PutCarOnStart(runEvent.position, runEvent.rotation);
   BillboardInFront();
   AreaRayCast();
   CarAtRest();

@@ -45,7 +45,7 @@ float MenuController::TiltSensitivityFor(float stored) { return stored * 1.5f + 
 void MenuController::ApplyCameraDistance() {
   const Ref<FollowCamera>& camera = TheManager::vehicleCamera;
   if (!camera) return;
-  const float d = Saved::Get(keys::CarViewDistanceMultiplier);
+  const float d = TheManager::carViewDistanceMultiplier();
   camera->distance = TheManager::stockCarViewDistance() * CameraDistanceFactor(d);
   camera->height = stockTpsHeight * CameraHeightFactor(d);
 }
@@ -81,7 +81,7 @@ void MenuController::PauseGame() {
   UpdateTopBar();
 
   SetSlider(audioVolumeSlider, Saved::Get(keys::AudioVolume));
-  SetSlider(cameraViewDistanceSlider, (Saved::Get(keys::CarViewDistanceMultiplier) - 0.87f) * 2);
+  SetSlider(cameraViewDistanceSlider, (TheManager::carViewDistanceMultiplier() - 0.87f) * 2);
   SetSlider(guiSizeSlider, Saved::Get(keys::GuiSizeMultiplier) + 0.6f);
   SetSlider(arrowSensitivitySlider, Saved::Get(keys::ArrowSensitivity) + 0.5f);
   SetSlider(steeringWheelSensitivitySlider, Saved::Get(keys::SteeringWheelSensitivity) + 0.5f);

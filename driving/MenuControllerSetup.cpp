@@ -162,7 +162,7 @@ void MenuController::StartCall() {
   }
   InvokeRepeating("UpdateDriveKM", 0, 1);
 
-  const float viewMultiplier = Saved::Get(keys::CarViewDistanceMultiplier);
+  const float viewMultiplier = TheManager::carViewDistanceMultiplier();
   const Ref<FollowCamera>& camera = TheManager::vehicleCamera;
   if (camera) camera->distance *= viewMultiplier;
 

@@ -84,9 +84,10 @@ void MenuController::SpeedCameraAt(float speed) {
     ShowWithAlphaTween(flash);
     EnableCarSounds(false);
     Show(gamePlayParent, false);
-    if (TheManager::vehicleCamera)  // facing back at the camera, level
-      TheManager::vehicleCamera->transform().set_rotation(
-          Quaternion::Euler(0, speedCameraRot.eulerAngles().y - 180, 0));
+    // The picture as the speed camera took it: the chase turned round to face the car, held
+    // while the clock stands and handed back behind the car when the card closes.
+    if (TheManager::vehicleCamera)
+      TheManager::vehicleCamera->TurnTo(speedCameraRot.eulerAngles().y - 180);
     PutCameraPivot(kCapturedPivot);
     ResetCarInputs();
     Saved::Add(keys::TotalWin, 1);

@@ -53,9 +53,8 @@ Routine MenuController::StartStreetShow() {
   const Ref<Transform> car = CarTransform();
   if (gates.empty() || !gates[0]) {
     Log::Error("street show arena missing for " + runEvent.eventType + runEvent.eventNo);
-  } else if (car) {
-    car->set_position(gates[0]->transform().position());
-    car->set_rotation(gates[0]->transform().rotation());
+  } else {
+    PutCarOnStart(gates[0]->transform().position(), gates[0]->transform().rotation());
   }
   if (billboardAdsRoot && car) {
     billboardAdsRoot->transform().set_position(car->position() + car->forward() * 16 -

@@ -433,7 +433,10 @@ def dress(made, manager, buttons):
     enter = popups(made, manager)
     backdrops(made, manager)
     drag_hud(made)
-    made["doubleDriftButton"].active = False  # the drift challenge shows it
+    # The boosts are offered from GO on: each challenge's set-up shows its own.
+    for boost in ("doubleDriftButton", "extraTimeTrialButton", "extraTimeSmashButton",
+                  "nextCheckpointParkourButton"):
+        made[boost].active = False
     made["extraNosLabel"].active = False
     shop = reparent(made["openMarketButton"], made["finalButtonsParent"], [0, -330, 0])
     caption(shop, "SHOP", 30)

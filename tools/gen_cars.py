@@ -559,12 +559,14 @@ CAR_PATH = "CarPrefabs/%s_Car"
 
 
 def follow_camera():
+    """The chase rig: the camera hangs on a pivot the speed camera's capture moves closer in."""
+    camera = obj("Camera", comps=[comp("Camera", {"fieldOfView": 60, "farClipPlane": 1500}),
+                                  comp("AudioListener")])
     write(FOLLOW_CAMERA, template(obj("FollowCamera", comps=[
         comp("FollowCamera", {"distance": 6, "height": 2.2, "heightOffset": 1, "heightDamping": 2,
                               "rotationDamping": 3, "minimumFOV": 55, "maximumFOV": 72,
-                              "cameraObject": "Camera"})],
-        children=[obj("Camera", comps=[comp("Camera", {"fieldOfView": 60, "farClipPlane": 1500}),
-                                       comp("AudioListener")])])))
+                              "cameraObject": "Pivot/Camera"})],
+        children=[obj("Pivot", children=[camera])])))
 
 
 # ---- Main --------------------------------------------------------------------------------------

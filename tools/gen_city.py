@@ -31,6 +31,7 @@ import city_drift  # noqa: E402  (drift, speed-camera, jump and drag content)
 import city_hud  # noqa: E402  (the HUD's places, texts, plates and popup tweens)
 import city_free_mode  # noqa: E402
 import city_levels  # noqa: E402  (levels per challenge line, the online starters)
+import city_adverts  # noqa: E402  (the advert boards and their banner picture)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -164,6 +165,7 @@ def build_city(roots, refs):
         b = box("Billboard%d" % k, billboards, [x, 6, z], [0.5, 4, 8], material="Misc/Building")
         b.add("LodObject", distance=150, SetVisibleAfterDistance=False)
         b.add("MeshRenderer", materials=[{"asset": "Misc/Building"}])
+        city_adverts.street_faces(Node, b, [0.5, 4, 8])
 
     traffic = Node("TrafficManager")
     roots.append(traffic)
@@ -239,15 +241,21 @@ def build_connections(roots, refs):
         refs[field] = box(name, conn, pos, size, material="Misc/Road")
 
 
+TRIGGER_ROW_Z = STREETS[0]  # the southern cross street, clear of the starters' rows
+TRIGGER_ROW_X0, TRIGGER_ROW_GAP = -126, 14
+
+
 def build_triggers(roots, refs, manager_path):
-    """One trigger of each tag the car dispatches on, along the avenue at x = 30."""
+    """One trigger of each tag the car dispatches on, in a row along the southern cross street,
+    each across the whole road so a car driving along it meets every one."""
     group = Node("Triggers")
     roots.append(group)
     extra = {
         "destructibleProp": [component("DestructibleProp", bountyPower=1)],
         "interactiveTrigger": [component("InteractiveTrigger", voidEnterName="EnterNoGravityZone",
                                          voidExitName="ExitNoGravityZone")],
-        "item": [component("ItemProperties", itemType="MapPiece", itemID="0")],
+        "item": [component("ItemProperties", itemType="CollectibleMap", itemID="0"),
+                 component("BasicTurner", speed=2)],
         "diamond": [component("DiamondProperties", diamondID="Trigger0")],
         "lockedMap": [component("LockedMapKeeper", mapName="Offroad")],
         "speedCamera": [component("SpeedCameraKeeper", requiredSpeed=80),
@@ -259,12 +267,16 @@ def build_triggers(roots, refs, manager_path):
                             cashReward=1000, time=60)],
         "speedBoost": [],
     }
-    for k, tag in enumerate(TRIGGER_TAGS):
-        if tag in ("ShopTrigger", "restartZone", "water", "detailArea"):
-            continue  # placed with the shops, the port and the detail areas
-        z = -140 + k * 14
-        trigger(tag[0].upper() + tag[1:] + "Trigger", group, [40, 1, z], [4, 2, 4], tag,
-                *extra.get(tag, []))
+    placed = [t for t in TRIGGER_TAGS if t not in ("ShopTrigger", "restartZone", "water", "detailArea")]
+    for k, tag in enumerate(placed):  # the others stand with the shops, the port, the detail areas
+        x = TRIGGER_ROW_X0 + k * TRIGGER_ROW_GAP
+        t = trigger(tag[0].upper() + tag[1:] + "Trigger", group, [x, 1, TRIGGER_ROW_Z],
+                    [3, 2, STREET_WIDTH - 2], tag, *extra.get(tag, []))
+        if tag == "item":  # the map piece shows where it lies: a folded map turning over the road
+            shape = Node("Shape", t, position=[0, 0.2, 0], rotation=[20, 0, 0])
+            shape.scale = [1.2, 0.08, 0.9]
+            shape.add("MeshFilter", mesh=CUBE).add("MeshRenderer",
+                                                   materials=[{"asset": "Misc/MapPiece"}])
     zones = Node("Zones")
     roots.append(zones)
     trigger("NoGravityZone", zones, [-150, 5, 0], [12, 10, 30], "interactiveTrigger",
@@ -836,9 +848,7 @@ def build(scene="Freeroam"):
     clicks.add("ButtonClickSound", source=clicks.path, clip={"asset": "Audios/GeneralClick"},
                silent=[refs["cameraButton"].path])
 
-    billboard_root = Node("BillboardAdsRoot")
-    Node("Billboard", billboard_root).children.append(Node("Face"))
-    roots.append(billboard_root)
+    billboard_root = city_adverts.challenge_board(Node, roots)
 
     def p(node):
         return node.path
@@ -891,6 +901,8 @@ def resources():
                             "colors": {"_Color": [0.3, 0.42, 0.22, 1]}},
         "Misc/Road": {"kind": "Material", "shader": "Mobile/Diffuse",
                       "colors": {"_Color": [0.2, 0.2, 0.22, 1]}},
+        "Misc/MapPiece": {"kind": "Material", "shader": "Unlit/Color",
+                          "colors": {"_Color": [0.95, 0.85, 0.45, 1]}},
         "Misc/Building": {"kind": "Material", "shader": "Mobile/DiffuseCustom",
                           "colors": {"_Color": [0.8, 0.78, 0.72, 1]}},
         "Misc/MainBuildingAtlasDay": {"kind": "Texture2D", "width": 4, "height": 4,
@@ -935,6 +947,7 @@ def resources():
             for i in range(count):
                 out["Events/EventStarters/%d/%s/%d" % (level, kind, i)] = starter_template(kind, i, level)
     out.update(challenge_resources())
+    out.update(city_adverts.resources())
     out.update(city_parkour.resources(sys.modules[__name__]))
     out.update(city_online.resources(checkpoint_marker))
     out.update(city_levels.online_starters())
@@ -958,6 +971,7 @@ def main():
         write(os.path.join(ROOT, "assets", "scenes", scene + ".json"), build(scene))
     for path, doc in {**resources(), **city_bots.resources()}.items():
         write(os.path.join(RES, path + ".json"), doc)
+    city_adverts.write_picture(RES)
 
 
 if __name__ == "__main__":

@@ -41,10 +41,20 @@ void FollowCamera::ChangeCamera(CameraMode mode) {
   if (mode != CameraMode::ThirdPerson) return;
   transform().SetParent(nullptr);
   if (GameObject* cam = cameraObject.get()) {
+    cam->transform().SetParent(cameraHome_ ? cameraHome_.get() : &transform(), false);
     cam->transform().set_localPosition({});
     cam->transform().set_localRotation(Quaternion::identity);
   }
   Follow(0, true);
+}
+
+void FollowCamera::TurnTo(float yawDegrees) {
+  yaw_ = yawDegrees;
+  Follow(0, false);
+}
+
+void FollowCamera::Awake() {
+  if (GameObject* cam = cameraObject.get()) cameraHome_ = cam->transform().parent();
 }
 
 void FollowCamera::Start() { Follow(0, true); }

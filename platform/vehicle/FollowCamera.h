@@ -35,16 +35,23 @@ class FollowCamera final : public Behaviour {
 
   float fieldOfView() const { return fov_; }
   void SetShake(bool on);
-  // Third person: back under no parent, the camera child at rest, placed behind the car at once.
+  // Third person: back under no parent, the camera back home in the rig and at rest, placed
+  // behind the car at once.
   void ChangeCamera(CameraMode mode);
+  // Turns the chase to this heading (degrees about the vertical) at once: the camera hangs
+  // behind the car as seen along it, and swings back behind the car at its damping as the clock
+  // runs (while the clock is stopped it stays).
+  void TurnTo(float yawDegrees);
 
  protected:
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 
  private:
   void Follow(float dt, bool snap);
   float yaw_ = 0, height_ = 0, fov_ = 55;
+  Ref<Transform> cameraHome_;  // where the camera hangs in the rig (a first-person view moves it)
 };
 
 }  // namespace platform

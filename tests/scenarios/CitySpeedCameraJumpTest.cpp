@@ -143,6 +143,32 @@ TEST_F(CitySpeedCameraJumpTest, ACaptureTakesItsViewFromTheCamerasIconNotItsTrig
   menu_->DisableCapturedSpeed();
 }
 
+// The captured picture is the speed camera's: the chase turned round to look at the car's front
+// while the clock stands behind the card, then back behind the car once the card closes.
+TEST_F(CitySpeedCameraJumpTest, TheCapturedViewFacesTheCarUntilTheCardCloses) {
+  const auto camera = Starter("SpeedCamera", "3");
+  PutCarBefore(camera, 14);
+  TheManager::carObject->GetComponent<RigidBody>()->set_velocity(
+      TheManager::carObject->transform().forward() * 30);  // 108 km/h
+  Press(kGas, true);
+  ASSERT_TRUE(StepUntil([&] { return Shown(menu_->speedCapturedParent); }, 120))
+      << "the car never got through the camera fast enough";
+  Press(kGas, false);
+  const Transform& car = TheManager::carObject->transform();
+  const Transform& view = TheManager::vehicleCamera->cameraObject->transform();
+  const auto facing = [&] { return Vector3::Dot(view.forward(), car.forward()); };
+  const auto ahead = [&] { return Vector3::Dot(view.position() - car.position(), car.forward()); };
+  for (int frame = 0; frame < 90; ++frame) {  // 1.5 s behind the card
+    Step(1);
+    ASSERT_LT(facing(), -0.8f) << "looking back at the car, frame " << frame;
+    ASSERT_GT(ahead(), 2) << "in front of it, frame " << frame;
+  }
+  menu_->DisableCapturedSpeed();
+  Step(150);
+  EXPECT_GT(facing(), 0.8f) << "the chase has the camera back";
+  EXPECT_LT(ahead(), -2);
+}
+
 TEST_F(CitySpeedCameraJumpTest, DrivingThroughACameraSlowlyIsNotNoticed) {
   const auto camera = Starter("SpeedCamera", "3");
   PutCarBefore(camera, 6);

@@ -17,6 +17,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -248,6 +249,46 @@ TEST_F(CityTriggersTest, NoTwoStartersEntryAreasOverlap) {
       EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.z0 < b.z1 && b.z0 < a.z1)
           << a.name << " and " << b.name << " open their cards together";
     }
+}
+
+}  // namespace game::tests
+
+namespace game::tests {
+
+// The row of one trigger per tag stands across the southern cross street: each on the road, with
+// nothing solid between it and a car coming along the street, and a car driven along it picks up
+// the map piece and then meets the locked area.
+TEST_F(CityTriggersTest, TheTriggerRowStandsOnTheRoadAndACarDrivesIntoIt) {
+  const Ref<GameObject> row = GameObject::Find("Triggers");
+  ASSERT_TRUE(row);
+  ASSERT_GE(row->transform().childCount(), 16);
+  for (int k = 0; k < row->transform().childCount(); ++k) {
+    const Transform& t = *row->transform().GetChild(k);
+    SCOPED_TRACE(t.gameObject().name());
+    RaycastHit ground;
+    ASSERT_TRUE(Physics::Raycast(t.position(), Vector3::down, ground, 3, Layers::kDefaultRaycast,
+                                 QueryTriggers::Ignore))
+        << "on the road";
+    for (const float side : {-1.0f, 1.0f}) {
+      const Vector3 from = t.position() + Vector3(side * 20, -0.4f, 0);
+      EXPECT_FALSE(Physics::Raycast(from, t.position() + Vector3(0, -0.4f, 0) - from, 20,
+                                    Layers::kDefaultRaycast, QueryTriggers::Ignore))
+          << "nothing solid on the way in from " << side;
+    }
+  }
+
+  const Ref<GameObject> piece = GameObject::Find("Triggers/ItemTrigger");
+  ASSERT_TRUE(piece);
+  Transform& car = TheManager::carObject->transform();
+  car.set_position(piece->transform().position() + Vector3(-20, -0.9f, 0));
+  car.set_rotation(Quaternion::Euler(0, 90, 0));  // east, along the street
+  Step(30);
+  Play("{\"press\": \"UI Root/Screen/Hud/GamePlayParent/GasButton\"}");
+  ASSERT_TRUE(StepUntil([&] { return !piece; }, 60 * 6)) << "the car never reached the map piece";
+  EXPECT_EQ(Saved::Get(keys::ItemCollected("CollectibleMap", "0")), 1);
+  EXPECT_TRUE(Shown(menu_->mapCollectedParent));
+  EXPECT_TRUE(StepUntil([&] { return Shown(menu_->lockedMapParent); }, 60 * 4))
+      << "the car never met the locked area behind it";
 }
 
 }  // namespace game::tests

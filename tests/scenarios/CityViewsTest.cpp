@@ -54,6 +54,13 @@ TEST_F(CityViewsTest, CameraButtonCyclesInsideHoodThirdPersonAndAnOutsideCallKee
   menu_->ChangeCamera();
   EXPECT_EQ(menu_->currentCameraMode, "TPS");
   EXPECT_TRUE(keeper->wheelTransforms->activeSelf());
+  // Back in the chase rig, behind the car, not left on the hood's mount.
+  const FollowCamera& chase = *TheManager::vehicleCamera;
+  Step(30);
+  const Transform& view = chase.cameraObject->transform();
+  EXPECT_TRUE(view.IsChildOf(chase.transform()));
+  const Transform& car = TheManager::carObject->transform();
+  EXPECT_LT(Vector3::Dot(view.position() - car.position(), car.forward()), -2);
 }
 
 // Once the scene is set up the pivots' joints hold the anchors they formed with, so a pivot shown
