@@ -12,12 +12,14 @@ namespace game {
 DEFINE_METHODS(SceneOpenerButton, Behaviour, {"OnClick", Method(&SceneOpenerButton::OnClick)},
                {"loadSelectedScene", Method(&SceneOpenerButton::loadSelectedScene)})
 
+// The click's trace lines keep their historical texts (logs and tests look for them); they are
+// debug lines, since a line at error level on every click would drown the real failures.
 void SceneOpenerButton::OnClick() {
-  Log::Debug("Scene button: to " + sceneName);
+  Log::Debug("Onclickaaassasa");
   const bool toGarage = sceneName == kGarageScene;
   const bool online = TheManager::onlineMode;
   if (online && toGarage) {
-    Log::Debug("Scene button: leaving online play for the garage");
+    Log::Debug("MainGarage-Online");
     if (SceneExitHooks::reportMultiplayerCancelled)
       SceneExitHooks::reportMultiplayerCancelled("backPanel");
     if (SceneExitHooks::cancelMultiplayer) SceneExitHooks::cancelMultiplayer();
@@ -31,9 +33,9 @@ void SceneOpenerButton::OnClick() {
   }
   if (toGarage) {
     if (SceneExitHooks::destroyOnlineObject) SceneExitHooks::destroyOnlineObject();
-    Log::Debug("Scene button: back to the garage");
+    Log::Debug("MainGarage-Offline");
   } else if (!online) {
-    Log::Debug("Scene button: offline, to " + sceneName);
+    Log::Debug("offline mod");
   }
   loadSelectedScene();
 }

@@ -96,7 +96,7 @@ void MenuController::SaveEvent() {
     const EventTypeOnline kind = TheManager::eventTypeOnline;
     const int inherit = Random::Range(0, 3);
     Saved::Set(keys::OnlineLevelInherit(kind), inherit);
-    Log::Debug("Online event: the next variant is " + std::to_string(inherit));
+    Log::Debug("eventPropertiesOnline.eventNo : " + std::to_string(inherit));
     if (before <= 1) {
       Saved::Add(keys::OnlineWinner(kind), 1);
       if (Saved::Get(keys::OnlineWinner(kind)) % 10 == 0)

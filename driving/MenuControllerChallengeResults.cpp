@@ -191,6 +191,7 @@ Routine MenuController::FinishCheck(bool finished) {
     co_await Wait(2.5f);
     FadeIn(videoAdNoThanksObj);
   }
+  Log::Debug("streetShow  : " + (streetShowParent ? streetShowParent->name() : std::string("null")));
   RunKind().AfterFailedResults(*this);
 }
 
@@ -203,7 +204,7 @@ Routine MenuController::FinishOnlineCheck(bool finished) {
     FadeIn(finalButtonsParent);
     co_return;
   }
-  Log::Debug("Online event: finished, the results show");
+  Log::Debug("finished : True");
   co_await RewardSummary(FinalPanelOnline);
   if (RewardedReady()) {
     ShowDoubleCashOffer();

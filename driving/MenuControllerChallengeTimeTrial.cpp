@@ -136,7 +136,7 @@ Routine MenuController::StartTimeTrial(bool online) {
     TurnCameraTo(runEvent.rotation);
     MakeTimer(runEvent.time);
   }
-  if (car) Log::Debug("Challenge: '" + car->gameObject().name() + "' on the start");
+  if (car) Log::Debug("Name : " + car->gameObject().name());
   if (!online) AreaRayCast();
   cr = checkpointCollider ? checkpointCollider->GetComponent<CheckpointRotator>()
                           : Ref<CheckpointRotator>();

@@ -59,7 +59,7 @@ Routine MenuController::StartDragRace() {
   PointsRunHud(true, {}, dragParent);
 
   const Ref<Transform> car = CarTransform();
-  Log::Debug("Drag race: the online strip");
+  Log::Debug("DragModeOnline");
   const std::string path = OnlineCoursePath("DragRace", "DragRace");
   dragParent = Resources::Instantiate(Resources::Load<GameObject>(path));
   if (!dragParent) Log::Error("drag strip missing: " + path);

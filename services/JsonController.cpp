@@ -128,7 +128,7 @@ void JsonController::Start() {
 void JsonController::OnDestroy() { ReleaseInstance(Instance, *this); }
 
 Routine JsonController::getData() {
-  Log::Debug("Remote configuration: fetching");
+  Log::Debug("Processing Data ");
   HttpResult answer;
   if (IsPlaceholderAddress(jsonURL))
     answer.error = "the remote configuration address is not set";
@@ -137,7 +137,7 @@ Routine JsonController::getData() {
   if (!answer.ok) {
     ApplyFailureDefaults();
     ActivateAdverts();
-    Log::Debug("Remote configuration: not fetched (" + answer.error + "), the defaults stay");
+    Log::Debug("Something Wrong ");
   } else {
     processJsonData(answer.body);
     ActivateAdverts();

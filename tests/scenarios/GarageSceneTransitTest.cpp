@@ -90,8 +90,8 @@ TEST_F(GarageSceneTransitTest, OnlineHopWaitsOnePointTwoSeconds) {
 TEST_F(GarageSceneTransitTest, OfflineButtonToTheCityLogsAndRestoresTheClock) {
   Time::set_timeScale(0);
   Opener("Freeroam")->OnClick();
-  EXPECT_TRUE(Log::Contains("Scene button: to Freeroam"));
-  EXPECT_TRUE(Log::Contains("Scene button: offline, to "));
+  EXPECT_EQ(Log::Count("Onclickaaassasa"), 1);
+  EXPECT_EQ(Log::Count("offline mod"), 1);
   EXPECT_EQ(Time::timeScale(), 1);
   Runtime::RunFrames(2, kFrame);
   EXPECT_EQ(Active(), "Freeroam");
@@ -101,9 +101,9 @@ TEST_F(GarageSceneTransitTest, OnlineShopButtonKeepsOnlinePlayAndWaits) {
   auto session = GameObject::Create("Online")->AddComponent<OnlineSessionManager>();
   TheManager::onlineMode = true;
   Opener("TuningShop")->OnClick();
-  EXPECT_EQ(Log::Count("Scene button: to TuningShop"), 1);
-  EXPECT_FALSE(Log::Contains("Scene button: offline, to "));
-  EXPECT_FALSE(Log::Contains("the garage"));
+  EXPECT_EQ(Log::Count("Onclickaaassasa"), 1);
+  EXPECT_FALSE(Log::Contains("offline mod"));
+  EXPECT_FALSE(Log::Contains("MainGarage-"));
   EXPECT_TRUE(TheManager::onlineMode);
   Runtime::RunSeconds(1.0f, kFrame);
   EXPECT_EQ(Active(), "SceneLoader");
@@ -119,7 +119,7 @@ TEST_F(GarageSceneTransitTest, OnlineGarageButtonEndsOnlinePlayAndAsksForTheHopO
   TheManager::currentScene = "Gameplay";
   const int before = SceneLoaderManager::transitRequests;
   Opener("MainGarage")->OnClick();
-  EXPECT_TRUE(Log::Contains("Scene button: leaving online play for the garage"));
+  EXPECT_TRUE(Log::Contains("MainGarage-Online"));
   EXPECT_EQ(AnalyticsEvents("CancelMultiplayer", "backPanel"), 1);
   EXPECT_FALSE(TheManager::onlineMode);
   EXPECT_EQ(SceneLoaderManager::transitRequests - before, 1);
@@ -143,7 +143,7 @@ TEST_F(GarageSceneTransitTest, OnlineGarageButtonDoesNotAskAgainForAHopTheSessio
 TEST_F(GarageSceneTransitTest, OfflineGarageButtonDropsTheOnlineManager) {
   auto session = GameObject::Create("Online")->AddComponent<OnlineSessionManager>();
   Opener("MainGarage")->OnClick();
-  EXPECT_TRUE(Log::Contains("Scene button: back to the garage"));
+  EXPECT_TRUE(Log::Contains("MainGarage-Offline"));
   Runtime::RunFrames(2, kFrame);
   EXPECT_FALSE(session);
   EXPECT_EQ(Active(), "MainGarage");
@@ -151,13 +151,13 @@ TEST_F(GarageSceneTransitTest, OfflineGarageButtonDropsTheOnlineManager) {
 
 TEST_F(GarageSceneTransitTest, GarageNameIsCaseSensitiveAndButtonsWorkWithoutAnOnlineManager) {
   Opener("mainGarage")->OnClick();
-  EXPECT_TRUE(Log::Contains("Scene button: offline, to "));
-  EXPECT_FALSE(Log::Contains("Scene button: back to the garage"));
+  EXPECT_TRUE(Log::Contains("offline mod"));
+  EXPECT_FALSE(Log::Contains("MainGarage-Offline"));
   EXPECT_EQ(SceneLoaderManager::sceneNameToLoad, "mainGarage");
 
   Log::Clear();
   Opener("MainGarage")->OnClick();  // no online manager was ever made
-  EXPECT_TRUE(Log::Contains("Scene button: back to the garage"));
+  EXPECT_TRUE(Log::Contains("MainGarage-Offline"));
   EXPECT_EQ(SceneManager::PendingScene(), "SceneLoader");
 }
 

@@ -101,18 +101,22 @@ class JsonControllerTest : public ServicesTest {
 };
 
 TEST_F(JsonControllerTest, AFailedFetchKeepsTheDefaultsAndStillStartsTheAdverts) {
+  // A request that fails reports only "Something Wrong "; an answer refused warns why.
+  const char* failed = "Something Wrong ";
+  const char* refused = "the defaults stay";
   struct Case {
     const char* what;
     std::string body;
     int status;
+    const char* report;
   } cases[] = {
-      {"server error", R"({"appsflyer":"1","crosspromoGP":"1"})", 500},
-      {"not JSON", "<html>maintenance</html>", 200},
-      {"not an object", R"(["1","1"])", 200},
-      {"a member of the wrong type", R"({"appsflyer":"1","crosspromoGP":true})", 200},
-      {"a text that is no number", R"({"appsflyer":"1","adid":"seven"})", 200},
-      {"a number out of range", R"({"appsflyer":"1","adtime":"99999999999"})", 200},
-      {"too large", R"({"appsflyer":"1","pad":")" + std::string(20000, 'x') + "\"}", 200},
+      {"server error", R"({"appsflyer":"1","crosspromoGP":"1"})", 500, failed},
+      {"not JSON", "<html>maintenance</html>", 200, refused},
+      {"not an object", R"(["1","1"])", 200, refused},
+      {"a member of the wrong type", R"({"appsflyer":"1","crosspromoGP":true})", 200, refused},
+      {"a text that is no number", R"({"appsflyer":"1","adid":"seven"})", 200, refused},
+      {"a number out of range", R"({"appsflyer":"1","adtime":"99999999999"})", 200, refused},
+      {"too large", R"({"appsflyer":"1","pad":")" + std::string(20000, 'x') + "\"}", 200, failed},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -127,7 +131,8 @@ TEST_F(JsonControllerTest, AFailedFetchKeepsTheDefaultsAndStillStartsTheAdverts)
     EXPECT_TRUE(adverts->activeSelf());
     EXPECT_FALSE(AttributionStarted());
     EXPECT_EQ(server.served(), servedBefore + 1) << "a time request was made";
-    EXPECT_TRUE(Log::Contains("the defaults stay"));
+    EXPECT_EQ(Log::Count(k.report), 1);
+    Log::Clear();
     Discard(c);
   }
 }
@@ -140,6 +145,8 @@ TEST_F(JsonControllerTest, AnUnreachableServerIsAFailureToo) {
   EXPECT_EQ(c->adtime, 20);
   EXPECT_TRUE(adverts->activeSelf());
   EXPECT_EQ(server.served(), 0);
+  EXPECT_TRUE(Log::Contains("Processing Data "));
+  EXPECT_EQ(Log::Count("Something Wrong "), 1);
 }
 
 TEST_F(JsonControllerTest, TheSwitchesApplyAndAMissingMemberReadsZero) {
