@@ -564,6 +564,8 @@ class MenuController : public Behaviour {
   Routine FinishedContinueNoThanks();
   void CancelEvent();
   void ShowRacingContinue();
+  // The return to free roam's check of the first challenges: there is nothing to unlock yet.
+  void CheckFirstChallangesCompleted() {}
   // " challenge=TimeTrial3 left=00:41:20 outcome=won" while or after a run, else empty.
   std::string ChallengeStatus() const;
 

@@ -96,6 +96,7 @@ Routine MenuController::FinishedContinueCo() {
   RunKind().ContinueToFreeRoam(*this);
   Show(pauseChallangeParent, false);
   Show(pauseFreeroamParent, true);
+  CheckFirstChallangesCompleted();
   ResetCarInputs();
   Resources::UnloadUnusedAssets();
   RunExitGate(kContinueGate);

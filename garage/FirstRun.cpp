@@ -9,11 +9,15 @@
 
 namespace game {
 
-void RunFirstTimeSetup() {
+void SetFirstTimeSettings() {
   Saved::Set(keys::CurrentGraphicsLevel, 1);
   Saved::Set(keys::DistanceUnit, std::string("KM"));
   Saved::Set(keys::CarViewDistanceMultiplier, 1.0f);
   Saved::Set(keys::AudioVolume, 0.7f);
+}
+
+void RunFirstTimeSetup() {
+  SetFirstTimeSettings();
   const std::string car(CarTemplates::kFallbackCarID);
   Saved::Set(keys::CurrentCarID, car);
   // The stock record first: it is only written for a car not owned yet.

@@ -6,6 +6,8 @@
 
 namespace game {
 
+// The settings a new save starts with: graphics level 1, kilometres, view distance 1, volume 0.7.
+void SetFirstTimeSettings();
 // Writes the first-time settings and makes the stock car owned and current; GameStatus becomes 1.
 void RunFirstTimeSetup();
 // RunFirstTimeSetup, when the save has never had it (GameStatus 0).

@@ -44,18 +44,27 @@ Routine MainGarageManager::HideAfter(Ref<GameObject> object, float seconds) {
     }
 }
 
-void MainGarageManager::FadeOutThenHide(const Ref<GameObject>& object) {
-  if (!object) return;
+bool MainGarageManager::FadeOut(const Ref<GameObject>& object) {
+  if (!object) return false;
   if (auto fade = object->GetComponent<AlphaTween>()) {
     fade->from = 1;
     fade->to = 0;
   }
   TheManager::AlphaTweener(object);
-  StartCoroutine(HideAfter(object, 1));
+  return true;
 }
 
-void MainGarageManager::CloseAskPremium() { FadeOutThenHide(askForPremiumParent); }
-void MainGarageManager::ClosePremiumPurchased() { FadeOutThenHide(premiumPurchasedParent); }
+Routine MainGarageManager::DisableAskPremium() { return HideAfter(askForPremiumParent, 1); }
+Routine MainGarageManager::DisablePremiumPurchased() {
+  return HideAfter(premiumPurchasedParent, 1);
+}
+
+void MainGarageManager::CloseAskPremium() {
+  if (FadeOut(askForPremiumParent)) StartCoroutine(DisableAskPremium());
+}
+void MainGarageManager::ClosePremiumPurchased() {
+  if (FadeOut(premiumPurchasedParent)) StartCoroutine(DisablePremiumPurchased());
+}
 
 // ---- The in-game consent panel: either answer is recorded the same way -----------------------
 

@@ -469,6 +469,9 @@ class MainGarageManager : public Behaviour {
   void CloseMarket();
   void OnCMComplete(ConsentAnswer answer);
   void OnCMError(const ConsentError& error);
+  // Both answers end here: the consent service starts its own advert module.
+  void StartSdks();
+  void SetConsentStringForInGameAds(const std::string& gdprString);
 
   // The consent service of this garage visit: started and asked before the first frame.
   ConsentService consent;
@@ -631,7 +634,10 @@ class MainGarageManager : public Behaviour {
   // Links and prompts.
   void BlurOff();
   Routine HideAfter(Ref<GameObject> object, float seconds);
-  void FadeOutThenHide(const Ref<GameObject>& object);
+  // Plays the window's fade from 1 to 0; false when there is no window.
+  bool FadeOut(const Ref<GameObject>& object);
+  Routine DisableAskPremium();
+  Routine DisablePremiumPurchased();
 
   // Cloud.
   void UpdateToCloudM();

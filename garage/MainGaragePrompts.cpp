@@ -75,20 +75,26 @@ void MainGarageManager::CloseMarket() {
 void MainGarageManager::OnCMComplete(ConsentAnswer answer) {
   // The consent string is the player's: it goes to the banner service and never to the log.
   Log::Debug("Consent answered: " + std::string(Name(answer)));
-  InSceneAds::Banners().SetConsentString(consent.ConsentString());
+  SetConsentStringForInGameAds(consent.ConsentString());
   if (auto ads = Advertisements::Instance.get()) {
     if (GivesConsent(answer))
       ads->service().GrantConsent();
     else
       ads->service().RevokeConsent();
   }
-  consent.StartAdvertModule();
+  StartSdks();
 }
 
 void MainGarageManager::OnCMError(const ConsentError& error) {
   if (auto ads = Advertisements::Instance.get()) ads->service().RevokeConsent();
   Log::Debug("OnCMError +" + error.ToString());
-  consent.StartAdvertModule();
+  StartSdks();
+}
+
+void MainGarageManager::StartSdks() { consent.StartAdvertModule(); }
+
+void MainGarageManager::SetConsentStringForInGameAds(const std::string& gdprString) {
+  InSceneAds::Banners().SetConsentString(gdprString);
 }
 
 }  // namespace game

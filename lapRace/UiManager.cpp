@@ -38,7 +38,7 @@ void UiManager::Awake() {
     car[k]->_start = false;
     if (k < carControl.size()) carControl[k] = car[k]->GetComponent<TrackManager>();
   }
-  StartWait();
+  StartLightSequence();
   if (rendStartLight) rendStartLight->set_sharedMaterial(lightTextureR);
   for (size_t k = 0; k < startLights.size(); ++k) ShowLamp(static_cast<int>(k), false);
 }
@@ -47,27 +47,40 @@ void UiManager::ShowLamp(int index, bool shown) {
   if (index >= 0 && index < static_cast<int>(startLights.size())) Show(startLights[index], shown);
 }
 
-void UiManager::StartWait() {
+void UiManager::StartLightSequence() {
   if (running) return;
   if (countingDown_) {
     StopCoroutine(lights_);
     for (int k = 0; k < 3; ++k) ShowLamp(k, false);
   }
   countingDown_ = true;
-  lights_ = StartCoroutine(LightSequence());
+  lights_ = StartCoroutine(StartWait());
 }
 
+// Each step starts the next and hands it the handle, so a restart stops whichever step runs.
 // The waits run on the scaled clock, so a pause holds the lamps where they are.
-Routine UiManager::LightSequence() {
+Routine UiManager::StartWait() {
   co_await Wait(kFirstLampDelay);
   ShowLamp(0, true);
+  lights_ = StartCoroutine(Lamp01Wait());
+}
+
+Routine UiManager::Lamp01Wait() {
   co_await Wait(waitTime);
   ShowLamp(0, false);
   ShowLamp(1, true);
+  lights_ = StartCoroutine(Lamp02Wait());
+}
+
+Routine UiManager::Lamp02Wait() {
   co_await Wait(waitTime);
   ShowLamp(0, false);
   ShowLamp(1, false);
   ShowLamp(2, true);
+  lights_ = StartCoroutine(Lamp03Wait());
+}
+
+Routine UiManager::Lamp03Wait() {
   co_await Wait(waitTime);
   if (rendStartLight) rendStartLight->set_sharedMaterial(lightTextureG);
   running = true;
@@ -78,7 +91,7 @@ Routine UiManager::LightSequence() {
 
 void UiManager::IniciaStartGird() {
   if (!cameras.empty()) Show(cameras[0], true);
-  StartWait();
+  StartLightSequence();
   Show(btoCams, true);
   Show(speedometer, true);
   Show(interiorLow, true);

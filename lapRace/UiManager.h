@@ -62,7 +62,7 @@ class UiManager : public Behaviour {
   void Posicao();
   // Starts the start-light sequence; during a countdown it begins again, once the cars are
   // released it does nothing (the lamps never light again mid-race).
-  void StartWait();
+  void StartLightSequence();
   bool finished() const { return finished_; }
   // The player's place among the cars with a tracker: 1 plus the cars strictly ahead, so a tie
   // (all still behind the first waypoint, say) counts in the player's favour.
@@ -75,7 +75,11 @@ class UiManager : public Behaviour {
   void Update() override;
 
  private:
-  Routine LightSequence();
+  // The start lights, one routine a step: lamp 0 after 5 s, then lamps 1 and 2, then the release.
+  Routine StartWait();
+  Routine Lamp01Wait();
+  Routine Lamp02Wait();
+  Routine Lamp03Wait();
   void ShowLamp(int index, bool shown);
   void ShowSpeed(const CarEngine& player);
   void Finish();

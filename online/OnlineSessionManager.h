@@ -36,7 +36,7 @@ class OnlineSessionManager : public Behaviour, public platform::rooms::RoomCallb
   static constexpr int kLevels = 4, kVariants = 3;
 
   // The master's seat filling makes each computer car through this (the seat and a car index
-  // from 0 to 19). Unset, SpawnBotCar does it.
+  // from 0 to 19). Unset, InstantiateAIPrefab does it.
   static inline std::function<Ref<GameObject>(Transform& seat, int carIndex)> instantiateBot;
 
   EventTypeOnline eventTypeOnline = EventTypeOnline::FreeRoam;
@@ -74,7 +74,9 @@ class OnlineSessionManager : public Behaviour, public platform::rooms::RoomCallb
   Routine CheckSeats(float waitTime);
   Routine WaitingBotCars();
   // The default computer car: the car template of the index, created in the room by this client.
-  static Ref<GameObject> SpawnBotCar(Transform& seat, int carIndex);
+  static Ref<GameObject> InstantiateAIPrefab(Transform& carPosition, int carIDx);
+  // The new computer car joins the room's car list under the master's id.
+  static void RegisterNewCarAI(Transform& carPosition, const Ref<GameObject>& carPrefab);
   // The car id of a computer car index: 1 to 6 name six models, every other index the starter.
   static std::string BotCarID(int carIndex);
 

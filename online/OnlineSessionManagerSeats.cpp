@@ -53,10 +53,10 @@ std::string OnlineSessionManager::BotCarID(int carIndex) {
   return carIndex >= 1 && carIndex <= 6 ? kModels[carIndex - 1] : "010";
 }
 
-Ref<GameObject> OnlineSessionManager::SpawnBotCar(Transform& seat, int carIndex) {
+Ref<GameObject> OnlineSessionManager::InstantiateAIPrefab(Transform& carPosition, int carIDx) {
   TheManager::AICount += 1;
   const Ref<GameObject> car = platform::rooms::NetworkObjects::Create(
-      CarTemplates::CarPath(BotCarID(carIndex)), seat.position(), seat.rotation());
+      CarTemplates::CarPath(BotCarID(carIDx)), carPosition.position(), carPosition.rotation());
   if (!car) return {};
   car->set_name("AI : " + std::to_string(TheManager::AICount));
   // Its driver steers it, set up before it wakes; the controller's own control stays off.
@@ -68,9 +68,14 @@ Ref<GameObject> OnlineSessionManager::SpawnBotCar(Transform& seat, int carIndex)
   if (const auto controller = car->GetComponent<VehicleController>())
     controller->canControl = false;
   driver->set_enabled(true);
-  if (OnlineCarManager::Instance)
-    OnlineCarManager::Instance->AddCar(RoomService::Client().userId(), car->transform(), {});
+  RegisterNewCarAI(carPosition, car);
   return car;
+}
+
+void OnlineSessionManager::RegisterNewCarAI(Transform& /*carPosition*/,
+                                            const Ref<GameObject>& carPrefab) {
+  if (OnlineCarManager::Instance && carPrefab)
+    OnlineCarManager::Instance->AddCar(RoomService::Client().userId(), carPrefab->transform(), {});
 }
 
 Routine OnlineSessionManager::WaitingBotCars() {
@@ -94,7 +99,7 @@ Routine OnlineSessionManager::CheckSeats(float waitTime) {
       if (instantiateBot)
         instantiateBot(*seat, carIndex);
       else
-        SpawnBotCar(*seat, carIndex);
+        InstantiateAIPrefab(*seat, carIndex);
     } else {
       Log::Error("Online: no seat " + std::to_string(i) + " for a computer car");
     }

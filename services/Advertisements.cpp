@@ -71,11 +71,9 @@ void Advertisements::OnEnable() {
   Subscribe(s.rewardReceived, on(&Advertisements::OnRewardedVideoReceivedRewardEvent),
             unsubscribe_);
   Subscribe(s.rewarded.shown, on(&Advertisements::OnRewardedAdDisplayedEvent), unsubscribe_);
-  // Impressions change nothing; they are heard so the service sees a listener.
-  Subscribe(
-      s.impressionTracked, [](const auto&...) {}, unsubscribe_);
-  Subscribe(
-      s.impressionTrackedBackground, [](const auto&...) {}, unsubscribe_);
+  Subscribe(s.impressionTracked, on(&Advertisements::OnImpressionTrackedEvent), unsubscribe_);
+  Subscribe(s.impressionTrackedBackground, on(&Advertisements::OnImpressionTrackedEventBg),
+            unsubscribe_);
 }
 
 void Advertisements::OnDisable() { Unsubscribe(); }
@@ -92,9 +90,17 @@ void Advertisements::Start() {
     LoadAdScript(outcomes.is_absolute() ? outcomes : dataDirectory / outcomes, *service_);
   service_->RegisterInterstitialUnits({interstitialUnit_});
   service_->RegisterRewardedUnits({rewardedUnit_});
+  InitializeAds();
+}
+
+void Advertisements::InitializeAds() {
   LoadInterstitial();
   LoadRewardedAd();
 }
+
+// Impressions change nothing; they are heard so the service sees a listener.
+void Advertisements::OnImpressionTrackedEvent() {}
+void Advertisements::OnImpressionTrackedEventBg() {}
 
 void Advertisements::OnDestroy() {
   Unsubscribe();

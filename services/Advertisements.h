@@ -87,6 +87,10 @@ class Advertisements : public Behaviour {
   void OnRewardedVideoClosedEvent();
   void OnRewardedVideoReceivedRewardEvent();
   void OnRewardedAdDisplayedEvent();
+  void OnImpressionTrackedEvent();
+  void OnImpressionTrackedEventBg();
+  // The first interstitial and rewarded video asked for, once the units are registered.
+  void InitializeAds();
   void Unsubscribe();
   void RequestRewarded();
 

@@ -113,7 +113,8 @@ class OnlineBotsRaceTest : public CityWorld {
     for (const Vector3& at : seats) {
       const Ref<GameObject> seat = GameObject::Create("Seat");
       seat->transform().set_position(at);
-      const Ref<GameObject> bot = OnlineSessionManager::SpawnBotCar(seat->transform(), model++);
+      const Ref<GameObject> bot =
+          OnlineSessionManager::InstantiateAIPrefab(seat->transform(), model++);
       ASSERT_TRUE(bot);
       bots_.push_back(bot->GetComponent<AIController>());
     }
