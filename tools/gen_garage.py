@@ -197,6 +197,9 @@ def rim_and_vinyl_selector(screen, manager):
     """The list selector of the rim and vinyl menus (its arrows step the list, its dots show the
     place) and the rim menu's tyre-size setter. Returns the controller's fields for them."""
     dots_parent = pin(Node("SelectorDots", screen, active=False, position=[-700, 0, 0]), "L", 60)
+    # The dot of the entry shown is moved to the first dot's place: a frame there marks it.
+    Node("Current", dots_parent).add("Sprite", spriteName="current", color=CASH_MARK, width=40, height=40,
+                                     type="Filled", fillAmount=1)
     dots = Node("Dots", dots_parent)
     label("Caption", dots_parent, "STYLE", [120, 190, 0], 20)
     # The up arrow steps back (-1), the down arrow on (+1).
@@ -676,28 +679,37 @@ def build():
     stance.add("TuningStanceSetter", mgm=manager.path, camberSlider=stance_sliders["CamberSlider"].path,
                heightSlider=stance_sliders["HeightSlider"].path)
 
-    drive = Node("DriveParent", main_menu, active=False)
+    # The drive and online panels hold the screen's right side (the car turned to the left of
+    # them): each panel's origin is pinned so its pivots' column stands 24 pixels in from the
+    # right edge; the modes slide in from the right (on screen from the start, so a quick touch
+    # still finds them), the rest of the column from below.
+    column = 24 + 150 + 250  # the margin, half a button, the pivots' x in their panel
+    drive = pin(Node("DriveParent", main_menu, active=False), "R", column)
     drive_modes = Node("DriveModesPivot", drive, position=[250, 0, 0]).add_raw(
-        slide_in([900, 0, 0], [250, 0, 0]))
+        slide_in([400, 0, 0], [250, 0, 0]))
     button("FreeModeButton", drive_modes, "FREE ROAM", [0, 120, 0], 300, handler=(manager, "FreeModeButton"))
     button("TrafficModeButton", drive_modes, "TRAFFIC", [0, 0, 0], 300, handler=(manager, "TrafficModeButton"))
     button("OnlineModeButton", drive_modes, "ONLINE", [0, -120, 0], 300, handler=(manager, "OnlineModeButton"))
-    drive_left = Node("DriveModesPivotLeft", drive, position=[-200, 0, 0]).add_raw(
-        slide_in([-1100, 0, 0], [-200, 0, 0]))
-    event_fill = Node("EventsCompleted", drive_left).add(
-        "Sprite", spriteName="progress", width=300, height=30, type="Filled", fillDirection="Horizontal")
-    event_label = label("EventsCompletedLabel", drive_left, "%0.0", [0, -50, 0], 24)
+    # The share of the challenges completed, under the modes.
+    drive_left = Node("DriveModesPivotLeft", drive, position=[250, -280, 0]).add_raw(
+        slide_in([250, -700, 0], [250, -280, 0]))
+    label("EventsCaption", drive_left, "CHALLENGES DONE", [0, 45, 0], 20)
+    event_track = Node("EventsTrack", drive_left).add("Sprite", spriteName="slider", width=300, height=30)
+    event_fill = Node("EventsCompleted", event_track).add(
+        "Sprite", spriteName="progress", color=SLIDER_FILL, width=300, height=30, type="Filled",
+        fillDirection="Horizontal")
+    event_label = label("EventsCompletedLabel", drive_left, "%0.0", [0, -45, 0], 24)
     pin(button("BackButton", drive, "BACK", [-800, -420, 0], handler=(manager, "OpenCars")), "L", 24)
 
-    online = Node("OnlineModeParent", main_menu, active=False)
+    online = pin(Node("OnlineModeParent", main_menu, active=False), "R", column)
     online_modes = Node("OnlineModesPivot", online, position=[250, 0, 0]).add_raw(
-        slide_in([900, 0, 0], [250, 0, 0]))
+        slide_in([400, 0, 0], [250, 0, 0]))
     for k, (name, caption) in enumerate((("OnlineFreeButton", "FREE ROAM"), ("OnlineRaceButton", "RACE"),
                                          ("OnlineDragRaceButton", "DRAG RACE"), ("OnlineDriftButton", "DRIFT"))):
         button(name, online_modes, caption, [0, 180 - 120 * k, 0], 300, handler=(manager, name))
-    online_left = Node("OnlinePivotLeft", online, position=[-200, 0, 0]).add_raw(
-        slide_in([-1100, 0, 0], [-200, 0, 0]))
-    label("Hint", online_left, "PLAY ONLINE", [0, 0, 0], 32)
+    online_left = Node("OnlinePivotLeft", online, position=[250, 290, 0]).add_raw(
+        slide_in([250, 700, 0], [250, 290, 0]))
+    label("Hint", online_left, "PLAY ONLINE", [0, 0, 0], 28)
     pin(button("BackButton", online, "BACK", [-800, -420, 0], handler=(manager, "OpenCars")), "L", 24)
     waiting = modal(panel("WaitingPanel", screen), 800, 360)
     label("Connecting", waiting, "CONNECTING...", [0, 60, 0], 32)
