@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <typeinfo>
 
 #include "platform/app/Screen.h"
 #include "platform/scene/World.h"
@@ -128,6 +129,13 @@ std::string Placeholder(const Label& label) {
   return "";
 }
 
+// A plain widget given a colour, with no touch box, is drawn as a fill (a fade, a curtain): it
+// hides what lies under it as a sprite does, though touches pass through it.
+bool DrawsAsFill(const Widget& w) {
+  const Color& c = w.color;
+  return typeid(w) == typeid(Widget) && !w.hitBox && !(c.r == 1 && c.g == 1 && c.b == 1);
+}
+
 std::string Path(const Widget& w) { return UI::PathOf(w.gameObject()); }
 
 std::string Figures(const Box& b) {
@@ -157,7 +165,7 @@ std::vector<Shown> VisibleWidgets() {
       s.text = true;
       s.box = TextOnScreen(*label, rect);
     } else {
-      s.plate = UI::HidesTouches(*w);
+      s.plate = UI::HidesTouches(*w) || DrawsAsFill(*w);
       s.button = w->hitBox && w->GetComponent<Button>();
       if (!s.plate && !s.button) continue;
     }
@@ -220,6 +228,16 @@ std::vector<ScreenProblem> CheckScreen() {
         problems.push_back({"no caption", Path(*s.widget) + " has no caption and no icon"});
     }
   }
+  // A plate drawn above part of a text hides those letters, and so does the text's own button
+  // or card drawn above its caption. (An unrelated plate over all of it hides it from the
+  // player on purpose, the garage under the bank's veil: that text is not seen, above.)
+  for (const Shown& s : shown)
+    for (const Shown& p : shown)
+      if (s.text && p.plate && Below(s, p) && p.box.Overlaps(s.box) &&
+          (!p.box.Covers(s.box) || Related(s, p)))
+        problems.push_back({"covered", Path(*s.widget) + " " + Figures(s.box) +
+                                           " under the plate " + Path(*p.widget) + " " +
+                                           Figures(p.box)});
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
       const Shown& a = shown[i];
