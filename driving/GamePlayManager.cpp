@@ -287,6 +287,11 @@ void GamePlayManager::AddCarForUIOnline(int TotalPlayerCount) {
     if (row.freeOnlineAccepted) row.freeOnlineAccepted->gameObject().SetActive(true);
     if (row.freeOnlineNotAccepted) row.freeOnlineNotAccepted->gameObject().SetActive(false);
   }
+  if (OnlineWaitTitle)
+    if (const auto title = OnlineWaitTitle->GetComponentInChildren<Label>(true))
+      title->text = !onlineCarsImg.empty() && TotalPlayerCount >= int(onlineCarsImg.size())
+                        ? "ROOM FULL"
+                        : "FINDING PLAYERS";
 }
 
 void GamePlayManager::NameSeatForUIOnline(int seat, const std::string& name) {
@@ -346,6 +351,7 @@ void GamePlayManager::Fields(FieldVisitor& v) {
   Field(v, "colorsName", colorsName);
   Field(v, "freeOnlinePosList", freeOnlinePosList);
   Field(v, "OnlineWaitValue", OnlineWaitValue);
+  Field(v, "OnlineWaitTitle", OnlineWaitTitle);
   Field(v, "onlineCarsImg", onlineCarsImg);
 }
 

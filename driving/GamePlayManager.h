@@ -75,6 +75,7 @@ class GamePlayManager : public Behaviour, public OnlineCity {
   std::vector<Color> colorsName;
   std::vector<Ref<Transform>> freeOnlinePosList;
   Ref<GameObject> OnlineWaitValue;
+  Ref<GameObject> OnlineWaitTitle;  // the waiting card's title: still finding players, or full
   std::vector<OnlineCars> onlineCarsImg;
 
   void EventStarter();

@@ -60,6 +60,11 @@ Routine MenuController::FinishedGameCoroutine(bool finished, bool) {
   Enable(leaveEventbutton, true);
   Enable(openMarketButton, false);
   Show(gamePlayParent, false);
+  // The challenge's dashboard is driving HUD too: left up, it stood under the results' wallet
+  // and card (a retry's set-up shows it again; continuing and leaving hide it anyway).
+  for (const Ref<GameObject>& dashboard : {timeTrialDashboardParent, parkourDashboardParent,
+                                           streetShowDashboardParent, driftExtremeDashboardParent})
+    Show(dashboard, false);
   Show(finishedEventCinematicFade, false);
 
   totalReward = online ? (eventPropertiesOnline ? eventPropertiesOnline->cashReward : 0)

@@ -233,11 +233,22 @@ bool OnlineCarManager::IsPlayersOwn(int seat) const {
   return !car.isBot && !car.userId.empty() && car.userId == LocalUserId();
 }
 
+namespace {
+std::string Nickname(const Cars& car) {
+  if (const Ref<Transform>& body = car.carTransform)
+    if (const auto online = body->gameObject().GetComponent<TheManagerOnline>())
+      return online->_userName;
+  return "";
+}
+}  // namespace
+
 std::string OnlineCarManager::DriverName(int seat) const {
-  if (const Ref<Transform>& car = _carList[std::size_t(seat)].carTransform)
-    if (const auto online = car->gameObject().GetComponent<TheManagerOnline>())
-      if (!online->_userName.empty()) return online->_userName;
-  return "PLAYER " + std::to_string(seat + 1);
+  const std::string name = Nickname(_carList[std::size_t(seat)]);
+  return name.empty() ? "PLAYER " + std::to_string(seat + 1) : name;
+}
+
+bool OnlineCarManager::SeatNamed(int seat) const {
+  return IsPlayersOwn(seat) || !Nickname(_carList[std::size_t(seat)]).empty();
 }
 
 std::string OnlineCarManager::SeatName(int seat) const {
@@ -262,7 +273,11 @@ Routine OnlineCarManager::UICarCounter() {
       for (int seat = 0; seat < UICarVal; ++seat) seats.NameSeatForUIOnline(seat, SeatName(seat));
       const OnlineSessionManager* session = OnlineSessionManager::Instance.get();
       seats.WaitCounterForOnline(session ? session->WaitSecondsLeft() : 0);
-      if (UICarVal == kMaxCars) break;
+      // A computer car's name comes with its property table, a moment after it sits in: the
+      // rows keep being written until every seat shows its driver.
+      bool named = true;
+      for (int seat = 0; seat < UICarVal; ++seat) named = named && SeatNamed(seat);
+      if (UICarVal == kMaxCars && named) break;
       co_await WaitRealtime(0.25f);
     }
   }

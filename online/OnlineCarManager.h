@@ -73,6 +73,8 @@ class OnlineCarManager : public Behaviour, public platform::rooms::RoomCallbacks
   std::string SeatName(int seat) const;
   bool IsPlayersOwn(int seat) const;
   std::string DriverName(int seat) const;
+  // The car in that seat has a name of its own to show (its nickname, or the player's "YOU").
+  bool SeatNamed(int seat) const;
 
   // Another client's car appeared in the room.
   void OnObjectCreated(const platform::rooms::NetworkObject& object) override;

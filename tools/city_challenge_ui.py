@@ -249,9 +249,13 @@ def results(made):
     strip(made["continueEventButtonParent"], "Sprite", "Button")
     made["continueEventButtonParent"].add("Widget")
     as_button(made["eventFinishedContinueButton"], "CONTINUE", [0, -250, 0], 360, 100, 40, ACCENT)
+    # The offer shows offline and online alike: each button rides on its own reward box (the
+    # count-up offline, the table online), so one DOUBLE CASH shows, not two stacked.
     as_button(made["doubleCashButtonParent"], "DOUBLE CASH (AD)", [0, -120, 0], 460, 96, 34, CASH)
+    reparent(made["doubleCashButtonParent"], total, [0, -210, 0])
     as_button(made["doubleCashButtonOnlineParent"], "DOUBLE CASH (AD)", [0, -120, 0], 460, 96, 34,
               CASH)
+    reparent(made["doubleCashButtonOnlineParent"], table, [0, -160, 0])
     as_button(made["doubleCashNoThanks"], "NO THANKS", [0, -250, 0], 300, 76, 28)
     as_button(made["continueNoThanks"], "CONTINUE", [0, -250, 0], 360, 100, 40, ACCENT)
     as_button(made["continueRacingBtnObj"], "CONTINUE RACING", [0, -120, 0], 460, 96, 32, ACCENT)
@@ -263,8 +267,11 @@ def results(made):
     as_button(made["videoAdNitroButtonParent"], "NITRO AND RETRY (AD)", [0, -120, 0], 520, 96, 32,
               DIAMOND)
     as_button(made["videoAdNoThanksObj"], "NO THANKS", [0, -250, 0], 300, 76, 28)
-    offer = made["videoNitroCashParent"]
+    # What the nitro offer pays, over its buttons: it shows with them (nothing else shows it) and
+    # rises into place there.
+    offer = reparent(made["videoNitroCashParent"], made["watchVideoNitroParent"], shown=True)
     place(offer, 0, 120)
+    rise(offer, [0, 80, 0], [0, 120, 0])
     label("Text", offer, "FILL THE NITRO AND TRY AGAIN", [0, 0, 0], 36, color=DIAMOND)
 
 

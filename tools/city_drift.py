@@ -177,12 +177,14 @@ def layout_drag(made):
     rating = made["ShiftingText"]
     rating.position = [0, 180, 0]
     text(rating, "", 52, w=700, h=80)
-    nos = made["DragNosParent"]
-    label("NitroCaption", nos, "NITRO", [-250, 275, 0], 22, 90, 30, DIAMOND)
     for k, name in enumerate(("nosTankDragRate", "nosTankDragRateTwo", "nosTankDragRateThree")):
         made[name].position = [-120 + k * 170, 275, 0]
         fields(made[name], "Sprite").update(width=150, height=16, fillDirection="Horizontal",
                                             color=DIAMOND)
+    # The tanks show only on a car with nitro, and their caption with them: it hangs off the
+    # first tank (on a holder, so the tank is not taken for its plate).
+    holder = Node("Caption", made["nosTankDragRate"], position=[-130, 0, 0])
+    label("NitroCaption", holder, "NITRO", [0, 0, 0], 22, 90, 30, DIAMOND)
     # The drag race holds its own pedal down for the driver: it lies under the GAS pedal, drawn
     # clear, and takes no touch, so the player sees and presses the one GAS.
     held = made["_GasButton"]

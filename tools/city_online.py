@@ -21,17 +21,21 @@ KINDS = {
     "DragRace": ("DragRace", "DragRace", 4, 50, 40, 1500, {"requiredMeter": 200}),
 }
 CITY_SOUTH = -165  # the city ground's southern edge; its northern one is at +165
+TUNING_SHOP_Z = -120  # the tuning shop's door stands at x -36 (tools/gen_city.py)
 
 
 def course_place(kind, level, variant):
     """Each kind's courses run up the middle of their own streets, a level a little further
-    along, so every seat of the grid stands on the road clear of the blocks beside it. The drag
-    strip, the longest, starts near the southern edge so that the cars can stop on the ground
-    past its finish."""
+    along, so every seat of the grid stands on the road clear of the blocks beside it and of
+    the shops' doors. The drag strip, the longest, starts near the southern edge so that the
+    cars can stop on the ground past its finish."""
     street = {"TimeTrial": 0, "DriftExtreme": 2, "DragRace": 4}[kind] + variant % 2
     if kind == "DragRace":
         return [STREETS[street], 0.3, CITY_SOUTH + 20 + 4 * level + 2 * variant]
-    return [STREETS[street], 0.3, -120 + 10 * level + 5 * variant]
+    # The drift grid starts north of the tuning shop's door (x -36, z -120): standing in its
+    # trigger, the player saw the shop's ENTER over the start.
+    south = TUNING_SHOP_Z + 20 if kind == "DriftExtreme" else -120
+    return [STREETS[street], 0.3, south + 10 * level + 5 * variant]
 
 
 def course(kind, level, variant):
@@ -89,11 +93,13 @@ def resources(checkpoint_marker):
 
 
 def waiting_rows(panel, manager):
-    """The waiting card: four seats, each READY under its driver's name once a car takes it
-    (searching until then; the player's own first), the seconds left of the wait, and CANCEL.
+    """The waiting card: its title, four seats, each READY under its driver's name once a car
+    takes it (searching until then; the player's own first), the seconds left of the wait, and
+    CANCEL.
     The card dims nothing itself: the frozen frame's veil lies under it."""
     plate("Card", panel, [0, 0, 0], 1100, 640, depth=-2)
-    label("Title", panel, "FINDING PLAYERS", [0, 245, 0], 56, 760, 80, ACCENT)
+    # The counter writes what the room is doing: finding players, then full.
+    title = label("Title", panel, "FINDING PLAYERS", [0, 245, 0], 56, 760, 80, ACCENT)
     rows = []
     for k in range(SEATS):
         seat = Node("Seat%d" % k, panel, position=[-390 + 260 * k, 40, 0])
@@ -112,7 +118,7 @@ def waiting_rows(panel, manager):
     cancel.add("Sprite", spriteName="CancelButton", width=280, height=84, hitBox=True)
     cancel.add("Button", onClick=[{"target": manager.path, "method": "CancelMultiplayerButton"}])
     caption(cancel, "CANCEL", 36)
-    return rows, wait
+    return rows, wait, title
 
 
 def backdrop_camera(roots, camera):
@@ -144,12 +150,13 @@ def extend(roots, ui, manager, gameplay):
     free = [Node("Seat%d" % k, seats, position=[(k % 2) * 5, 0, -(k // 2) * 10])
             for k in range(SEATS)]
     roots += [records, seats]
-    rows, wait = waiting_rows(ui["OnlineLoadingPanel"], manager)
+    rows, wait, title = waiting_rows(ui["OnlineLoadingPanel"], manager)
     # An online room shows LEAVE beside RESET in free roam (offline, a challenge hides RESET
     # where LEAVE sits): it goes to the top row, left of the camera button.
     place(ui["leaveEventButton"], MARGIN + 180 + GAP, 480, 170, 90, side="R")
     fields = next(c for c in gameplay.components if c["type"] == "GamePlayManager")["fields"]
     fields.update({name: node.path for name, node in made.items()})
     fields.update(freeOnlinePosList=[s.path for s in free], onlineCarsImg=rows,
-                  OnlineWaitValue=wait.path, namePrefab={"asset": NAME_LABEL},
+                  OnlineWaitValue=wait.path, OnlineWaitTitle=title.path,
+                  namePrefab={"asset": NAME_LABEL},
                   colorsName=NAME_COLOURS)

@@ -255,8 +255,9 @@ TEST_F(CityAdvertsTest, NitroVideoRetriesWithAFullTankOrLeaves) {
 
 TEST_F(CityAdvertsTest, WithoutAVideoTheNitroAndDoubleButtonsOpenTheErrorPanel) {
   NoVideoLeft();
-  menu_->finishedParent->SetActive(true);  // the results screen is up
+  menu_->finishedParent->SetActive(true);  // the results screen is up, with its reward box
   menu_->eventFinishedScalePivot->SetActive(true);
+  menu_->finishedTotalParent->SetActive(true);
   menu_->videoAdNitroButtonParent->SetActive(false);
   menu_->VideoAdForNitro();
   EXPECT_FALSE(menu_->internetOrAdErrorPanel->activeSelf()) << "only while its button shows";

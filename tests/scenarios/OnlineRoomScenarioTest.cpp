@@ -166,7 +166,11 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
   const auto waitText = [] {
     return GamePlayManager::Instance->OnlineWaitValue->GetComponentInChildren<Label>(true)->text;
   };
+  const auto titleText = [] {
+    return GamePlayManager::Instance->OnlineWaitTitle->GetComponentInChildren<Label>(true)->text;
+  };
   ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->UICarVal == 1; }, 1));
+  EXPECT_EQ(titleText(), "FINDING PLAYERS");
   EXPECT_TRUE(rows[0].freeOnlineAccepted->gameObject().activeSelf());
   EXPECT_FALSE(rows[1].freeOnlineAccepted->gameObject().activeSelf()) << "a seat nobody took";
   EXPECT_TRUE(rows[1].freeOnlineNotAccepted->gameObject().activeSelf());
@@ -176,6 +180,7 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
   EXPECT_EQ(OnlineCarManager::Instance->UICarVal, 1);
   ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->UICarVal == 4; }, 9));
   EXPECT_EQ(waitText(), "Est. Time : 0");
+  EXPECT_EQ(titleText(), "ROOM FULL");
   EXPECT_TRUE(menu.OnlineLoadingPanel->activeSelf()) << "the full room is shown before the drive";
   for (const OnlineCars& row : rows) {
     EXPECT_EQ(row.carIMG->GetComponent<Sprite>()->color, Color(0, 1, 0, 1));
@@ -185,6 +190,16 @@ TEST_F(OnlineRoomScenarioTest, AFreeRoamRoomSeatsThreeComputerCarsAndGivesContro
   EXPECT_EQ(rows[0].carIMG->GetComponentInChildren<Label>(true)->text, "YOU");
   ASSERT_TRUE(StepUntil([] { return OnlineSessionManager::Instance->gameStarted; }, 6));
   ASSERT_TRUE(StepUntil([] { return OnlineCarManager::Instance->GetCarCount() == 4; }, 3));
+  // Each computer car's row comes to read its driver's own name, which its table brings a
+  // moment after it sits in.
+  EXPECT_TRUE(StepUntil([&] {
+    for (int k = 1; k < 4; ++k)
+      if (!OnlineCarManager::Instance->SeatNamed(k) ||
+          rows[k].carIMG->GetComponentInChildren<Label>(true)->text !=
+              OnlineCarManager::Instance->DriverName(k))
+        return false;
+    return true;
+  }, 2));
   const auto& seats = GamePlayManager::Instance->freeOnlinePosList;
   for (int k = 1; k < 4; ++k) {
     const Cars& bot = OnlineCarManager::Instance->_carList[k];

@@ -18,6 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace game::tests {
 namespace {
@@ -51,23 +52,61 @@ Ref<GameObject> Nearest(const std::string& tag, Vector3 from) {
   return best;
 }
 
+// What a set-up step left: an error, or that it runs again so many seconds later.
+struct SetUpDone {
+  std::string error;
+  float again = -1;  // seconds until it runs again; negative: done
+};
+
+// The running course's next gate: the car put on its marker as if it drove in (gates stand a
+// metre above the surface the car stands on), keeping its heading, at rest, once the countdown
+// has let it go. Done when the run has ended or its marker is gone.
+SetUpDone ThroughNextGate(const nlohmann::json& setup) {
+  const float every = setup["throughGates"].get<float>();
+  const MenuController* menu = MenuController::Instance.get();
+  if (!menu || !TheManager::carObject) return {"the set-up's gates find no city"};
+  if (menu->runOutcome != MenuController::RunOutcome::Running) return {};
+  if (!TheManager::vehicleController || !TheManager::vehicleController->canControl)
+    return {"", every};  // still counting down
+  const Ref<GameObject>& marker = menu->checkpointCollider;
+  if (!marker || !marker->activeInHierarchy()) return {};
+  TheManager::carObject->transform().set_position(marker->transform().position() + Vector3{0, -0.7f, 0});
+  if (const auto body = TheManager::carObject->GetComponent<RigidBody>()) {
+    body->set_velocity({});
+    body->set_angularVelocity({});
+  }
+  return {"", every};
+}
+
+// A drift of that many metres closed by the drift scoring, as when the car straightens out.
+SetUpDone BankDrift(const nlohmann::json& setup) {
+  MenuController* menu = MenuController::Instance.get();
+  if (!menu) return {"the set-up's drift finds no city"};
+  menu->scoreType = "drift";
+  menu->scoreToShow = setup["drift"].get<float>();
+  menu->FinishedScore();
+  return {};
+}
+
 // Where a set-up puts the car: at an object of the scene at road height, turned as it is, or at a point with a
 // heading; `back` metres short of it, moving `speed` metres a second towards it.
-std::string SetUp(const nlohmann::json& setup) {
+SetUpDone SetUp(const nlohmann::json& setup) {
+  if (setup.contains("throughGates")) return ThroughNextGate(setup);
+  if (setup.contains("drift")) return BankDrift(setup);
   if (setup.contains("message")) {  // the message panel, as the store's grant tells of a full disk
-    if (!MenuController::Instance) return "the set-up's message finds no city";
+    if (!MenuController::Instance) return {"the set-up's message finds no city"};
     MenuController::Instance->OpenMessage(setup["message"].get<std::string>());
-    return "";
+    return {};
   }
   if (setup.contains("lapsDone")) {  // the player's car has driven that many laps
     const Ref<GameObject> manager = GameObject::Find("RaceManager");
     const Ref<UiManager> race = manager ? manager->GetComponent<UiManager>() : Ref<UiManager>();
     if (!race || race->carControl.empty() || !race->carControl[0])
-      return "the set-up's laps find no race";
+      return {"the set-up's laps find no race"};
     race->carControl[0]->_progressDistance = setup["lapsDone"].get<float>() * TrackManager::kLapLength;
-    return "";
+    return {};
   }
-  if (!TheManager::carObject) return "the set-up finds no car in the scene";
+  if (!TheManager::carObject) return {"the set-up finds no car in the scene"};
   Transform& car = TheManager::carObject->transform();
   Vector3 at;
   Quaternion turn;
@@ -75,7 +114,7 @@ std::string SetUp(const nlohmann::json& setup) {
   if (where.is_string() || where.is_object()) {
     const Ref<GameObject> target = where.is_string() ? GameObject::Find(where.get<std::string>())
                                                      : Nearest(where.value("tag", ""), car.position());
-    if (!target) return "the set-up finds no object for " + where.dump();
+    if (!target) return {"the set-up finds no object for " + where.dump()};
     // On the road beside it: the car keeps its height above the street.
     at = target->transform().position();
     at.y = car.position().y;
@@ -93,7 +132,7 @@ std::string SetUp(const nlohmann::json& setup) {
     body->set_velocity(car.forward() * setup.value("speed", 0.0f));
     body->set_angularVelocity({});
   }
-  return "";
+  return {};
 }
 
 // The world a state starts from: the save a player would have (a wallet, the garage opened so
@@ -134,19 +173,33 @@ std::string ReachScreenState(const nlohmann::json& doc, const nlohmann::json& st
   for (int k = 0; k < 120 && SceneManager::GetActiveScene().name() != scene; ++k) step(kFrame);
   if (SceneManager::GetActiveScene().name() != scene) return "the scene " + scene + " never came";
   step(doc["start"].get<float>());
-  // Set-ups at their times ("at": seconds after the steps begin), between the steps' frames.
-  std::vector<nlohmann::json> setups;
+  // Set-ups at their times ("at": seconds after the steps begin), between the steps' frames; one
+  // that repeats (the gates of a course) comes back at its next time.
+  struct Due {
+    float at;
+    nlohmann::json setup;
+  };
+  std::vector<Due> setups;
   if (state.contains("setup"))
     for (const auto& s : state["setup"].is_array() ? state["setup"] : nlohmann::json::array({state["setup"]}))
-      setups.push_back(s);
+      setups.push_back({s.value("at", 0.0f), s});
   InputScriptLoad script = ParseInputScriptText(nlohmann::json{{"steps", state["steps"]}}.dump());
   if (!script.script) return script.error;
   InputScriptPlayer::Play(std::move(*script.script));
   float clock = 0;
-  std::size_t next = 0;
-  for (int k = 0; k < 3600 * 3 && (InputScriptPlayer::playing() || next < setups.size()); ++k) {
-    for (; next < setups.size() && setups[next].value("at", 0.0f) <= clock; ++next)
-      if (std::string error = SetUp(setups[next]); !error.empty()) return error;
+  for (int k = 0; k < 3600 * 3 && (InputScriptPlayer::playing() || !setups.empty()); ++k) {
+    for (std::size_t i = 0; i < setups.size();) {
+      if (setups[i].at > clock) {
+        ++i;
+        continue;
+      }
+      const SetUpDone done = SetUp(setups[i].setup);
+      if (!done.error.empty()) return done.error;
+      if (done.again >= 0)
+        setups[i++].at = clock + done.again;
+      else
+        setups.erase(setups.begin() + std::ptrdiff_t(i));
+    }
     step(kFrame);
     clock += kFrame;
   }

@@ -31,7 +31,9 @@ using StepSeconds = std::function<void(float seconds)>;
 // turns it where it stands. "back": metres puts it that far short instead, and "speed": metres a
 // second sets it moving ahead. {"message": TEXT} opens the city's message panel, as the store's
 // grant does when a purchase cannot be saved. {"lapsDone": N} in the lap race: the player's car
-// has driven N laps.
+// has driven N laps. {"throughGates": S} puts the car on the running course's gate marker every
+// S seconds once the countdown lets it go, as a driver reaching gate after gate, until the run
+// ends. {"drift": METRES} closes a drift that long, as the drift scoring does.
 std::string ReachScreenState(const nlohmann::json& doc, const nlohmann::json& state,
                              const StepSeconds& step);
 
