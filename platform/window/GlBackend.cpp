@@ -68,6 +68,10 @@ std::string Backend::BuildPrograms() {
 
 const Target& Backend::ScreenTarget() {
   int w = std::max(1, Screen::Width()), h = std::max(1, Screen::Height());
+  if (options_.intoWindow) {
+    screen_ = Target{.width = w, .height = h, .window = true};
+    return screen_;
+  }
   if (screen_.width != w || screen_.height != h || !screen_.valid()) {
     if (!MakeTarget(screen_, w, h, true)) MarkContextLost("the screen picture cannot be made");
   }
@@ -152,7 +156,10 @@ void Backend::RenderCamera(Camera& camera) {
   Ref<BlurEffect> blur = camera.GetComponent<BlurEffect>();
   // Later cameras on the screen draw over the first one's picture.
   const bool clear = !toScreen || !screenCleared_;
-  if (toScreen) screenCleared_ = true;
+  if (toScreen) {
+    screenCleared_ = true;
+    screenShown_ = false;
+  }
   if (blur && blur->enabled() && blur->iterations > 0 && blur->blurSize > 0) {
     // The backdrop behind an overlay is a still picture: blurred once, then shown as it is
     // until the blur ends or changes.
@@ -200,6 +207,7 @@ bool Backend::ReadPixels(const RenderTexture* target, int x, int y, int width, i
     return false;
   out.assign(std::size_t(width) * height, Color::black);
   if (!from || !from->valid() || lost_) return true;
+  if (!target && from->window && screenShown_) RedrawScreen();
   std::vector<std::uint8_t> bytes(std::size_t(width) * height * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from->fbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -211,8 +219,7 @@ bool Backend::ReadPixels(const RenderTexture* target, int x, int y, int width, i
   return true;
 }
 
-void Backend::EndFrame() {
-  if (lost_) return;
+void Backend::FinishPicture() {
   const Target& screen = ScreenTarget();
   if (!screenCleared_) {
     // No camera drew the screen this frame: it shows black under the widgets.
@@ -220,15 +227,36 @@ void Backend::EndFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  screenShown_ = false;
   DrawWidgets();
   DrawAdvertStandIn();
+}
+
+void Backend::RedrawScreen() {
+  const FrameStats counted = counting_;
+  const bool cleared = screenCleared_;
+  screenCleared_ = false;
+  for (const Ref<Camera>& camera : Camera::allCameras())
+    if (camera && !camera->targetTexture) RenderCamera(*camera);
+  FinishPicture();
+  counting_ = counted;  // the frame's figures count what it drew once
+  screenCleared_ = cleared;
+}
+
+void Backend::EndFrame() {
+  if (lost_) return;
+  FinishPicture();
   if (options_.present) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const Target& screen = ScreenTarget();
+    if (!screen.window) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     options_.present();
+    screenShown_ = screen.window;
   }
   stats_.meshes = counting_.meshes;
   stats_.triangles = counting_.triangles;

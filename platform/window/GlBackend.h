@@ -2,8 +2,10 @@
 // The windowed renderer: OpenGL 3.3 core behind the RenderBackend seam. Cameras draw what the
 // scene holds (meshes with their materials, lights, sky and fog, projected decals, particles,
 // lens flares) into the screen picture or their render texture, with the camera's blur; the
-// widget layer goes on top at the frame's end, and the picture is then shown. The screen picture
-// is an off-screen target, so screenshots read the frame last drawn.
+// widget layer goes on top at the frame's end, and the picture is then shown. The screen is the
+// window's back buffer (an off-screen picture copied to the window where it has no depth
+// buffer): a software renderer pays a whole frame's worth for that copy. A read of the screen
+// after the picture was shown draws it again, unshown, so screenshots see what the frame showed.
 //
 // Needs a current GL context. A context lost while drawing makes failed() true: the frame's end
 // then falls back to the null backend.
@@ -36,6 +38,8 @@ struct BackendOptions {
   std::string fontPath;  // empty: the default font
   // Shows the finished frame (the window swaps its buffers); null draws off-screen only.
   std::function<void()> present;
+  // The screen is drawn straight into the window's back buffer (it has a depth buffer).
+  bool intoWindow = false;
 };
 
 struct FrameStats {
@@ -98,6 +102,12 @@ class Backend final : public RenderBackend {
   void BindOverlay(Program& program, bool& overlayOn, const Material* material);
   void Blur(const Target& source, const Target& into, float size, int iterations);
 
+  // The frame's end on the screen: black where no camera drew, the widgets, the advert.
+  void FinishPicture();
+  // The screen as it stands, drawn again without being shown (the window's shown picture is
+  // gone from its back buffer).
+  void RedrawScreen();
+
   // Resources.
   const Target& ScreenTarget();
   const Target* TargetOf(const RenderTexture& texture) const;
@@ -138,6 +148,7 @@ class Backend final : public RenderBackend {
   bool stillValid_ = false;
   int frame_ = 0;
   bool screenCleared_ = false;  // the first camera on the screen each frame clears it
+  bool screenShown_ = true;     // the window's back buffer holds no picture (shown, or none yet)
   bool lost_ = false;
   bool robust_ = false;  // the driver can report a lost context
 };

@@ -22,11 +22,13 @@ inline ObjectId IdOf(std::uint64_t key) {
   return {std::uint32_t(key & 0xffffffffu), std::uint32_t(key >> 32)};
 }
 
-// A framebuffer with a colour texture and, when asked, a depth buffer.
+// A framebuffer with a colour texture and, when asked, a depth buffer; or the window's own
+// (framebuffer 0, nothing of ours to free).
 struct Target {
   GLuint fbo = 0, color = 0, depth = 0;
   int width = 0, height = 0;
-  bool valid() const { return fbo != 0; }
+  bool window = false;
+  bool valid() const { return fbo != 0 || window; }
 };
 // False (and nothing made) when the driver refuses the framebuffer.
 bool MakeTarget(Target& target, int width, int height, bool withDepth);

@@ -56,7 +56,7 @@ WindowResult Window::Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the picture is drawn off-screen, then shown
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the scene draws straight into the window
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                  (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   S().window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -72,6 +72,10 @@ WindowResult Window::Open(const WindowOptions& options) {
   backendOptions.present = [] {
     if (S().window) SDL_GL_SwapWindow(S().window);
   };
+  // Without a depth buffer of its own the window gets a picture drawn off-screen.
+  int depthBits = 0;
+  backendOptions.intoWindow =
+      SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits >= 16;
   std::string error;
   std::unique_ptr<gl::Backend> backend = gl::Backend::Create(std::move(backendOptions), error);
   if (!backend) return Fail("the renderer cannot start: " + error);
