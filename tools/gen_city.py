@@ -923,7 +923,7 @@ def resources():
         if name == "TntEffect":
             fx.add("bomsphere")
         out["Misc/" + name] = {"kind": "template", "root": fx.to_json()}
-    sound = Node("GravitySound").add("AudioSource", clip={"asset": "Audios/GravityDown"}, loop=True)
+    sound = Node("GravitySound").add("AudioSource", clip={"asset": "Audios/GravityLoop"}, loop=True)
     out["Misc/GravitySound"] = {"kind": "template", "root": sound.to_json()}
     for name, tag in (("PointBoxRigidbody", "pointbox"), ("AntiBoxRigidbody", "antibox")):
         box_root = Node(name)

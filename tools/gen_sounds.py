@@ -135,6 +135,19 @@ def gravity_rise():
     return _normalise(out, 0.4)
 
 
+def gravity_hum():
+    """The float inside the zone: a soft two-second hum of whole periods (110 Hz and its fifth,
+    swelling twice), so it loops without a click, well under the engine."""
+    out = []
+    for i in seconds(2.0):
+        t = i / RATE
+        swell = 0.75 + 0.25 * math.sin(2 * math.pi * 1.0 * t)
+        tone = (math.sin(2 * math.pi * 110 * t) * 0.6 + math.sin(2 * math.pi * 165 * t) * 0.3 +
+                math.sin(2 * math.pi * 330 * t) * 0.1)
+        out.append(tone * swell)
+    return _normalise(out, 0.3)
+
+
 def beep(freq, length):
     """A countdown tone with soft edges."""
     out = []
@@ -319,6 +332,7 @@ CLIPS = {
     "Audios/SpeedCaptured.wav": shutter,
     "Audios/GravityDown.wav": whoosh,
     "Audios/GravityLoopUp.wav": gravity_rise,
+    "Audios/GravityLoop.wav": gravity_hum,
     "Audios/Countdown.wav": lambda: beep(880, 0.25),
     "Audios/CountdownGo.wav": lambda: beep(1760, 0.6),
     "Audios/Three.wav": lambda: count(660, 0.35),

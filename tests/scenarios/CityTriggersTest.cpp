@@ -20,6 +20,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/resources/Resources.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WheelCollider.h"
@@ -187,6 +188,10 @@ TEST_F(CityTriggersTest, TheNoGravityZoneFloatsTheCarWithItsSounds) {
   Step(60);
   ASSERT_TRUE(menu_->gravitySoundObject);
   EXPECT_TRUE(menu_->gravitySoundObject->activeSelf());
+  const auto hum = menu_->gravitySoundObject->GetComponent<AudioSource>();
+  ASSERT_TRUE(hum && hum->clip);
+  EXPECT_TRUE(hum->loop);
+  EXPECT_NE(hum->clip, Resources::Load<AudioClip>("Audios/GravityDown")) << "its own loop";
   contact_->OnTriggerExit(*zone->GetComponent<BoxCollider>());
   Step(1);
   EXPECT_TRUE(body->useGravity);

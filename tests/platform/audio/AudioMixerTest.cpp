@@ -121,7 +121,7 @@ TEST_F(ShippedSoundsTest, TheGameClipsAreRealSoundOfTheirNamedLengths) {
       {"Audios/GravityDown", 1.0f},  {"Audios/GravityLoopUp", 0.9f}, {"Audios/Three", 0.35f},
       {"Audios/Two", 0.35f},         {"Audios/One", 0.35f},         {"Audios/Go", 0.7f},
       {"Audios/TireBlow", 0.9f},     {"Audios/BoxImpact", 0.5f},    {"Audios/Confetti", 1.2f},
-      {"Sounds/Garage/CarPurchased", 2.0f},
+      {"Sounds/Garage/CarPurchased", 2.0f}, {"Audios/GravityLoop", 2.0f},
       // The music loops hold whole bars: 8 at 120 and 128 beats a minute, the intro 2.
       {"Sounds/Garage/Loop", 16.0f}, {"Sounds/Garage/Intro", 4.0f},
       {"Sounds/City/Loop", 8 * 4 * 60 / 128.0f}};
