@@ -127,6 +127,12 @@ class Reader {
       node.rotation = Quaternion{float(n.rotation[0]), -float(n.rotation[1]), -float(n.rotation[2]),
                                  float(n.rotation[3])};
     if (n.scale.size() == 3) node.scale = {float(n.scale[0]), float(n.scale[1]), float(n.scale[2])};
+    if (n.extras.IsObject() && n.extras.Has("lodScreenHeight")) {
+      const tinygltf::Value& h = n.extras.Get("lodScreenHeight");
+      if (!h.IsNumber() || !(h.GetNumberAsDouble() >= 0 && h.GetNumberAsDouble() <= 1))
+        return Fail("node " + ShortQuote(node.name) + ": \"lodScreenHeight\" must be a number from 0 to 1"), -1;
+      node.lodScreenHeight = float(h.GetNumberAsDouble());
+    }
     if (n.mesh >= 0) {
       if (std::size_t(n.mesh) >= meshes_.size())
         return Fail("node " + ShortQuote(node.name) + " names a mesh that is not there"), -1;

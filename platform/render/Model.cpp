@@ -1,5 +1,6 @@
 #include "platform/render/Model.h"
 
+#include "platform/render/LODGroup.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/FieldVisitor.h"
@@ -24,7 +25,36 @@ int Model::triangleCount() const {
 }
 
 void Model::AddNodesTo(GameObject& parent) const {
+  const int firstChild = parent.transform().childCount();
   for (int root : roots_) AddNode(root, parent);
+  AddLevelsOfDetail(parent, firstChild);
+}
+
+void Model::AddLevelsOfDetail(GameObject& parent, int firstChild) const {
+  auto added = [&](std::size_t k) -> GameObject& {
+    return parent.transform().GetChild(firstChild + int(k))->gameObject();
+  };
+  for (std::size_t k = 0; k < roots_.size(); ++k) {
+    const std::string& base = nodes_[roots_[k]].name;
+    std::vector<std::size_t> levels{k};
+    for (bool found = true; found;) {
+      found = false;
+      const std::string next = base + "_LOD" + std::to_string(levels.size());
+      for (std::size_t j = 0; j < roots_.size() && !found; ++j)
+        if (nodes_[roots_[j]].name == next) levels.push_back(j), found = true;
+    }
+    if (levels.size() < 2) continue;
+    Ref<LODGroup> group = parent.AddComponent<LODGroup>();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      LOD lod;
+      const float given = nodes_[roots_[levels[i]]].lodScreenHeight;
+      // Without a height in the file: each level half the one before, the last to any size.
+      const bool last = i + 1 == levels.size();
+      lod.screenRelativeTransitionHeight = given >= 0 ? given : last ? 0 : 0.2f / float(1 << i);
+      lod.renderers = added(levels[i]).GetComponentsInChildren<Renderer>(true);
+      group->lods.push_back(std::move(lod));
+    }
+  }
 }
 
 void Model::AddNode(int index, GameObject& parent) const {

@@ -3,7 +3,9 @@
 // nodes draw. The model owns its meshes, materials and textures; renderers that draw them keep
 // the model loaded (Asset::owner). Materials the file names by a resource path
 // ("CarMaterials/carpaint_main") are the shared ones at that path, so code that paints the shared
-// material paints the model too.
+// material paints the model too. Root nodes named "<name>_LOD1", "<name>_LOD2", ... are lower
+// levels of detail of the root node "<name>": the object the model is added to gets a
+// level-of-detail group over them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ struct ModelNode {
   Vector3 scale = Vector3::one;
   std::vector<ModelPart> parts;  // the first is drawn by the node, the others by children "<name>#N"
   std::vector<int> children;     // indices into Model::nodes()
+  // A root node's level of detail ("extras": {"lodScreenHeight": h}): drawn while the object
+  // stands at least this share of the screen high; −1 when the file gives none.
+  float lodScreenHeight = -1;
 };
 
 class Model final : public Asset, public content::ModelNodes {
@@ -54,6 +59,7 @@ class Model final : public Asset, public content::ModelNodes {
 
  private:
   void AddNode(int index, GameObject& parent) const;
+  void AddLevelsOfDetail(GameObject& parent, int firstChild) const;
 
   std::vector<ModelNode> nodes_;
   std::vector<int> roots_;

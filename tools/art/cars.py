@@ -424,7 +424,60 @@ def painted_body(car, colour, name, wheels=True):
                            texture=textures.blob_shadow()))
     hw, hl = car.width * 0.7, car.length * 0.62
     shapes.face(shadow, [(-hw, 0.03, -hl), (-hw, 0.03, hl), (hw, 0.03, hl), (hw, 0.03, -hl)], None, (0, 1, 0))
-    return [Node("Body", meshes), Node("Shadow", [shadow])]
+    far = far_body(shape, paint, lamp, red, wheels)
+    return [Node("Body", meshes, extras={"lodScreenHeight": FAR_SCREEN_HEIGHT}),
+            Node("Body_LOD1", far), Node("Shadow", [shadow])]
+
+
+# Below this share of the screen's height a whole car draws as its far model: about 45 m away
+# in the city's view, where the car is some 60 pixels long.
+FAR_SCREEN_HEIGHT = 0.09
+# The glass over a dark cabin, as it reads from afar: opaque, dark, with a little sheen.
+FAR_GLASS = Material("OwnFarGlass", color=(0.05, 0.06, 0.075, 1), metallic=0.1, roughness=0.45)
+
+
+def far_body(shape, paint, lamp, red, wheels):
+    """The car as seen from afar, in a sixth of the triangles: the body's outline with its wheel
+    arches, the cabin in dark glass, lamps and six-sided wheels with their hubs, each material
+    one mesh."""
+    L = shape.L
+    zs = sorted({round(z, 4) for z in [-L / 2, shape.zc, 0.0, shape.za, L / 2] +
+                 [zw + shape.arch * k / 2 for zw in (shape.zw, -shape.zw) for k in range(-2, 3)]
+                 if -L / 2 <= z <= L / 2})
+
+    def section(z):
+        w, y0, y1 = shape.half_width(z), shape.bottom(z), shape.top(z)
+        right = [(w * 0.97, y0), (w, y0 + (y1 - y0) * 0.4), (w * 0.85, y1)]
+        return [(x, y, z) for x, y in right + [(-x, y) for x, y in reversed(right)]]
+    rings = [section(z) for z in zs]
+    hull = Mesh(paint)
+    shapes.loft(hull, rings, smooth=True, outward_hint=lambda p: (0, p[1], p[2]))
+    shapes.cap(hull, rings[0], (0, 0, -1))
+    shapes.cap(hull, rings[-1], (0, 0, 1))
+    floor = Mesh(UNDER)
+    shapes.loft(floor, [[r[0], r[-1]] for r in rings], smooth=False,
+                outward_hint=lambda p: (p[0], p[1] + 1, p[2]))
+    front, back, roof, _ = cabin(shape)
+    glass = Mesh(FAR_GLASS)
+    glass.extend(front)
+    glass.extend(back)
+    roof.material = paint
+    hull.extend(roof)
+    head, brake, *_ = lights(shape, red, 2)
+    head.material = lamp
+    meshes = [hull, floor, glass, head, brake]
+    if wheels:
+        tyres, hubs = Mesh(TYRE_PLAIN), Mesh(HUB_PLAIN)
+        for x, z in WHEEL_POINTS:
+            out = -0.1 if x < 0 else 0.1  # the face looks out from the car
+            for mesh, profile in ((tyres, [(out, 0.0), (out, shape.r), (-out, shape.r)]),
+                                  (hubs, [(out * 1.05, 0.0), (out * 1.05, shape.r * 0.55)])):
+                w = Mesh(mesh.material)
+                shapes.lathe_x(w, profile, 6, inside=(0, shape.r / 2), smooth=False)
+                w.v = [(p[0] + x, p[1] + shape.r, p[2] + z) for p in w.v]
+                mesh.extend(w)
+        meshes += [tyres, hubs]
+    return meshes
 
 
 TYRE_PLAIN = Material("OwnTyre", color=(0.05, 0.05, 0.05, 1), roughness=0.9)

@@ -43,7 +43,8 @@ FIXTURES = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "platform", 
 
 def fixtures(folder):
     """The loader tests' models: a body with a hood and a wheel (a shared material by path, glass
-    with an embedded picture), and one whose texture file is not there."""
+    with an embedded picture), a box with a far level of detail, and one whose texture file is
+    not there."""
     import shapes
     import textures
     body, hood, wheel = glb.Mesh(glb.Material("Mats/Paint")), None, glb.Mesh(glb.Material("Rubber", (0.1, 0.1, 0.1, 1), roughness=0.9))
@@ -56,6 +57,12 @@ def fixtures(folder):
              glb.Node("Wheel", [wheel], position=(1, 0.3, 1.5), rotation=(0, 0.7071068, 0, 0.7071068))]
     os.makedirs(folder, exist_ok=True)
     glb.write(os.path.join(folder, "Car.glb"), roots)
+    # Levels of detail: the box, then a smaller one for far away.
+    near, far = glb.Mesh(glb.Material("Near")), glb.Mesh(glb.Material("Far"))
+    shapes.box(near, (0, 0.5, 0), (1, 1, 1))
+    shapes.box(far, (0, 0.5, 0), (0.5, 0.5, 0.5))
+    glb.write(os.path.join(folder, "Lod.glb"), [glb.Node("Box", [near, far], extras={"lodScreenHeight": 0.25}),
+                                                 glb.Node("Box_LOD1", [far]), glb.Node("Stand", [near])])
     lost = glb.Mesh(glb.Material("Decal", texture_uri="Gone.png"))
     shapes.box(lost, (0, 0, 0), (1, 1, 1))
     glb.write(os.path.join(folder, "NoTexture.glb"), [glb.Node("Box", [lost])])

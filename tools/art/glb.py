@@ -45,13 +45,15 @@ class Mesh:
 
 
 class Node:
-    def __init__(self, name, meshes=(), position=None, rotation=None, scale=None, children=()):
+    def __init__(self, name, meshes=(), position=None, rotation=None, scale=None, children=(),
+                 extras=None):
         self.name = name
         self.meshes = [m for m in meshes if not m.empty()]
         self.position = position
         self.rotation = rotation  # quaternion (x, y, z, w) in the engine's space
         self.scale = scale
         self.children = list(children)
+        self.extras = extras  # e.g. {"lodScreenHeight": 0.1} on a level of detail
 
 
 class Material:
@@ -174,6 +176,8 @@ def encode(roots):
             entry["scale"] = [_f(s) for s in node.scale]
         if node.meshes:
             entry["mesh"] = mesh_index(node.name, node.meshes)
+        if node.extras:
+            entry["extras"] = {k: _f(v) for k, v in node.extras.items()}
         kids = [node_index(c) for c in node.children]
         if kids:
             entry["children"] = kids

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/app/Log.h"
+#include "platform/render/LODGroup.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Model.h"
@@ -100,6 +101,27 @@ TEST_F(ModelTest, NamedNodesBecomeTheTemplatesChildrenWithMeshesAndMaterials) {
   EXPECT_EQ(copy->transform().Find("Body")->gameObject().GetComponent<MeshFilter>()->sharedMesh(), mesh);
   Resources::UnloadUnusedAssets();
   EXPECT_TRUE(mesh);
+}
+
+TEST_F(ModelTest, RootNodesNamedAsLowerLevelsOfDetailMakeALevelOfDetailGroup) {
+  WriteResource("Models/Lod.glb", Fixture("Lod.glb"));
+  Ref<GameObject> t = CarTemplate("Models/Lod", R"(["Box", "Box_LOD1", "Stand"])");
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front().text;
+  auto renderer = [](const GameObject& root, const char* path) {
+    return root.transform().Find(path)->gameObject().GetComponent<Renderer>();
+  };
+  for (const Ref<GameObject>& car : {t, Resources::Instantiate(t)}) {
+    ASSERT_EQ(car->GetComponents<LODGroup>().size(), 1u) << "one group; \"Stand\" is in none";
+    Ref<LODGroup> group = car->GetComponent<LODGroup>();
+    ASSERT_EQ(group->lodCount(), 2);
+    // The near level is the node and its second part's child; its height is the file's.
+    EXPECT_NEAR(group->lods[0].screenRelativeTransitionHeight, 0.25f, 1e-6f);
+    EXPECT_EQ(group->lods[0].renderers,
+              (std::vector<Ref<Renderer>>{renderer(*car, "Box"), renderer(*car, "Box/Box#1")}));
+    EXPECT_EQ(group->lods[1].screenRelativeTransitionHeight, 0.0f) << "the last, at any size";
+    EXPECT_EQ(group->lods[1].renderers, std::vector<Ref<Renderer>>{renderer(*car, "Box_LOD1")});
+  }
 }
 
 TEST_F(ModelTest, ABrokenOrMissingModelGivesOneLineAndTheTemplateLoadsWithoutIt) {
