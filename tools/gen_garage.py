@@ -718,6 +718,7 @@ def build():
     # The look mode: the orbit's drag area over the whole screen, under the look menu's back.
     look_menu = Node("LookMenu", screen, active=False)
     pin(button("BackButton", look_menu, "BACK", [-800, -420, 0], handler=(manager, "LeaveLook")), "L", 24)
+    label("Hint", look_menu, "DRAG TO LOOK AROUND THE CAR", [0, -420, 0], 24).components[-1]["fields"]["width"] = 560
     camera_around = Node("CameraAroundButton", screen, active=False).add(
         "Widget", width=1920, height=1080, hitBox=True, depth=-20)
     camera_around.add("CameraRotateButton", pivot=rotate_pivot.path + ":CameraRotateAroundObject")

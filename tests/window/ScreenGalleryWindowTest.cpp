@@ -37,8 +37,9 @@ TEST_F(ScreenGalleryTest, RendersTheNamedState) {
   const std::string bindings = (Paths::AssetsDirectory() / "input" / "bindings.json").string();
   WindowOptions options;
   options.bindingsPath = bindings;
-  if (const char* size = std::getenv("CITYDRIVE_GALLERY_SIZE"); size && *size)
+  if (const char* size = std::getenv("CITYDRIVE_GALLERY_SIZE"); size && *size) {
     ASSERT_EQ(std::sscanf(size, "%dx%d", &options.width, &options.height), 2) << size;
+  }
   const char* live = std::getenv("CITYDRIVE_GALLERY_LIVE");
   if (live && *live) {
     ASSERT_TRUE(Open(options));
