@@ -16,6 +16,7 @@
 #include "garage/StoragePermission.h"
 #include "online/OnlineSessionManager.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/resources/Resources.h"
 #include "services/Advertisements.h"
 #include "services/AnalyticsManager.h"
 #include "services/CarOffer.h"
@@ -24,6 +25,7 @@
 #include "services/InGameAds.h"
 #include "services/JsonController.h"
 #include "services/PremiumButtons.h"
+#include "services/SceneHooks.h"
 #include "services/RewardedAdTimer.h"
 #include "services/ShopManager.h"
 #include "services/StorePriceLabel.h"
@@ -32,8 +34,13 @@ namespace game {
 namespace {
 
 // The cloud profile and the scene buttons reach the garage, the online session and analytics
-// through these.
+// through these; analytics asks the map templates which scenes are free roam.
 void FillGarageHooks() {
+  SceneHooks::isMapScene = [](const std::string& scene) {
+    for (const Ref<MapKeeper>& map : Resources::LoadAll<MapKeeper>("MapObjects"))
+      if (map && map->mapSceneName == scene) return true;
+    return false;
+  };
   CareerHooks::careerWillBeSaved = [] {
     if (auto garage = MainGarageManager::Instance.get()) {
       garage->CareerWillBeSaved();

@@ -13,6 +13,7 @@
 #include "platform/app/Log.h"
 #include "platform/runtime/Routine.h"
 #include "platform/scenes/SceneManager.h"
+#include "services/SceneHooks.h"
 #include "services/StoredDateTime.h"
 
 namespace game {
@@ -236,7 +237,8 @@ int AnalyticsManager::GetFreeroamTime() {
 
 void AnalyticsManager::OnSceneLoaded(const std::string& sceneName) {
   Log::Debug("OnSceneLoaded: " + sceneName);
-  if (sceneName != "Freeroam") return;
+  // The city, from its own start or from a map's: both are free roam.
+  if (sceneName != "Freeroam" && !SceneHooks::IsMapScene(sceneName)) return;
   freeroamActivate = true;
   freeroamTimer = 0;
   nowTimeForGameScene = LocalNow();

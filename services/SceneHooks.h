@@ -35,6 +35,9 @@ inline std::function<GameObject*(const std::string& id)> garageCarOnShow;
 // The car on show took a new look: the garage makes it its own.
 inline std::function<void()> garageAdoptCarOnShow;
 
+// Whether `scene` is a map's own scene (a free-roam drive of the city from that map's start).
+inline std::function<bool(const std::string& scene)> isMapScene;
+
 // The city's answers.
 inline std::function<void(const std::string& text)> cityMessage;
 // A car put on show only loses the driving layer's trigger (RegisterDrivingComponents).
@@ -42,6 +45,7 @@ inline std::function<void(GameObject& car)> dropDrivingTrigger;
 
 inline Behaviour* LiveGarage() { return garage ? garage() : nullptr; }
 inline Behaviour* LiveCity() { return city ? city() : nullptr; }
+inline bool IsMapScene(const std::string& scene) { return isMapScene && isMapScene(scene); }
 
 // Calls `hook` when it is set.
 template <class Hook, class... Args>

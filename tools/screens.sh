@@ -6,6 +6,8 @@
 # set-up (the world putting the car somewhere), or one that runs longer than about 10 s, is
 # reached by the window tests' gallery renderer,
 # which the test build holds (build/test/tests/window/test_window), as the screen check reaches it.
+# A state with a web time (served by that renderer) is reached in its window all the way: the
+# garage's blurred backdrop needs the frames drawn before it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 game=${CITYDRIVE:-}
@@ -19,7 +21,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/citydrive-screens.$$.XXXXXX")
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 mkdir -p "$out"
 # One line per state: name, scene, seconds to run, script file, data directory, settings file (or
-# -), and whether the gallery renderer takes it. A state's save is written into its data
+# -), and whether the gallery renderer takes it ("setup", or "live" in its window). A state's save is written into its data
 # directory as the preferences store (prefs.db) the game opens.
 python3 - "$root/tools/screens/states.json" "$work" "$@" >"$work/plan" <<'PY'
 import json, os, sqlite3, sys
@@ -60,18 +62,20 @@ for s in doc["states"]:
     # The game's own runs end `settle` seconds after the script (--after-script); the wall-clock
     # cap only stops a run whose frames barely move.
     print(s["name"], s["scene"], round(4 * (total + doc["settle"]) + 20), script, data, settings,
-          "setup" if "setup" in s or long_run else "-")
+          "live" if "webTime" in s else "setup" if "setup" in s or long_run else "-")
 PY
 gallery="$root/build/test/tests/window/test_window"
 display_started=
-render_setup() {  # name: through the gallery renderer on a display of its own
+render_setup() {  # name [live]: through the gallery renderer on a display of its own
   [ -x "$gallery" ] || { echo "screens.sh: $1 needs the test build's window tests (./test.sh)"; return; }
   if [ -z "$display_started" ]; then
     sh "$root/tests/window/xvfb.sh" start "$work/xvfb" >/dev/null
     display_started=1
   fi
   rm -rf "$work/shots" && mkdir -p "$work/shots"
+  live=; [ "${2:-}" != live ] || live=1
   (cd "$root" && CITYDRIVE_XVFB_STATE="$work/xvfb" CITYDRIVE_GALLERY="$1" CITYDRIVE_SHOTS="$work/shots" \
+    CITYDRIVE_GALLERY_LIVE="$live" \
     ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
     "$gallery" --gtest_filter='ScreenGalleryTest.*' >"$work/$1.log" 2>&1) || true
   if [ -s "$work/shots/$1.png" ]; then
@@ -86,8 +90,8 @@ render_setup() {  # name: through the gallery renderer on a display of its own
 trap '[ -z "$display_started" ] || sh "$root/tests/window/xvfb.sh" stop "$work/xvfb"; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 settle=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["settle"])' "$root/tools/screens/states.json")
 while read -r name scene seconds script data settings setup; do
-  if [ "$setup" = setup ]; then
-    render_setup "$name"
+  if [ "$setup" != - ]; then
+    render_setup "$name" "$setup"
     continue
   fi
   set --

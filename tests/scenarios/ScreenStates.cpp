@@ -1,8 +1,12 @@
 #include "tests/scenarios/ScreenStates.h"
 
+#include <chrono>
 #include <fstream>
+#include <optional>
+#include <thread>
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "core/SceneLoaderManager.h"
 #include "core/TheManager.h"
 #include "driving/MenuController.h"
@@ -19,6 +23,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/vehicle/VehicleController.h"
+#include "services/DailyRewards.h"
+#include "services/JsonController.h"
+#include "tests/platform/net/TestHttpServer.h"
 
 namespace game::tests {
 namespace {
@@ -151,6 +158,28 @@ void StartFrom(const nlohmann::json& state) {
   for (const auto& [key, value] : settings.items()) Settings::Set(key, value.get<std::string>());
 }
 
+// A state's "webTime" ("2026-12-29T10:00Z") is what the time service answers: served from this
+// machine while the state is reached, and waited for on the wall clock (the fetch runs beside
+// the frames), so the garage's calendar knows its day before the steps press anything.
+void ServeWebTime(const nlohmann::json& state, std::optional<test::TestHttpServer>& server) {
+  if (!state.contains("webTime")) return;
+  server.emplace();
+  test::CannedResponse time;
+  time.body = nlohmann::json{{"currentDateTime", state["webTime"]}}.dump();
+  server->Route(JsonController::kWebTimePath, time);
+  Settings::Set(SettingKey::WebTimeHost, "http://127.0.0.1:" + std::to_string(server->port()));
+}
+
+bool AwaitWebTime(const StepSeconds& step) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!(DailyRewards::Instance && !DailyRewards::Instance->currentTimeFromWebsite.empty())) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    step(kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 }  // namespace
 
 nlohmann::json ScreenStates() {
@@ -169,9 +198,12 @@ std::string ReachScreenState(const nlohmann::json& doc, const nlohmann::json& st
                              const StepSeconds& step) {
   const std::string scene = state["scene"].get<std::string>();
   StartFrom(state);
+  std::optional<test::TestHttpServer> timeService;
+  ServeWebTime(state, timeService);
   if (!StartScene(scene)) return "the scene " + scene + " did not load";
   for (int k = 0; k < 120 && SceneManager::GetActiveScene().name() != scene; ++k) step(kFrame);
   if (SceneManager::GetActiveScene().name() != scene) return "the scene " + scene + " never came";
+  if (timeService && !AwaitWebTime(step)) return "the garage never heard the served web time";
   step(doc["start"].get<float>());
   // Set-ups at their times ("at": seconds after the steps begin), between the steps' frames; one
   // that repeats (the gates of a course) comes back at its next time.

@@ -19,7 +19,8 @@ using StepSeconds = std::function<void(float seconds)>;
 
 // Starts the state's scene from its "save" (keys written into the store first: a wallet, the
 // garage opened so many times) and "settings" (the build's, e.g. a room server that does not
-// answer), applies its set-up, plays its steps and lets it settle. Returns what
+// answer) and "webTime" (the time service's answer, served locally and awaited), applies its
+// set-up, plays its steps and lets it settle. Returns what
 // kept the state from being reached (a scene that did not load, a press no player could make, a
 // set-up naming nothing), or "".
 //

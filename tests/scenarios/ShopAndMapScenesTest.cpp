@@ -1,5 +1,5 @@
 // The scenes the garage's maps and the city's shop doors lead to, over the shipped build list:
-// a bought map drives from its own start, each map card shows its plan, and a shop door takes
+// a bought map drives from its own start and counts as free roam, each map card shows its plan, and a shop door takes
 // the player, offline or out of an online room, into the garage's menu for that shop and back.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "core/TheManager.h"
 #include "garage/MapCards.h"
 #include "online/OnlineSessionManager.h"
+#include "services/AnalyticsManager.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/HitTest.h"
 #include "platform/vehicle/VehicleController.h"
@@ -87,6 +88,10 @@ TEST_F(ShopAndMapScenesTest, ABoughtHarbourDrivesFromItsQuayAndEveryCardShowsIts
   EXPECT_LT(Vector3::Distance({at.x, 0, at.z}, {start.x, 0, start.z}), 1.0f);
   EXPECT_TRUE(TheManager::vehicleController->allWheelsGrounded());
   EXPECT_EQ(TheManager::currentScene, "Gameplay");
+  ASSERT_TRUE(AnalyticsManager::Instance);
+  EXPECT_TRUE(AnalyticsManager::Instance->freeroamActivate) << "a map's drive is free roam";
+  Runtime::RunFrames(59, 1.0f);
+  EXPECT_EQ(AnalyticsManager::Instance->freeroamTimer, 60);
   EXPECT_EQ(Errors(), "");
 }
 
