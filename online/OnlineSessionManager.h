@@ -75,7 +75,9 @@ class OnlineSessionManager : public Behaviour, public platform::rooms::RoomCallb
   Routine WaitingBotCars();
   // The default computer car: the car template of the index, created in the room by this client.
   static Ref<GameObject> InstantiateAIPrefab(Transform& carPosition, int carIDx);
-  // The new computer car joins the room's car list under the master's id.
+  // The new computer car: its back lights on and its other lights off, the player car's top
+  // engine-sound pitch when the player's keeper asks for it, and a place in the room's car list
+  // under the master's id.
   static void RegisterNewCarAI(Transform& carPosition, const Ref<GameObject>& carPrefab);
   // The car id of a computer car index: 1 to 6 name six models, every other index the starter.
   static std::string BotCarID(int carIndex);

@@ -1,6 +1,8 @@
 // The master's side of a room in the city: the wait for players, then the empty seats filled with
 // computer cars and the start sent to everyone.
 #include "core/CarTemplates.h"
+#include "core/EnginePitch.h"
+#include "core/LensFlaresArray.h"
 #include "core/TheManager.h"
 #include "online/AIController.h"
 #include "online/OnlineCarManager.h"
@@ -74,7 +76,20 @@ Ref<GameObject> OnlineSessionManager::InstantiateAIPrefab(Transform& carPosition
 
 void OnlineSessionManager::RegisterNewCarAI(Transform& /*carPosition*/,
                                             const Ref<GameObject>& carPrefab) {
-  if (OnlineCarManager::Instance && carPrefab)
+  if (!carPrefab) return;
+  // Switched on the computer car itself: the hub's light fields stay the player's, so the
+  // player's brake and reversing lights keep answering the player's pedals.
+  if (const Ref<LensFlaresArray> lights = carPrefab->GetComponent<LensFlaresArray>()) {
+    if (lights->backlights) lights->backlights->SetActive(true);
+    for (const Ref<GameObject>& group :
+         {lights->brakelights, lights->reverselights, lights->indicators, lights->headlights})
+      if (group) group->SetActive(false);
+  }
+  // The player's pitch table and engine level, not the computer car's own.
+  if (TheManager::carKeeper)
+    if (const Ref<VehicleController> controller = carPrefab->GetComponent<VehicleController>())
+      ApplyEnginePitch(*controller, *TheManager::carKeeper, TheManager::currentEngineLevel);
+  if (OnlineCarManager::Instance)
     OnlineCarManager::Instance->AddCar(RoomService::Client().userId(), carPrefab->transform(), {});
 }
 

@@ -138,6 +138,8 @@ Routine JsonController::getData() {
     ApplyFailureDefaults();
     ActivateAdverts();
     Log::Debug("Something Wrong ");
+    // The reason on a line of its own, for a maintainer; the line above stays as it is.
+    Log::Debug("Remote configuration: the fetch failed: " + answer.error);
   } else {
     processJsonData(answer.body);
     ActivateAdverts();

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "challenges/CheckpointCourse.h"
+#include "core/CarKeeper.h"
+#include "core/LensFlaresArray.h"
 #include "core/TheManager.h"
 #include "driving/GamePlayManager.h"
 #include "driving/MenuController.h"
@@ -18,6 +20,7 @@
 #include "online/OnlineSessionManager.h"
 #include "online/TheManagerOnline.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/resources/Resources.h"
 #include "platform/rooms/NetworkView.h"
 #include "platform/rooms/RoomService.h"
 #include "platform/spline/SplineCart.h"
@@ -189,6 +192,39 @@ TEST_F(OnlineBotsRaceTest, BotsDriveTheCourseFinishInOrderAndTheOtherClientSeesT
     EXPECT_TRUE(bot->GetComponent<RigidBody>()->isKinematic);
     EXPECT_FALSE(bot->GetComponent<VehicleController>()->canControl);
     EXPECT_EQ(watcher_.Saw("RPCStopAI " + std::to_string(ViewOf(bot))), 1);
+  }
+}
+
+// A computer car is registered with its tail lights alone on and the player car's top engine
+// pitch (the player's table at the player's engine level) when the player's keeper asks for it;
+// the hub's light groups stay the player car's.
+TEST_F(OnlineBotsRaceTest, ComputerCarTakesTailLightsAndThePlayersEnginePitch) {
+  ASSERT_TRUE(TheManager::carKeeper && TheManager::headLensFlares);
+  const Ref<GameObject> playerHead = TheManager::headLensFlares;
+  CarKeeper& player = *TheManager::carKeeper;
+  player.enginePitch.assign(21, 0);
+  for (int i = 0; i < 21; ++i) player.enginePitch[std::size_t(i)] = 3 + 0.01f * float(i);
+  TheManager::currentEngineLevel = 7;
+  for (const bool update : {true, false}) {
+    SCOPED_TRACE(update ? "pitch copied" : "pitch kept");
+    player.updateEnginePitch = update;
+    const Ref<GameObject> seat = GameObject::Create("Seat");
+    seat->transform().set_position({kLane, 0.3f, kStartZ});
+    const Ref<GameObject> bot = OnlineSessionManager::InstantiateAIPrefab(seat->transform(), 3);
+    ASSERT_TRUE(bot);
+    const Ref<LensFlaresArray> lights = bot->GetComponent<LensFlaresArray>();
+    ASSERT_TRUE(lights);
+    EXPECT_TRUE(lights->backlights->activeSelf());
+    for (const Ref<GameObject>& off :
+         {lights->brakelights, lights->reverselights, lights->indicators, lights->headlights})
+      EXPECT_FALSE(off->activeSelf()) << off->name();
+    const float own = Resources::Load<GameObject>("CarPrefabs/080_Car")
+                          ->GetComponent<VehicleController>()
+                          ->effects.maxEngineSoundPitch;
+    EXPECT_FLOAT_EQ(bot->GetComponent<VehicleController>()->effects.maxEngineSoundPitch,
+                    update ? 3.07f : own)
+        << "the template's own pitch stays when the keeper does not ask";
+    EXPECT_EQ(TheManager::headLensFlares, playerHead);
   }
 }
 

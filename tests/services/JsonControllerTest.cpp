@@ -1,6 +1,7 @@
 // The remote configuration, the web time and the cross-promotion panel, against a local server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -94,6 +95,20 @@ class JsonControllerTest : public ServicesTest {
     Runtime::RunFrames(1);
   }
   bool AttributionStarted() { return analytics->services().attribution.started(); }
+  // The failed fetch's exact line, then a debug line giving its reason (containing `reason`).
+  static void ExpectFailureReason(const std::string& reason) {
+    constexpr std::string_view kPrefix = "Remote configuration: the fetch failed: ";
+    const std::vector<platform::LogLine>& lines = Log::Lines();
+    const auto at = std::find_if(lines.begin(), lines.end(), [](const platform::LogLine& l) {
+      return l.text == "Something Wrong ";
+    });
+    ASSERT_NE(at, lines.end());
+    ASSERT_NE(at + 1, lines.end()) << "no reason after the failure";
+    const platform::LogLine& next = at[1];
+    EXPECT_EQ(next.level, platform::LogLevel::Debug);
+    EXPECT_TRUE(next.text.starts_with(kPrefix) && next.text.size() > kPrefix.size()) << next.text;
+    EXPECT_NE(next.text.find(reason), std::string::npos) << next.text;
+  }
 
   platform::test::TestHttpServer server;
   Ref<AnalyticsManager> analytics;
@@ -101,7 +116,8 @@ class JsonControllerTest : public ServicesTest {
 };
 
 TEST_F(JsonControllerTest, AFailedFetchKeepsTheDefaultsAndStillStartsTheAdverts) {
-  // A request that fails reports only "Something Wrong "; an answer refused warns why.
+  // A request that fails reports "Something Wrong " and then its reason; an answer refused warns
+  // why.
   const char* failed = "Something Wrong ";
   const char* refused = "the defaults stay";
   struct Case {
@@ -109,14 +125,16 @@ TEST_F(JsonControllerTest, AFailedFetchKeepsTheDefaultsAndStillStartsTheAdverts)
     std::string body;
     int status;
     const char* report;
+    const char* reason = nullptr;  // the fetch's failure, on the line after the report
   } cases[] = {
-      {"server error", R"({"appsflyer":"1","crosspromoGP":"1"})", 500, failed},
+      {"server error", R"({"appsflyer":"1","crosspromoGP":"1"})", 500, failed, "HTTP status 500"},
       {"not JSON", "<html>maintenance</html>", 200, refused},
       {"not an object", R"(["1","1"])", 200, refused},
       {"a member of the wrong type", R"({"appsflyer":"1","crosspromoGP":true})", 200, refused},
       {"a text that is no number", R"({"appsflyer":"1","adid":"seven"})", 200, refused},
       {"a number out of range", R"({"appsflyer":"1","adtime":"99999999999"})", 200, refused},
-      {"too large", R"({"appsflyer":"1","pad":")" + std::string(20000, 'x') + "\"}", 200, failed},
+      {"too large", R"({"appsflyer":"1","pad":")" + std::string(20000, 'x') + "\"}", 200, failed,
+       ""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -132,6 +150,7 @@ TEST_F(JsonControllerTest, AFailedFetchKeepsTheDefaultsAndStillStartsTheAdverts)
     EXPECT_FALSE(AttributionStarted());
     EXPECT_EQ(server.served(), servedBefore + 1) << "a time request was made";
     EXPECT_EQ(Log::Count(k.report), 1);
+    if (k.reason) ExpectFailureReason(k.reason);
     Log::Clear();
     Discard(c);
   }
@@ -147,6 +166,7 @@ TEST_F(JsonControllerTest, AnUnreachableServerIsAFailureToo) {
   EXPECT_EQ(server.served(), 0);
   EXPECT_TRUE(Log::Contains("Processing Data "));
   EXPECT_EQ(Log::Count("Something Wrong "), 1);
+  ExpectFailureReason("");
 }
 
 TEST_F(JsonControllerTest, TheSwitchesApplyAndAMissingMemberReadsZero) {
