@@ -80,8 +80,10 @@ def entry(made):
 
 def dashboards(made):
     """Timers top centre, gate counts and scores under them, boosts on the right."""
+    # Beside the pause button, no wider than its longest title (PARKOUR CHALLENGE), so on 4:3
+    # it stays clear of the timer and the gate count at the top centre.
     title = made["currentDashboardTitleLabel"]
-    text(title, "", 34, ACCENT, 520, 50)
+    text(title, "", 30, ACCENT, 340, 50)
     place(title, 36 + 120 + 24, 480, side="L")
     leave = made["leaveEventButton"]
     as_button(leave, "LEAVE", [MARGIN, 480 - 90 - 24], 180, 90, 30, WARN, side="R")

@@ -263,12 +263,13 @@ def hud():
                                foreground="HUD/Speedometer/RpmSlider/Fill:Image")],
             [rpm_fill], position=[0, -55, 0]),
     ]), "HUD", MARGIN, MARGIN, right=True)
+    # Low enough to stay clear of the camera's name above it and the speedometer below on 4:3.
     final_menu = obj("FinalMenu", [comp("Panel", alpha=1)], [
-        obj("Card", [comp("Image", spriteName="Card", width=640, height=320, depth=-1)]),
-        text("Title", "RACE OVER", [0, 110, 0], 40, 400),
-        text("TxtFinal", "", [0, 40, 0], 32, 600),
-        button("Restart", "RESTART", [-140, -80, 0], "RaceManager", "SceneLoad"),
-        button("Quit", "QUIT", [140, -80, 0], "RaceManager", "Quit"),
+        obj("Card", [comp("Image", spriteName="Card", width=640, height=270, depth=-1)]),
+        text("Title", "RACE OVER", [0, 90, 0], 40, 400),
+        text("TxtFinal", "", [0, 30, 0], 32, 600),
+        button("Restart", "RESTART", [-140, -70, 0], "RaceManager", "SceneLoad"),
+        button("Quit", "QUIT", [140, -70, 0], "RaceManager", "Quit"),
     ], active=False)
     cams = anchored(obj("BtoCams", [comp("Image", spriteName="BtoCams", width=120, height=56, hitBox=True),
                                     comp("Button", onClick=[{"target": "RaceManager", "method": "NextCamera"}])],

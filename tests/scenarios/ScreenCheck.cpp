@@ -238,6 +238,14 @@ std::vector<ScreenProblem> CheckScreen() {
         problems.push_back({"covered", Path(*s.widget) + " " + Figures(s.box) +
                                            " under the plate " + Path(*p.widget) + " " +
                                            Figures(p.box)});
+  // A text drawn across the edge of a plate that is not its own reads as cut by it.
+  for (const Shown& s : shown)
+    for (const Shown& p : shown)
+      if (s.text && p.plate && Below(p, s) && p.box.Overlaps(s.box) && !p.box.Covers(s.box) &&
+          !Related(s, p) && !backdrop(p))
+        problems.push_back({"straddles", Path(*s.widget) + " " + Figures(s.box) +
+                                             " across the edge of " + Path(*p.widget) + " " +
+                                             Figures(p.box)});
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
       const Shown& a = shown[i];

@@ -3,7 +3,8 @@
 // would draw them on the current screen size:
 //   - no two text-bearing widgets (labels, buttons) overlap, unless one sits on the other's plate
 //     by design (a caption on its button, a text on its card's background);
-//   - no plate (a sprite or picture) is drawn over part of a text;
+//   - no plate (a sprite, a picture or a fill) is drawn over part of a text, and no text
+//     crosses the edge of a plate that is not its own;
 //   - no visible text is an object or field name or another placeholder;
 //   - every visible widget lies on the screen (backdrops that fill it may overflow);
 //   - each text fits its plate (the button or card it is drawn on);
@@ -16,7 +17,7 @@
 namespace game::tests {
 
 struct ScreenProblem {
-  std::string rule;  // "overlap", "covered", "placeholder", "off screen", "text overflows", "no caption"
+  std::string rule;  // "overlap", "covered", "straddles", "placeholder", "off screen", "text overflows", "no caption"
   std::string what;  // the widget paths and figures
 };
 

@@ -62,7 +62,9 @@ TEST_F(ScreenCheckRulesTest, APlateDrawnOverPartOfATextIsCaught) {
   } cases[] = {
       {"over the text's right half", {60, 0, 0}, 100, 100, 9, {"covered"}},
       {"over its top edge", {0, 30, 0}, 400, 30, 9, {"covered"}},
-      {"under its right half (a card beside it)", {60, 0, 0}, 100, 100, 1, {}},
+      {"under its right half: the text crosses the plate's edge", {60, 0, 0}, 100, 100, 1,
+       {"straddles"}},
+      {"under all of it, a card of its group", {0, 0, 0}, 400, 200, 1, {}},
       {"over all of it: hidden, not seen", {0, 0, 0}, 400, 200, 9, {}},
       {"beside it", {300, 0, 0}, 100, 100, 9, {}},
   };
