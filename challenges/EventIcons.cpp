@@ -3,6 +3,7 @@
 #include "challenges/ChallengeKind.h"
 #include "challenges/EventProperties.h"
 #include "core/TheManager.h"
+#include "platform/render/TextMesh.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/vehicle/FollowCamera.h"
@@ -12,6 +13,11 @@ namespace game {
 namespace {
 Ref<Transform> Child(const Ref<Transform>& t, int index) {
   return t ? t->GetChild(index) : Ref<Transform>();
+}
+// The street draws world text, not widgets: a label with a text mesh beside it shows there too.
+void WriteWorldText(const Ref<Label>& label) {
+  if (!label) return;
+  if (const auto text = label->GetComponent<TextMesh>()) text->text = label->text;
 }
 }  // namespace
 
@@ -35,6 +41,8 @@ void EventIconKeeper::Start() {
   const auto record = parent ? parent->GetComponent<EventProperties>() : Ref<EventProperties>();
   if (!record) return;
   ChallengeKindNamed(record->eventType).FillIconLabels(*record, parent->gameObject(), *this);
+  for (const Ref<Label>& label : {eventNameLabel, eventPurposeLabel, eventCashLabel})
+    WriteWorldText(label);
 }
 
 void EventIconRotator::Update() {

@@ -77,13 +77,13 @@ def challenge_board(node_class, roots):
     root = node_class("BillboardAdsRoot")
     board = node_class("Billboard", root)
     # The root's +z looks back at the car; a quad shows its front along -z, so the face turns.
-    banner_face(node_class, "Face", board, [0, 5.5, 0], [10, 2.5], rotation=[0, 180, 0])
-    back = node_class("Back", board, position=[0, 5.5, -0.06])
-    back.scale = [10.3, 2.8, 0.1]
+    banner_face(node_class, "Face", board, [0, 5.6, 0], [6.4, 1.6], rotation=[0, 180, 0])
+    back = node_class("Back", board, position=[0, 5.6, -0.06])
+    back.scale = [6.7, 1.9, 0.1]
     back.add("MeshFilter", mesh=CUBE).add("MeshRenderer", materials=[{"asset": BOARD_MATERIAL}])
     for side in (-1, 1):
-        post = node_class("Post%s" % ("L" if side < 0 else "R"), board, position=[side * 5.4, 2.2, -0.06])
-        post.scale = [0.25, 4.4, 0.25]
+        post = node_class("Post%s" % ("L" if side < 0 else "R"), board, position=[side * 3.6, 2.4, -0.06])
+        post.scale = [0.25, 4.8, 0.25]
         post.add("MeshFilter", mesh=CUBE).add("MeshRenderer", materials=[{"asset": BOARD_MATERIAL}])
     roots.append(root)
     return root

@@ -32,6 +32,7 @@ import city_hud  # noqa: E402  (the HUD's places, texts, plates and popup tweens
 import city_free_mode  # noqa: E402
 import city_levels  # noqa: E402  (levels per challenge line, the online starters)
 import city_adverts  # noqa: E402  (the advert boards and their banner picture)
+import city_markers  # noqa: E402  (what shows the starters and the next gate in the street)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -362,6 +363,8 @@ def starter_template(kind, i, level):
     if kind == "SpeedCamera":
         marker.add("SpeedCameraKeeper", requiredSpeed=80 + 20 * level)
     marker.add("EventIconSpawner", iconNameToSpawn="InfoIcon" if tag != "event" else "EventIcon")
+    # A speed camera's or ramp's info icon names it in the street; the others get their title.
+    city_markers.starter_beacon(Node, marker, kind, ground=1, titled=tag == "event")
     info = Node("Info", marker, tag="eventInfoTrigger")
     info.add("BoxCollider", isTrigger=True, size=[14, 3, 14])
     return {"kind": "template", "root": root.to_json()}
@@ -399,6 +402,7 @@ def checkpoint_marker(name):
     pulse = Node("Pulse", root).add("Widget")
     add_tweens(pulse, "fp")
     root.add("CheckpointRotator", mainSprite="Sprite", panelObject="Pulse")
+    city_markers.gate_arch(Node, root)
     return {"kind": "template", "root": root.to_json()}
 
 
@@ -416,12 +420,16 @@ def event_icon():
 
 
 def info_icon():
-    """The icon over a speed camera or jump ramp: its name, its goal and its reward."""
+    """The icon over a speed camera or jump ramp: its name, its goal and its reward, over the
+    starter's pillar (the icon is made at the trigger, a metre over the road). The street draws
+    world text, not widgets, so each label has a text the keeper writes too."""
     root = Node("InfoIcon", position=[0, 3.5, 0]).add("EventIconRotator")
     labels = {}
-    for k, name in enumerate(("Name", "Purpose", "Cash")):
-        labels[name] = Node(name, root, position=[0, 1 - k * 0.6, 0]).add(
-            "Label", text=name, fontSize=28, width=300, height=40)
+    for k, (name, size) in enumerate((("Name", 64), ("Purpose", 56), ("Cash", 48))):
+        labels[name] = Node(name, root, position=[0, 4.2 - k * 0.75, 0]).add(
+            "Label", text=name, fontSize=28, width=300, height=40).add(
+            "TextMesh", text="", fontSize=size, characterSize=1.0, anchor="MiddleCenter",
+            alignment="Center", color=[1, 0.85, 0.1, 1] if name == "Name" else [1, 1, 1, 1])
     root.add("EventIconKeeper", eventNameLabel="Name", eventPurposeLabel="Purpose",
              eventCashLabel="Cash")
     return {"kind": "template", "root": root.to_json()}
@@ -948,6 +956,7 @@ def resources():
                 out["Events/EventStarters/%d/%s/%d" % (level, kind, i)] = starter_template(kind, i, level)
     out.update(challenge_resources())
     out.update(city_adverts.resources())
+    out.update(city_markers.resources())
     out.update(city_parkour.resources(sys.modules[__name__]))
     out.update(city_online.resources(checkpoint_marker))
     out.update(city_levels.online_starters())

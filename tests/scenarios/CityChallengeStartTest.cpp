@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/math/Vector3.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/vehicle/FollowCamera.h"
 #include "tests/scenarios/CityChallengeRun.h"
 
@@ -64,6 +66,49 @@ TEST_F(CityChallengeRun, EveryCountdownHoldsTheCarStillOnItsStart) {
     Step(30);
     ASSERT_TRUE(Shown(menu_->freeroamParent));
   }
+}
+
+}  // namespace game::tests
+
+namespace game::tests {
+
+namespace {
+int DrawnMeshes(const GameObject& object) {
+  int n = 0;
+  for (const auto& r : object.GetComponentsInChildren<MeshRenderer>()) n += r->enabled();
+  return n;
+}
+std::string WorldTexts(const GameObject& object) {
+  std::string all;
+  for (const auto& t : object.GetComponentsInChildren<TextMesh>()) all += t->text + " ";
+  return all;
+}
+}  // namespace
+
+// The street draws meshes and world text, not widgets: every starter stands as a pillar with its
+// kind named over it (a speed camera its limit too), and a running course's next gate is an arch.
+TEST_F(CityChallengeRun, EveryStarterAndTheNextGateShowInTheStreet) {
+  Step(2);
+  const auto records =
+      TheManager::currentEventParent->GetComponentsInChildren<EventProperties>();
+  ASSERT_GT(records.size(), 30u);
+  for (const auto& record : records) {
+    const GameObject& starter = record->gameObject();
+    SCOPED_TRACE(record->eventType + record->eventNo);
+    if (record->eventType == "FreeMoney") continue;
+    EXPECT_GE(DrawnMeshes(starter), 1);
+    const std::string texts = WorldTexts(starter);
+    const std::string title = record->eventType == "SpeedCamera" ? "SPEED CAMERA"
+                              : record->eventType == "JumpX"     ? "JUMP-X"
+                                                                 : "";
+    EXPECT_NE(texts.find_first_not_of(' '), std::string::npos) << "a title over it";
+    if (!title.empty()) EXPECT_NE(texts.find(title), std::string::npos) << texts;
+    if (record->eventType == "SpeedCamera") EXPECT_NE(texts.find("KPH"), std::string::npos) << texts;
+  }
+
+  StartAt("TimeTrial", "3", "TIME TRIAL");
+  ASSERT_TRUE(Shown(menu_->checkpointCollider));
+  EXPECT_GE(DrawnMeshes(*menu_->checkpointCollider), 3) << "the arch over the first gate";
 }
 
 }  // namespace game::tests
