@@ -208,6 +208,10 @@ class SpeedCameraKind final : public ChallengeKind {
   }
   // The limit and the reward beside the camera (the reward without group separators).
   void ShowInfo(MenuController& mc, GameObject& recordObject) const override {
+    // An open verdict holds the middle: the next camera's card (cameras stand close on one
+    // street) would lie over it.
+    for (const Ref<GameObject>& verdict : {mc.tooSlowParent, mc.speedCapturedParent})
+      if (verdict && verdict->activeInHierarchy()) return;
     const auto record = recordObject.GetComponent<EventProperties>();
     const auto camera = recordObject.GetComponent<SpeedCameraKeeper>();
     SetText(mc.fastEventNameLabel, "SPEED CAMERA");

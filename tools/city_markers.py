@@ -41,7 +41,7 @@ def starter_beacon(node_class, marker, kind, ground, titled=True):
     if not titled:
         return
     text = node_class("Title", marker, position=[0, 4.8 - ground, 0])
-    text.add("EventIconRotator")
+    text.add("FaceCamera")  # turned to the camera, its letters shrinking when the car is right by
     r, g, b = KINDS[kind][1]
     text.add("TextMesh", text=title, fontSize=64, characterSize=1.0, anchor="MiddleCenter",
              alignment="Center", color=[r, g, b, 1])

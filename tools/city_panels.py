@@ -120,6 +120,12 @@ def general(made, manager, p):
         for name, word, color in ((on, words[0], CASH), (off, words[1], GREY)):
             n = reparent(made[name], g, [450, y, 0])
             indicator(n, word, color)
+        # The switches as every drive starts them (ABS and ESP on, grip); the controller sets
+        # the lights and music as it wakes and the others only when pressed.
+        if title in ("ABS", "ESP"):
+            made[on].active, made[off].active = True, False
+        elif title == "HANDLING":
+            made[on].active, made[off].active = False, True
     return km_labels
 
 

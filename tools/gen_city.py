@@ -429,7 +429,8 @@ def info_icon():
         labels[name] = Node(name, root, position=[0, 4.2 - k * 0.75, 0]).add(
             "Label", text=name, fontSize=28, width=300, height=40).add(
             "TextMesh", text="", fontSize=size, characterSize=1.0, anchor="MiddleCenter",
-            alignment="Center", color=[1, 0.85, 0.1, 1] if name == "Name" else [1, 1, 1, 1])
+            alignment="Center", color=[1, 0.85, 0.1, 1] if name == "Name" else [1, 1, 1, 1]).add(
+            "FaceCamera")  # shrinks as the car comes by, so it never fills the screen
     root.add("EventIconKeeper", eventNameLabel="Name", eventPurposeLabel="Purpose",
              eventCashLabel="Cash")
     return {"kind": "template", "root": root.to_json()}

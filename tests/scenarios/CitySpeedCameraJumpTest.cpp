@@ -169,6 +169,21 @@ TEST_F(CitySpeedCameraJumpTest, TheCapturedViewFacesTheCarUntilTheCardCloses) {
   EXPECT_LT(ahead(), -2);
 }
 
+// Cameras stand close on one street: the next one's info card waits while a verdict is up, since
+// it would lie over it.
+TEST_F(CitySpeedCameraJumpTest, TheNextCamerasCardWaitsWhileAVerdictIsUp) {
+  EnterCamera(Starter("SpeedCamera", "3"), 120);
+  menu_->SpeedCameraAt(60);
+  ASSERT_TRUE(Shown(menu_->tooSlowParent));
+  const Ref<EventProperties> next = Starter("SpeedCamera", "9");
+  ASSERT_TRUE(next);
+  menu_->EventInfo(next->gameObject().self());
+  EXPECT_FALSE(Shown(menu_->fastEventInfoParent));
+  menu_->DisableTooSlow();
+  menu_->EventInfo(next->gameObject().self());
+  EXPECT_TRUE(Shown(menu_->fastEventInfoParent));
+}
+
 TEST_F(CitySpeedCameraJumpTest, DrivingThroughACameraSlowlyIsNotNoticed) {
   const auto camera = Starter("SpeedCamera", "3");
   PutCarBefore(camera, 6);

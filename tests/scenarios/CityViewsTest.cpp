@@ -281,3 +281,21 @@ TEST_F(CityViewsTest, OnlinePauseKeepsTimeRunningAndAsksForNoAdvert) {
 }
 
 }  // namespace game::tests
+
+namespace game::tests {
+
+// The pause shows each switch's state from the first look, not only once it has been pressed.
+TEST_F(CityViewsTest, ThePauseShowsEverySwitchsState) {
+  menu_->PauseGame();
+  Step(2);
+  for (const auto& [on, off] : {std::pair{menu_->absOnObject, menu_->absOffObject},
+                                std::pair{menu_->espOnObject, menu_->espOffObject},
+                                std::pair{menu_->gripOnObject, menu_->driftOnObject}}) {
+    EXPECT_TRUE(Shown(on) && !Shown(off)) << (on ? on->name() : "missing");
+  }
+  menu_->AbsButton();
+  EXPECT_TRUE(Shown(menu_->absOffObject) && !Shown(menu_->absOnObject));
+  menu_->PlayGame();
+}
+
+}  // namespace game::tests
