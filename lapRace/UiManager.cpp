@@ -154,13 +154,17 @@ void UiManager::Update() {
   Say(txtRPMPainel, std::to_string(static_cast<int>(player.GetCurrentRPM())));
   if (running && !finished_) Posicao();
   if (!carControl.empty() && carControl[0]) lap = carControl[0]->CurrentLap();
-  Say(txtLap, std::to_string(lap));
-  if (lap > std::max(totalLaps, 1) && !finished_) Finish();
+  const int laps = std::max(totalLaps, 1);
+  // Past the line the tracker counts a lap the race never runs: the readout stops at the last.
+  Say(txtLap, std::to_string(std::min(lap, laps)));
+  if (lap > laps && !finished_) Finish();
 }
 
 void UiManager::Finish() {
   finished_ = true;
   Show(btoCams, false);
+  // The camera's name captions the camera button, which the finish takes away.
+  if (txtCamName) Show(txtCamName->gameObject().self(), false);
   Show(finalMenu, true);
   Show(finalCam, true);
   for (const auto& camera : cameras) Show(camera, false);

@@ -209,8 +209,10 @@ TEST_F(LapRaceSceneTest, ReleasedTheCarsRaceAndThePlayerIsPlacedAndFinishes) {
   EXPECT_TRUE(race->finalMenu->activeSelf());
   EXPECT_TRUE(race->finalCam->activeSelf());
   EXPECT_FALSE(race->btoCams->activeSelf());
+  EXPECT_FALSE(race->txtCamName->gameObject().activeSelf()) << "the camera caption outlives its button";
   for (const auto& camera : race->cameras) EXPECT_FALSE(camera->activeSelf());
   EXPECT_EQ(race->txtFinal->text, "You finished 1st.");
+  EXPECT_EQ(race->txtLap->text, "3") << "the readout counts a fourth lap of three";
   for (size_t k = 1; k < 4; ++k) race->carControl[k]->_progressDistance = 9000;
   Step(2);
   EXPECT_EQ(race->txtFinal->text, "You finished 1st.");
