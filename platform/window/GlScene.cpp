@@ -108,6 +108,11 @@ std::unordered_set<std::uint64_t> HiddenLevels(const Camera& camera) {
 // left out; the farther a thing, the bigger it must be to be drawn.
 constexpr float kSmallestDrawn = 0.004f;
 
+// What spans at least this share of the view's height (or holds the eye: the road, the room)
+// hides enough behind it to be worth drawing twice, its depth first; smaller things cost the
+// renderer more to draw twice than the pixels they would save.
+constexpr float kOccluderShare = 0.25f;
+
 }  // namespace
 
 struct Backend::View {
@@ -125,6 +130,13 @@ struct Backend::View {
   std::array<Plane, 6> frustum;
   float halfTan = 0.5f;
 };
+
+bool Backend::Occluder(const View& view, const Bounds& bounds) {
+  if (view.camera->orthographic) return true;
+  const float size = bounds.size().magnitude();
+  const float distance = (bounds.center - view.eye).magnitude() - size * 0.5f;
+  return distance <= 0 || size >= 2 * distance * view.halfTan * kOccluderShare;
+}
 
 bool Backend::TooSmall(const View& view, const Bounds& bounds) {
   if (view.camera->orthographic) return false;
@@ -179,6 +191,7 @@ void Backend::DrawScene(Camera& camera, const Target& into) {
   DrawParticles(view);
   DrawWorldText(view);
   DrawFlares(view);
+  glFlush();  // the renderer's threads draw this view while the next is sent
 }
 
 void Backend::DrawSky(const View& view) {
@@ -233,6 +246,7 @@ void Backend::DrawMeshes(const View& view) {
     Matrix4x4 model;
     Bounds bounds;
     float distance;
+    bool occluder;
   };
   std::vector<Item> opaque, transparent;
   const std::unordered_set<std::uint64_t> hidden = HiddenLevels(*view.camera);
@@ -251,7 +265,7 @@ void Backend::DrawMeshes(const View& view) {
     const Material* material = r.sharedMaterial().get();
     if (!buffers) return;
     Item item{buffers, material, r.transform().localToWorldMatrix(), bounds,
-              (bounds.center - view.eye).sqrMagnitude()};
+              (bounds.center - view.eye).sqrMagnitude(), Occluder(view, bounds)};
     (material && IsTransparent(*material) ? transparent : opaque).push_back(item);
   };
   for (const Ref<MeshRenderer>& r : FindObjectsOfType<MeshRenderer>())
@@ -333,13 +347,14 @@ void Backend::DrawMeshes(const View& view) {
     counting_.triangles += item.buffers->indexCount / 3;
   };
   glDisable(GL_BLEND);
-  // Depth first, which costs a software renderer little per pixel; then each pixel is lit once,
-  // for the surface that shows, however many lie behind it.
+  // The big occluders' depth first, which costs a software renderer little per pixel; then their
+  // pixels are lit once, for the surface that shows, however many lie behind it.
   depth_.Use();
   ToGl(view.viewProj, m);
   glUniformMatrix4fv(depth_.Uniform("uViewProj"), 1, GL_FALSE, m);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   for (const Item& item : opaque) {
+    if (!item.occluder) continue;
     ToGl(item.model, m);
     glUniformMatrix4fv(depth_.Uniform("uModel"), 1, GL_FALSE, m);
     glBindVertexArray(item.buffers->vao);
@@ -347,13 +362,18 @@ void Backend::DrawMeshes(const View& view) {
     ++counting_.meshes;
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glFlush();  // the renderer's threads fill the depth while the lit meshes are sent
   // A few depth steps of slack, should the two passes round a vertex differently.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(0, -4);
   glDepthMask(GL_FALSE);
-  for (const Item& item : opaque) draw(item);
+  for (const Item& item : opaque)
+    if (item.occluder) draw(item);
   glDepthMask(GL_TRUE);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  // The rest, near to far, with their own depth.
+  for (const Item& item : opaque)
+    if (!item.occluder) draw(item);
   DrawSky(view);
   current = -1;  // the sky changed the program
   glEnable(GL_BLEND);
