@@ -72,8 +72,11 @@ void main() {
   // both ways in polynomials and square roots: within a level or two of the power law, at a
   // fraction of its cost per pixel.
   base.rgb = base.rgb * base.rgb * (base.rgb * 0.305306 + 0.682171) + base.rgb * 0.012523;
-  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
   vec3 v = normalize(uEye - vWorld);
+  // The side that shows is the side facing the eye, whichever way the mesh's triangles wind (the
+  // generated meshes and the models wind both ways): the face's own normal says which it is.
+  vec3 g = cross(dFdx(vWorld), dFdy(vWorld));
+  vec3 n = normalize(dot(vNormal, g) * dot(g, v) < 0.0 ? -vNormal : vNormal);
   float power = mix(8.0, 256.0, uGlossiness);
   float specular = mix(0.04, 1.0, uMetallic) * uGlossiness;
   vec3 diffuse = base.rgb * (1.0 - 0.5 * uMetallic);
