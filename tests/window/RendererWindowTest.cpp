@@ -1,4 +1,4 @@
-// The picture itself: a point light lights what it reaches, a material's overlay lies on its paint, a render texture holds its camera's
+// The picture itself: a point light lights what it reaches, a face on its normal's side whichever way it winds, a material's overlay lies on its paint, a render texture holds its camera's
 // frame, the blur softens an edge, the screen size follows the window, and F12 and screenshots
 // read the real frame.
 #include <filesystem>
@@ -101,6 +101,46 @@ TEST_F(RendererWindowTest, APointLightLightsTheMeshItReachesAndNoOther) {
   Frames(2);
   EXPECT_GT(brightness(w / 4), leftUnlit + 0.3f);
   EXPECT_NEAR(brightness(3 * w / 4), rightUnlit, 0.01f);
+}
+
+// Generated meshes and models wind their triangles both ways: a face is lit on the side its normal
+// gives, whichever way it winds, so two quads facing a lamp each, wound opposite ways, light alike.
+TEST_F(RendererWindowTest, AFaceIsLitOnItsNormalsSideWhicheverWayItsTrianglesWind) {
+  material = std::make_unique<Material>(Shader::Find("Standard"));
+  material->set_color({0.4f, 0.4f, 0.4f, 1});
+  const float halfHeight = 2 * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+  const float halfWidth = halfHeight * camera->aspect();
+  std::vector<std::unique_ptr<Mesh>> meshes;
+  for (float side : {-1.0f, 1.0f}) {
+    auto mesh = std::make_unique<Mesh>();
+    mesh->set_vertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}});
+    mesh->set_normals(std::vector<Vector3>(4, Vector3::back));  // towards the camera and the lamp
+    mesh->set_triangles(side < 0 ? std::vector<int>{0, 2, 1, 1, 2, 3}
+                                 : std::vector<int>{0, 1, 2, 1, 3, 2});
+    mesh->RecalculateBounds();
+    Ref<GameObject> quad = GameObject::Create("Quad");
+    quad->AddComponent<MeshFilter>()->set_sharedMesh(Ref<Mesh>(mesh.get()));
+    quad->AddComponent<MeshRenderer>()->set_sharedMaterial(Ref<Material>(material.get()));
+    quad->transform().set_position({side * halfWidth / 2, 0, 2});
+    quad->transform().set_localScale({halfWidth * 0.8f, halfHeight * 2, 1});
+    Ref<GameObject> lamp = GameObject::Create("Lamp");
+    Ref<Light> light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->intensity = 2;
+    light->range = 1;
+    lamp->transform().set_position({side * halfWidth / 2, 0, 1.6f});
+    meshes.push_back(std::move(mesh));
+  }
+  Frames(2);
+  const int w = Screen::Width(), h = Screen::Height();
+  auto brightness = [&](int x) {
+    Color c = Pixels(x, h / 2, 1, 1)[0];
+    return c.r + c.g + c.b;
+  };
+  const float left = brightness(w / 4), right = brightness(3 * w / 4);
+  EXPECT_GT(left, 0.5f) << "the face wound one way is lit from behind";
+  EXPECT_GT(right, 0.5f) << "the face wound the other way is lit from behind";
+  EXPECT_NEAR(left, right, 0.05f);
 }
 
 TEST_F(RendererWindowTest, AnOverlayLiesOnThePaintByItsAlphaAndClearingItBringsThePaintBack) {
