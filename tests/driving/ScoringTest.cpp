@@ -130,7 +130,9 @@ TEST_F(ScoringTest, EachBandThatHoldsRunsItsStepsEvenWhenALaterBandWins) {
     else
       menu_->DriftingScore();
     EXPECT_EQ(menu_->cashBonusActive, c.bonus) << c.type << " " << c.score;
-    if (menu_->cashBonusActive) EXPECT_EQ(menu_->bonusStartedScore, c.score);
+    if (menu_->cashBonusActive) {
+      EXPECT_EQ(menu_->bonusStartedScore, c.score);
+    }
     EXPECT_EQ(!menu_->driftMultiplierLabel->gameObject().activeSelf(), c.multiplierHidden)
         << c.type << " " << c.score;
   }

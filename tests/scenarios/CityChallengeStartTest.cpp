@@ -102,8 +102,12 @@ TEST_F(CityChallengeRun, EveryStarterAndTheNextGateShowInTheStreet) {
                               : record->eventType == "JumpX"     ? "JUMP-X"
                                                                  : "";
     EXPECT_NE(texts.find_first_not_of(' '), std::string::npos) << "a title over it";
-    if (!title.empty()) EXPECT_NE(texts.find(title), std::string::npos) << texts;
-    if (record->eventType == "SpeedCamera") EXPECT_NE(texts.find("KPH"), std::string::npos) << texts;
+    if (!title.empty()) {
+      EXPECT_NE(texts.find(title), std::string::npos) << texts;
+    }
+    if (record->eventType == "SpeedCamera") {
+      EXPECT_NE(texts.find("KPH"), std::string::npos) << texts;
+    }
   }
 
   StartAt("TimeTrial", "3", "TIME TRIAL");

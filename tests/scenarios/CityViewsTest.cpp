@@ -107,7 +107,9 @@ TEST_F(CityViewsTest, AreasFollowTheirJointRules) {
               {"details", gpm_->cityDetailsParent, false}};
   for (const Row& r : rows) EXPECT_EQ(shown(r.object), r.shown) << r.what;
   EXPECT_FLOAT_EQ(TheManager::mainGamePlayCam->farClipPlane, menu_->defaultCameraFar * 3);
-  if (TheManager::headLight) EXPECT_FLOAT_EQ(TheManager::headLight->range, 150);
+  if (TheManager::headLight) {
+    EXPECT_FLOAT_EQ(TheManager::headLight->range, 150);
+  }
 
   // Hiding an area that is not shown touches no joint.
   menu_->DisablePort();
@@ -125,7 +127,9 @@ TEST_F(CityViewsTest, AreasFollowTheirJointRules) {
   EXPECT_FALSE(shown(gpm_->airportOffroadConnection));
   EXPECT_TRUE(shown(gpm_->portCityConnection));
   EXPECT_TRUE(shown(gpm_->cityOffroadConnection));
-  if (TheManager::headLight) EXPECT_FLOAT_EQ(TheManager::headLight->range, menu_->defaultRange);
+  if (TheManager::headLight) {
+    EXPECT_FLOAT_EQ(TheManager::headLight->range, menu_->defaultRange);
+  }
   menu_->CheckCurrentArea("Airport");
 
   menu_->EnableOffroad();
