@@ -17,6 +17,13 @@ class LensFlaresArray : public Behaviour {
   Ref<GameObject> indicators;
   Ref<GameObject> backlights;  // tail lights, on while driving
 
+  // As a car stands ready to drive: the tail lights on, every other group off.
+  void ShowDrivingLights() const {
+    if (backlights) backlights->SetActive(true);
+    for (const Ref<GameObject>& group : {brakelights, reverselights, indicators, headlights})
+      if (group) group->SetActive(false);
+  }
+
   void Fields(FieldVisitor& v) override;
 };
 

@@ -150,11 +150,7 @@ void TheManagerOnline::GetCarPrefab() {
   reverseLensFlares = lfa->reverselights;
   indicatorLensFlares = lfa->indicators;
   headLensFlares = lfa->headlights;
-  Show(brakeLensFlares, false);
-  Show(backLensFlares, true);
-  Show(reverseLensFlares, false);
-  Show(indicatorLensFlares, false);
-  Show(headLensFlares, false);
+  lfa->ShowDrivingLights();
   Step(" --0");
   for (const Ref<Transform>& mount :
        {carKeeper->hoodCameraTransform, carKeeper->insideCameraTransform})

@@ -79,12 +79,8 @@ void OnlineSessionManager::RegisterNewCarAI(Transform& /*carPosition*/,
   if (!carPrefab) return;
   // Switched on the computer car itself: the hub's light fields stay the player's, so the
   // player's brake and reversing lights keep answering the player's pedals.
-  if (const Ref<LensFlaresArray> lights = carPrefab->GetComponent<LensFlaresArray>()) {
-    if (lights->backlights) lights->backlights->SetActive(true);
-    for (const Ref<GameObject>& group :
-         {lights->brakelights, lights->reverselights, lights->indicators, lights->headlights})
-      if (group) group->SetActive(false);
-  }
+  if (const Ref<LensFlaresArray> lights = carPrefab->GetComponent<LensFlaresArray>())
+    lights->ShowDrivingLights();
   // The player's pitch table and engine level, not the computer car's own.
   if (TheManager::carKeeper)
     if (const Ref<VehicleController> controller = carPrefab->GetComponent<VehicleController>())
