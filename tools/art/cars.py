@@ -7,6 +7,7 @@ cars and their sizes)."""
 import math
 
 from glb import Material, Mesh, Node
+from palette import Palette
 import shapes
 import textures
 
@@ -386,8 +387,9 @@ def plain_wheel(radius):
 
 
 def painted_body(car, colour, name, wheels=True):
-    """A whole car in its own colours (traffic and lap-race cars: no shared paint)."""
-    paint = Material(name + "Paint", color=colour, metallic=0.3, roughness=0.35)
+    """A whole car in its own colours (traffic and lap-race cars: no shared paint, and no code
+    reaches into their parts). Parts that differ only in colour share a palette material, so the
+    near model is six draws with its shadow and the far one two."""
     glass = Material("OwnGlass", color=(0.06, 0.08, 0.1, 0.8), metallic=0.2, roughness=0.1, blend=True)
     lamp = Material("OwnLamp", color=(1, 0.97, 0.85, 1), emission=(0.6, 0.58, 0.5))
     red = Material("OwnBrake", color=(0.7, 0.03, 0.03, 1), emission=(0.35, 0.0, 0.0))
@@ -395,51 +397,69 @@ def painted_body(car, colour, name, wheels=True):
     body_m, under = body_meshes(shape)
     front, back, roof, pillars = cabin(shape)
     head, brake, trim, grille, plate, chrome = lights(shape, red, 2)
-    spoiler = spoiler_mesh(shape) if car.car_type in ("Sports", "Super") else Mesh(paint)
-    for m in (body_m, roof, pillars, spoiler):
-        m.material = paint
-    for m in (roof, pillars, spoiler):
+    for m in (roof, pillars):
         body_m.extend(m)
+    if car.car_type in ("Sports", "Super"):
+        body_m.extend(spoiler_mesh(shape))
     front.material = back.material = glass
     front.extend(back)
     head.material = lamp
     trim.extend(interior(shape))
-    meshes = [body_m, under, front, head, brake, trim, grille, plate, chrome]
+    # The paint's gloss suits the chrome, hubs and plate; the dark parts share a matte look.
+    gloss = Palette(name + "Paint", [colour, CHROME.color, HUB_PLAIN.color, PLATE.color],
+                    metallic=0.3, roughness=0.35)
+    matte = Palette("OwnMatte", [UNDER.color, TRIM.color, GRILLE.color, TYRE_PLAIN.color],
+                    metallic=0.1, roughness=0.75)
+    for part, look in ((body_m, colour), (chrome, CHROME.color), (plate, PLATE.color)):
+        gloss.add(part, look)
+    for part, look in ((under, UNDER.color), (trim, TRIM.color), (grille, GRILLE.color)):
+        matte.add(part, look)
     if wheels:
-        tyres, hubs = Mesh(TYRE_PLAIN), Mesh(HUB_PLAIN)
-        wheel = plain_wheel(car.wheel_radius)[0].meshes
-        for x, z in WHEEL_POINTS:
-            for src, dst in zip(wheel, (tyres, hubs)):
-                m = Mesh(src.material)
-                m.extend(src)
-                mirror = 1 if x < 0 else -1
-                m.v = [(p[0] * mirror + x, p[1] + car.wheel_radius, p[2] + z) for p in m.v]
-                m.n = [(n[0] * mirror, n[1], n[2]) for n in m.n]
-                if mirror < 0:
-                    for i in range(0, len(m.tri), 3):
-                        m.tri[i + 1], m.tri[i + 2] = m.tri[i + 2], m.tri[i + 1]
-                dst.extend(m)
-        meshes += [tyres, hubs]
+        tyres, hubs = wheel_set(car.wheel_radius)
+        gloss.add(hubs, HUB_PLAIN.color)
+        matte.add(tyres, TYRE_PLAIN.color)
+    meshes = [gloss.mesh, matte.mesh, front, head, brake]
     shadow = Mesh(Material("BlobShadow", color=(0, 0, 0, 0.75), roughness=1, blend=True,
                            texture=textures.blob_shadow()))
     hw, hl = car.width * 0.7, car.length * 0.62
     shapes.face(shadow, [(-hw, 0.03, -hl), (-hw, 0.03, hl), (hw, 0.03, hl), (hw, 0.03, -hl)], None, (0, 1, 0))
-    far = far_body(shape, paint, lamp, red, wheels)
+    far = far_body(shape, colour, name, wheels)
     return [Node("Body", meshes, extras={"lodScreenHeight": FAR_SCREEN_HEIGHT}),
             Node("Body_LOD1", far), Node("Shadow", [shadow])]
+
+
+def wheel_set(radius):
+    """The four plain wheels at their points: tyres and hubs."""
+    tyres, hubs = Mesh(TYRE_PLAIN), Mesh(HUB_PLAIN)
+    wheel = plain_wheel(radius)[0].meshes
+    for x, z in WHEEL_POINTS:
+        for src, dst in zip(wheel, (tyres, hubs)):
+            m = Mesh(src.material)
+            m.extend(src)
+            mirror = 1 if x < 0 else -1
+            m.v = [(p[0] * mirror + x, p[1] + radius, p[2] + z) for p in m.v]
+            m.n = [(n[0] * mirror, n[1], n[2]) for n in m.n]
+            if mirror < 0:
+                for i in range(0, len(m.tri), 3):
+                    m.tri[i + 1], m.tri[i + 2] = m.tri[i + 2], m.tri[i + 1]
+            dst.extend(m)
+    return tyres, hubs
 
 
 # Below this share of the screen's height a whole car draws as its far model: about 45 m away
 # in the city's view, where the car is some 60 pixels long.
 FAR_SCREEN_HEIGHT = 0.09
 # The glass over a dark cabin, as it reads from afar: opaque, dark, with a little sheen.
-FAR_GLASS = Material("OwnFarGlass", color=(0.05, 0.06, 0.075, 1), metallic=0.1, roughness=0.45)
+FAR_GLASS = (0.05, 0.06, 0.075, 1)
+# Lamps seen from afar: as bright as they show lit, without a glow of their own.
+FAR_LAMP = (1, 0.97, 0.85, 1)
+FAR_BRAKE = (0.85, 0.05, 0.04, 1)
 
 
-def far_body(shape, paint, lamp, red, wheels):
-    """The car as seen from afar, in a sixth of the triangles: the body's outline with its wheel
-    arches, the cabin in dark glass, lamps and six-sided wheels with their hubs, each material
-    one mesh."""
+def far_body(shape, colour, name, wheels):
+    """The car as seen from afar, in a sixth of the triangles and one draw: the body's outline
+    with its wheel arches, the cabin in dark glass, lamps and six-sided wheels with their hubs,
+    every part a colour of one palette."""
     L = shape.L
     zs = sorted({round(z, 4) for z in [-L / 2, shape.zc, 0.0, shape.za, L / 2] +
                  [zw + shape.arch * k / 2 for zw in (shape.zw, -shape.zw) for k in range(-2, 3)]
@@ -450,7 +470,9 @@ def far_body(shape, paint, lamp, red, wheels):
         right = [(w * 0.97, y0), (w, y0 + (y1 - y0) * 0.4), (w * 0.85, y1)]
         return [(x, y, z) for x, y in right + [(-x, y) for x, y in reversed(right)]]
     rings = [section(z) for z in zs]
-    hull = Mesh(paint)
+    far = Palette(name + "Far", [colour, UNDER.color, FAR_GLASS, FAR_LAMP, FAR_BRAKE,
+                                 TYRE_PLAIN.color, HUB_PLAIN.color], metallic=0.2, roughness=0.4)
+    hull = Mesh(far.material)
     shapes.loft(hull, rings, smooth=True, outward_hint=lambda p: (0, p[1], p[2]))
     shapes.cap(hull, rings[0], (0, 0, -1))
     shapes.cap(hull, rings[-1], (0, 0, 1))
@@ -458,26 +480,21 @@ def far_body(shape, paint, lamp, red, wheels):
     shapes.loft(floor, [[r[0], r[-1]] for r in rings], smooth=False,
                 outward_hint=lambda p: (p[0], p[1] + 1, p[2]))
     front, back, roof, _ = cabin(shape)
-    glass = Mesh(FAR_GLASS)
-    glass.extend(front)
-    glass.extend(back)
-    roof.material = paint
     hull.extend(roof)
-    head, brake, *_ = lights(shape, red, 2)
-    head.material = lamp
-    meshes = [hull, floor, glass, head, brake]
+    head, brake, *_ = lights(shape, UNDER, 2)
+    for part, look in ((hull, colour), (floor, UNDER.color), (front, FAR_GLASS), (back, FAR_GLASS),
+                       (head, FAR_LAMP), (brake, FAR_BRAKE)):
+        far.add(part, look)
     if wheels:
-        tyres, hubs = Mesh(TYRE_PLAIN), Mesh(HUB_PLAIN)
         for x, z in WHEEL_POINTS:
             out = -0.1 if x < 0 else 0.1  # the face looks out from the car
-            for mesh, profile in ((tyres, [(out, 0.0), (out, shape.r), (-out, shape.r)]),
-                                  (hubs, [(out * 1.05, 0.0), (out * 1.05, shape.r * 0.55)])):
-                w = Mesh(mesh.material)
+            for look, profile in ((TYRE_PLAIN.color, [(out, 0.0), (out, shape.r), (-out, shape.r)]),
+                                  (HUB_PLAIN.color, [(out * 1.05, 0.0), (out * 1.05, shape.r * 0.55)])):
+                w = Mesh(TYRE_PLAIN)
                 shapes.lathe_x(w, profile, 6, inside=(0, shape.r / 2), smooth=False)
                 w.v = [(p[0] + x, p[1] + shape.r, p[2] + z) for p in w.v]
-                mesh.extend(w)
-        meshes += [tyres, hubs]
-    return meshes
+                far.add(w, look)
+    return [far.mesh]
 
 
 TYRE_PLAIN = Material("OwnTyre", color=(0.05, 0.05, 0.05, 1), roughness=0.9)
