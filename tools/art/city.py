@@ -1,9 +1,12 @@
 """The city's models: blocks of buildings with facades, the streets (asphalt, lane markings,
 crossings, kerbs and pavements), street lamps and trees, and the port, airport and off-road
-areas. Static geometry is merged per material and per quarter of the city, so the city costs
-a few dozen draws and far quarters fall out of the view whole."""
+areas. The opaque scenery shares one atlas material (tools/art/atlas.py: the facades, roofs,
+shopfronts, asphalt, paving and dirt pictures and the flat colours) and is merged per cell of
+the city, about a hundred metres square, so a cell is a draw or two and the cells behind the
+camera fall out of the view whole."""
 import math
 
+from atlas import Atlas
 from glb import Material, Mesh, Node
 import shapes
 import textures
@@ -14,24 +17,24 @@ PAVEMENT = 2.2      # metres of pavement on each side of a street, inside its 12
 KERB_HEIGHT = 0.12
 
 
-def mat(name, color=(1, 1, 1, 1), texture=None, **kw):
-    return Material(name, color=color, texture_uri=texture and texture + ".png", **kw)
+def mat(name, color=(1, 1, 1, 1), **kw):
+    return Material(name, color=color, **kw)
 
 
-ASPHALT = mat("Asphalt", texture="Asphalt", roughness=0.9)
-PAVING = mat("Pavement", texture="Pavement", roughness=0.85)
+# Pictures drawn from the atlas's picture of the same name (below).
+ASPHALT = Material("Asphalt")
+PAVING = Material("Pavement")
 KERB = mat("Kerb", color=(0.7, 0.7, 0.68, 1), roughness=0.8)
 PAINT = mat("RoadPaint", color=(0.92, 0.92, 0.88, 1), roughness=0.7)
 YELLOW = mat("RoadYellow", color=(0.95, 0.75, 0.15, 1), roughness=0.7)
-FACADE = [mat("Facade%d" % k, texture="Facade%d" % k, roughness=0.8) for k in range(len(textures.FACADES))]
-SHOP = mat("Shopfront", texture="Shopfront", roughness=0.4, metallic=0.2)
-ROOFS = mat("Roof", texture="Roof", roughness=0.9)
+FACADE = [Material("Facade%d" % k) for k in range(len(textures.FACADES))]
+SHOP = Material("Shopfront")
+ROOFS = Material("Roof")
 METAL = mat("LampMetal", color=(0.25, 0.26, 0.28, 1), metallic=0.6, roughness=0.4)
 LAMP = mat("LampGlow", color=(1, 0.95, 0.8, 1), emission=(0.9, 0.85, 0.65))
 TRUNK = mat("Trunk", color=(0.35, 0.24, 0.15, 1), roughness=0.9)
 LEAVES = mat("Leaves", color=(0.2, 0.45, 0.16, 1), roughness=0.9)
-GRASS = mat("Grass", texture="Grass", roughness=0.95)
-DIRT = mat("Dirt", texture="Dirt", roughness=0.95)
+DIRT = Material("Dirt")
 WATER = mat("Water", color=(0.12, 0.3, 0.45, 0.85), metallic=0.3, roughness=0.1, blend=True)
 CONCRETE = mat("Concrete", color=(0.55, 0.55, 0.53, 1), roughness=0.85)
 CONTAINER = [mat("Container%d" % k, color=c, roughness=0.6, metallic=0.3) for k, c in enumerate(
@@ -39,6 +42,16 @@ CONTAINER = [mat("Container%d" % k, color=c, roughness=0.6, metallic=0.3) for k,
 CRANE = mat("Crane", color=(0.9, 0.65, 0.1, 1), roughness=0.5, metallic=0.4)
 HANGAR = mat("Hangar", color=(0.7, 0.72, 0.75, 1), roughness=0.4, metallic=0.5)
 ROCK = mat("Rock", color=(0.45, 0.42, 0.38, 1), roughness=0.95)
+
+_PICTURES = {"Asphalt": textures.asphalt_square(), "Pavement": textures.pavement_square(),
+             "Shopfront": textures.shopfront_square(), "Roof": textures.roof_square(),
+             "Dirt": textures.dirt_square()}
+_PICTURES.update({"Facade%d" % k: textures.facade_square(k) for k in range(len(FACADE))})
+# Scenery that differs in its picture or colour but not much in its finish: one look for all.
+ATLAS = Atlas("CityAtlas", _PICTURES,
+              {m.name: m.color for m in (KERB, PAINT, YELLOW, METAL, TRUNK, LEAVES, CONCRETE, CRANE,
+                                         HANGAR, ROCK)},
+              roughness=0.8, texture_uri="Atlas.png")
 
 
 def _hash(*v):
@@ -61,14 +74,22 @@ class Buckets:
         return self.meshes[key]
 
     def nodes(self):
+        """One node per group: the atlas's mesh first, then what keeps its own material."""
         groups = {}
         for (group, _), mesh in sorted(self.meshes.items()):
-            groups.setdefault(group, []).append(mesh)
+            meshes = groups.setdefault(group, [Mesh(ATLAS.material)])
+            if ATLAS.holds(mesh.material):
+                ATLAS.add(meshes[0], mesh)
+            else:
+                meshes.append(mesh)
         return [Node(group, meshes) for group, meshes in sorted(groups.items())]
 
 
-def quarter(x, z):
-    return "%s%s" % ("E" if x >= 0 else "W", "N" if z >= 0 else "S")
+def cell(x, z):
+    """The city in three by three cells, split 60 m either side of the centre."""
+    def band(t):
+        return 0 if t < -60 else (1 if t < 60 else 2)
+    return "%s%s" % ("WCE"[band(x)], "SCN"[band(z)])
 
 
 # ---- Buildings --------------------------------------------------------------------------------
@@ -113,7 +134,7 @@ def blocks(b):
             cz = (STREETS[j] + STREETS[j + 1]) / 2
             half = (60 - STREET_WIDTH) / 2
             height = 12 + ((i * 7 + j * 11) % 5) * 7  # the block's collider height (gen_city)
-            group = quarter(cx, cz)
+            group = cell(cx, cz)
             # Four buildings fill the block (its collider): each at least the block's height.
             split_x = cx + (_hash(i, j, 1) - 0.5) * 12
             split_z = cz + (_hash(i, j, 2) - 0.5) * 12
@@ -149,7 +170,7 @@ def streets(b):
                     else:
                         flat(mesh, line + s0, t0, line + s1, t1, yy, uv)
                 mid = (a + c) / 2
-                group = quarter(mid, line) if along_x else quarter(line, mid)
+                group = cell(mid, line) if along_x else cell(line, mid)
                 rect(b.get(group, ASPHALT), -road, road, a, c, y, 8)
                 # Pavements and kerbs on both sides.
                 for side in (-1, 1):
@@ -180,7 +201,7 @@ def streets(b):
     # Junctions: plain asphalt with pavement corners.
     for x in STREETS:
         for z in STREETS:
-            group = quarter(x, z)
+            group = cell(x, z)
             flat(b.get(group, ASPHALT), x - half, z - half, x + half, z + half, y, 8)
             for sx in (-1, 1):
                 for sz in (-1, 1):
@@ -214,7 +235,7 @@ def street_furniture(b):
                 for side in (-1, 1):
                     off = side * (half - 0.6)
                     for along_x, (x, z) in ((True, (t, line + off)), (False, (line + off, t))):
-                        group = quarter(x, z)
+                        group = cell(x, z)
                         if n == 1:
                             facing = (0, -side) if along_x else (-side, 0)
                             lamp(b.get(group, METAL), b.get(group, LAMP), x, z, facing)
@@ -355,12 +376,7 @@ def offroad(heights, resolution, size):
 
 
 def write(put, put_bytes):
-    for name, data in (("Asphalt", textures.asphalt()), ("Pavement", textures.pavement()),
-                       ("Roof", textures.roof()), ("Shopfront", textures.shopfront()),
-                       ("Grass", textures.grass()), ("Dirt", textures.dirt())):
-        put_bytes("City/%s.png" % name, data)
-    for k in range(len(FACADE)):
-        put_bytes("City/Facade%d.png" % k, textures.facade(k))
+    put_bytes("City/Atlas.png", ATLAS.picture)
     put("City/Downtown", downtown())
     put("City/DriftLots", drift_lots())
     put("City/StreetLamp", street_lamp())

@@ -10,37 +10,52 @@ def _hash(x, y, seed):
     return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0
 
 
-def noise_tile(size, base, spread, seed):
-    def shade(x, y):
-        n = _hash(x, y, seed) - 0.5
-        return tuple(c * 255 * (1 + n * spread) for c in base)
+# Each picture is a (size, shade) pair, shade(x, y) -> (r, g, b) in 0..255 for a square of
+# `size` texels, y from the top; the city's atlas repeats them, `picture` writes one.
+def picture(square):
+    size, shade = square
     return png.image(size, size, shade)
 
 
+def noise_square(size, base, spread, seed):
+    def shade(x, y):
+        n = _hash(x, y, seed) - 0.5
+        return tuple(c * 255 * (1 + n * spread) for c in base)
+    return size, shade
+
+
+def noise_tile(size, base, spread, seed):
+    return picture(noise_square(size, base, spread, seed))
+
+
+def asphalt_square():
+    return noise_square(64, (0.2, 0.2, 0.215), 0.35, 1)
+
+
 def asphalt():
-    return noise_tile(64, (0.2, 0.2, 0.215), 0.35, 1)
+    return picture(asphalt_square())
 
 
-def pavement():
+def pavement_square():
     def shade(x, y):
         n = _hash(x, y, 2) - 0.5
         joint = x % 32 == 0 or y % 32 == 0
         c = 0.42 if joint else 0.62 + n * 0.08
         return (c * 255, c * 250, c * 240)
-    return png.image(64, 64, shade)
+    return 64, shade
 
 
 def grass(seed=3, base=(0.22, 0.42, 0.14)):
     return noise_tile(64, base, 0.45, seed)
 
 
-def dirt():
+def dirt_square():
     def shade(x, y):
         n = _hash(x, y, 4) - 0.5
         m = _hash(x // 8, y // 8, 5)
         g = 0.3 + 0.2 * m
         return ((0.45 + n * 0.15) * 255, (g + n * 0.12) * 255, (0.2 + n * 0.08) * 255)
-    return png.image(64, 64, shade)
+    return 64, shade
 
 
 FACADES = [
@@ -53,7 +68,7 @@ FACADES = [
 ]
 
 
-def facade(style):
+def facade_square(style):
     """Four bays by four floors (a 12 m square of wall): windows with frames and sills."""
     wall, glass, frame, share = FACADES[style]
     size = 64
@@ -75,10 +90,10 @@ def facade(style):
         if (abs(abs(bx - bay / 2 + 0.5) - half) < 1 and in_y) or (in_x and by in (2, bay - 4)):
             return tuple(c * 255 for c in frame)
         return tuple(c * 255 * (1 + n * 0.12) for c in wall)
-    return png.image(size, size, shade)
+    return size, shade
 
 
-def shopfront():
+def shopfront_square():
     """The street floor: wide glass with a sign band above (4 m high, 12 m wide)."""
     def shade(x, y):
         if y < 10:
@@ -87,11 +102,11 @@ def shopfront():
         if x % 16 in (0, 1) or y > 58:
             return (50, 50, 55)
         return (90 + (y % 32), 120 + (y % 32), 140 + (y % 32))
-    return png.image(64, 64, shade)
+    return 64, shade
 
 
-def roof():
-    return noise_tile(64, (0.36, 0.36, 0.37), 0.25, 6)
+def roof_square():
+    return noise_square(64, (0.36, 0.36, 0.37), 0.25, 6)
 
 
 def blob_shadow():
