@@ -63,8 +63,9 @@ def gate_arch(node_class, marker):
 def resources():
     out = {
         GATE: {"kind": "Material", "shader": "Unlit/Color", "colors": {"_Color": [0.1, 0.95, 1, 1]}},
+        # Driven through from either side.
         GATE_CURTAIN: {"kind": "Material", "shader": "Unlit/Color",
-                       "colors": {"_Color": [0.1, 0.95, 1, 0.16]}},
+                       "colors": {"_Color": [0.1, 0.95, 1, 0.16]}, "doubleSided": True},
     }
     for kind, (_, (r, g, b)) in KINDS.items():
         out[beacon_material(kind)] = {"kind": "Material", "shader": "Unlit/Color",

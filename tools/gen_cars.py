@@ -183,8 +183,10 @@ def mesh_object(name, mesh, material, pos=None, scale=None, rot=None, children=(
                active=active)
 
 
-def material(shader, floats=None, colors=None, textures=None):
+def material(shader, floats=None, colors=None, textures=None, double_sided=False):
     doc = {"kind": "Material", "shader": shader}
+    if double_sided:
+        doc["doubleSided"] = True  # seen from behind too: the window never culls it
     if floats:
         doc["floats"] = floats
     if colors:
@@ -221,9 +223,11 @@ def shared_materials():
             textures={"_OverlayMainTex": asset("Vinyls/Plain/000")}))
     write("CarMaterials/caliper", material("Standard", floats={"_Glossiness": 0.8924, "_Metallic": 0.0},
                                            colors={"_Color": (0.7, 0.05, 0.05, 1)}))
+    # Glass is seen from the cockpit too.
     for name in ["carpaint_windows", "carpaint_windows_sideback"]:
         write("CarMaterials/" + name, material("Standard", floats={"_Glossiness": 0.95, "_Metallic": 0.2},
-                                               colors={"_Color": (0.05, 0.05, 0.05, 0.45)}))
+                                               colors={"_Color": (0.05, 0.05, 0.05, 0.45)},
+                                               double_sided=True))
     write("CarMaterials/rim", material("Standard", floats={"_Glossiness": 0.85, "_Metallic": 0.6},
                                        colors={"_Color": (0.8, 0.8, 0.8, 1)}))
     write("CarMaterials/tire_side", material("Standard", floats={"_Glossiness": 0.2, "_Metallic": 0.0},
@@ -231,7 +235,9 @@ def shared_materials():
     write("CarMaterials/disk", material("Standard", floats={"_Glossiness": 0.6, "_Metallic": 0.9},
                                         colors={"_Color": (0.55, 0.55, 0.55, 1)}))
     write("CarMaterials/diskDiffuse", material("Mobile/Diffuse", colors={"_Color": (0.5, 0.5, 0.5, 1)}))
-    write("CarMaterials/WheelsLOD", material("Mobile/Diffuse", colors={"_Color": (0.2, 0.2, 0.2, 1)}))
+    # A far wheel is one flat disc, shown from whichever side the car turns to the eye.
+    write("CarMaterials/WheelsLOD", material("Mobile/Diffuse", colors={"_Color": (0.2, 0.2, 0.2, 1)},
+                                             double_sided=True))
     # Projector materials: the garage fades them through "_Alpha".
     write("CarMaterials/carled", material("Projector/Shadow", floats={"_Alpha": 1.0},
                                           colors={"_Color": (0.1, 0.6, 1, 1)}))

@@ -270,6 +270,7 @@ class Reader {
     material->SetFloat("_Metallic", float(m.pbrMetallicRoughness.metallicFactor));
     material->SetFloat("_Glossiness", 1.0f - float(m.pbrMetallicRoughness.roughnessFactor));
     if (blend) material->SetFloat("_Mode", 3);
+    material->set_doubleSided(m.doubleSided);
     if (m.emissiveFactor.size() == 3 &&
         (m.emissiveFactor[0] > 0 || m.emissiveFactor[1] > 0 || m.emissiveFactor[2] > 0))
       material->SetColor("_EmissionColor", {float(m.emissiveFactor[0]), float(m.emissiveFactor[1]),

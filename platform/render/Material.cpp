@@ -36,7 +36,8 @@ Material::Material(const Material& other)
       colors_(other.colors_),
       vectors_(other.vectors_),
       textures_(other.textures_),
-      keywords_(other.keywords_) {
+      keywords_(other.keywords_),
+      doubleSided_(other.doubleSided_) {
   set_resourcePath({});
 }
 
@@ -99,6 +100,7 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
   vectors_ = other.vectors_;
   textures_ = other.textures_;
   keywords_ = other.keywords_;
+  doubleSided_ = other.doubleSided_;
 }
 
 void Material::VisitTextureRefs(FieldVisitor& v) {

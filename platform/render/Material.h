@@ -79,11 +79,16 @@ class Material final : public Asset {
   Vector2 mainTextureScale() const { return GetTextureScale(kMainTexture); }
   void set_mainTextureScale(Vector2 s) { SetTextureScale(kMainTexture, s); }
 
+  // Shown from behind too (a sign, a flag, glass seen from inside); other surfaces show only
+  // the side their triangles wind clockwise towards, and the renderer drops their back faces.
+  bool doubleSided() const { return doubleSided_; }
+  void set_doubleSided(bool on) { doubleSided_ = on; }
+
   void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
   void DisableKeyword(std::string_view keyword);
   bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
 
-  // Copies every property and keyword of `other` (the shader stays).
+  // Copies every property and keyword of `other`, and its sides (the shader stays).
   void CopyPropertiesFromMaterial(const Material& other);
 
   const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
@@ -107,6 +112,7 @@ class Material final : public Asset {
   std::map<std::string, Vector4, std::less<>> vectors_;
   std::map<std::string, TextureSlot, std::less<>> textures_;
   std::set<std::string, std::less<>> keywords_;
+  bool doubleSided_ = false;
 };
 
 }  // namespace platform

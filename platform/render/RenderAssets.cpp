@@ -85,12 +85,14 @@ AssetLoad LoadMaterialAsset(const AssetSource& src) {
   NamedValues<Color> colors(*src.json, "colors");
   NamedValues<Ref<Texture>> textures(*src.json, "textures");
   std::vector<std::string> keywords;
+  bool doubleSided = false;
   auto e = src.ReadFields([&](FieldVisitor& v) {
     Field(v, "shader", shader);
     Field(v, "floats", floats);
     Field(v, "colors", colors);
     Field(v, "textures", textures);
     Field(v, "keywords", keywords);
+    Field(v, "doubleSided", doubleSided);
   });
   if (e) return Failed(*e);
   if (!Shader::Exists(shader)) return {nullptr, "shader", "unknown shader \"" + shader + "\""};
@@ -103,6 +105,7 @@ AssetLoad LoadMaterialAsset(const AssetSource& src) {
   for (std::size_t i = 0; i < textures.names.size(); ++i)
     material->SetTexture(textures.names[i], textures.values[i]);
   for (const std::string& k : keywords) material->EnableKeyword(k);
+  material->set_doubleSided(doubleSided);
   return {std::move(material), "", ""};
 }
 

@@ -59,6 +59,14 @@ bool Visible(const std::array<Plane, 6>& planes, const Bounds& b) {
   return true;
 }
 
+// A transform that mirrors (an odd number of negative scales) turns which winding faces the eye.
+bool Mirrors(const Matrix4x4& m) {
+  const float det = m.m[0][0] * (m.m[1][1] * m.m[2][2] - m.m[1][2] * m.m[2][1]) -
+                    m.m[0][1] * (m.m[1][0] * m.m[2][2] - m.m[1][2] * m.m[2][0]) +
+                    m.m[0][2] * (m.m[1][0] * m.m[2][1] - m.m[1][1] * m.m[2][0]);
+  return det < 0;
+}
+
 Ref<Mesh> MeshOf(const Renderer& renderer) {
   if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer))
     return skinned->sharedMesh;
@@ -294,7 +302,23 @@ void Backend::DrawMeshes(const View& view) {
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
+  // Meshes wind their triangles clockwise seen from the front; back faces are dropped before
+  // any pixel is lit, except on double-sided materials.
+  glCullFace(GL_BACK);
+  enum class Sides { Unset, Both, Clockwise, CounterClockwise } sides = Sides::Unset;
+  auto cull = [&](const Item& item) {
+    const Sides want = item.material && item.material->doubleSided() ? Sides::Both
+                       : Mirrors(item.model)                         ? Sides::CounterClockwise
+                                                                     : Sides::Clockwise;
+    if (want == sides) return;
+    if (want == Sides::Both) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      if (sides == Sides::Both || sides == Sides::Unset) glEnable(GL_CULL_FACE);
+      glFrontFace(want == Sides::Clockwise ? GL_CW : GL_CCW);
+    }
+    sides = want;
+  };
 
   float m[16];
   Vector4 positions[kMaxPointLights];
@@ -341,6 +365,7 @@ void Backend::DrawMeshes(const View& view) {
     float n[9] = {normal.m[0][0], normal.m[1][0], normal.m[2][0], normal.m[0][1], normal.m[1][1],
                   normal.m[2][1], normal.m[0][2], normal.m[1][2], normal.m[2][2]};
     glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, n);
+    cull(item);
     glBindVertexArray(item.buffers->vao);
     glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
     ++counting_.meshes;
@@ -357,6 +382,7 @@ void Backend::DrawMeshes(const View& view) {
     if (!item.occluder) continue;
     ToGl(item.model, m);
     glUniformMatrix4fv(depth_.Uniform("uModel"), 1, GL_FALSE, m);
+    cull(item);
     glBindVertexArray(item.buffers->vao);
     glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
     ++counting_.meshes;
@@ -374,6 +400,8 @@ void Backend::DrawMeshes(const View& view) {
   // The rest, near to far, with their own depth.
   for (const Item& item : opaque)
     if (!item.occluder) draw(item);
+  glDisable(GL_CULL_FACE);  // the sky and everything after it are drawn whichever way they wind
+  sides = Sides::Unset;
   DrawSky(view);
   current = -1;  // the sky changed the program
   glEnable(GL_BLEND);
@@ -381,6 +409,7 @@ void Backend::DrawMeshes(const View& view) {
   glDepthMask(GL_FALSE);
   for (const Item& item : transparent) draw(item);
   glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 

@@ -73,8 +73,8 @@ void main() {
   // fraction of its cost per pixel.
   base.rgb = base.rgb * base.rgb * (base.rgb * 0.305306 + 0.682171) + base.rgb * 0.012523;
   vec3 v = normalize(uEye - vWorld);
-  // The side that shows is the side facing the eye, whichever way the mesh's triangles wind (the
-  // generated meshes and the models wind both ways): the face's own normal says which it is.
+  // The side that shows is the side facing the eye: the back of a double-sided surface (a sign,
+  // a flag) is lit as its front. The face's own normal says which side the eye is on.
   vec3 g = cross(dFdx(vWorld), dFdy(vWorld));
   vec3 n = normalize(dot(vNormal, g) * dot(g, v) < 0.0 ? -vNormal : vNormal);
   float power = mix(8.0, 256.0, uGlossiness);

@@ -1,6 +1,7 @@
-// The picture itself: a point light lights what it reaches, a face on its normal's side whichever way it winds, a material's overlay lies on its paint, a render texture holds its camera's
-// frame, the blur softens an edge, the screen size follows the window, and F12 and screenshots
-// read the real frame.
+// The picture itself: a point light lights what it reaches, a face shows its front (and its back
+// only when double-sided), a material's overlay lies on its paint, a render texture holds its
+// camera's frame, the blur softens an edge, the screen size follows the window, and F12 and
+// screenshots read the real frame.
 #include <filesystem>
 #include <fstream>
 
@@ -103,44 +104,47 @@ TEST_F(RendererWindowTest, APointLightLightsTheMeshItReachesAndNoOther) {
   EXPECT_NEAR(brightness(3 * w / 4), rightUnlit, 0.01f);
 }
 
-// Generated meshes and models wind their triangles both ways: a face is lit on the side its normal
-// gives, whichever way it winds, so two quads facing a lamp each, wound opposite ways, light alike.
-TEST_F(RendererWindowTest, AFaceIsLitOnItsNormalsSideWhicheverWayItsTrianglesWind) {
+// Back faces are dropped unless the material is double-sided, whose back is lit as a front:
+// three lit quads side by side (one-sided, double-sided, one-sided and mirrored), each with a
+// lamp on the camera's side, all show while their fronts face the camera; turned round, only
+// the double-sided one does.
+TEST_F(RendererWindowTest, AOneSidedFaceShowsOnlyItsFrontAndADoubleSidedOneBoth) {
   material = std::make_unique<Material>(Shader::Find("Standard"));
   material->set_color({0.4f, 0.4f, 0.4f, 1});
+  Material twoSided(*material);
+  twoSided.set_doubleSided(true);
   const float halfHeight = 2 * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
   const float halfWidth = halfHeight * camera->aspect();
-  std::vector<std::unique_ptr<Mesh>> meshes;
-  for (float side : {-1.0f, 1.0f}) {
-    auto mesh = std::make_unique<Mesh>();
-    mesh->set_vertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}});
-    mesh->set_normals(std::vector<Vector3>(4, Vector3::back));  // towards the camera and the lamp
-    mesh->set_triangles(side < 0 ? std::vector<int>{0, 2, 1, 1, 2, 3}
-                                 : std::vector<int>{0, 1, 2, 1, 3, 2});
-    mesh->RecalculateBounds();
+  const float xs[3] = {-halfWidth * 2 / 3, 0, halfWidth * 2 / 3};
+  std::vector<Ref<GameObject>> quads;
+  for (int i = 0; i < 3; ++i) {
     Ref<GameObject> quad = GameObject::Create("Quad");
-    quad->AddComponent<MeshFilter>()->set_sharedMesh(Ref<Mesh>(mesh.get()));
-    quad->AddComponent<MeshRenderer>()->set_sharedMaterial(Ref<Material>(material.get()));
-    quad->transform().set_position({side * halfWidth / 2, 0, 2});
-    quad->transform().set_localScale({halfWidth * 0.8f, halfHeight * 2, 1});
-    Ref<GameObject> lamp = GameObject::Create("Lamp");
-    Ref<Light> light = lamp->AddComponent<Light>();
+    quad->AddComponent<MeshFilter>()->set_sharedMesh(Mesh::BuiltIn(PrimitiveType::Quad));
+    quad->AddComponent<MeshRenderer>()->set_sharedMaterial(
+        Ref<Material>(i == 1 ? &twoSided : material.get()));
+    quad->transform().set_position({xs[i], 0, 2});
+    quad->transform().set_localScale({halfWidth * 0.5f * (i == 2 ? -1 : 1), halfHeight * 2, 1});
+    quads.push_back(quad);
+    Ref<Light> light = GameObject::Create("Lamp")->AddComponent<Light>();
     light->type = LightType::Point;
     light->intensity = 2;
     light->range = 1;
-    lamp->transform().set_position({side * halfWidth / 2, 0, 1.6f});
-    meshes.push_back(std::move(mesh));
+    light->transform().set_position({xs[i], 0, 1.6f});
   }
-  Frames(2);
   const int w = Screen::Width(), h = Screen::Height();
-  auto brightness = [&](int x) {
-    Color c = Pixels(x, h / 2, 1, 1)[0];
+  auto brightness = [&](int i) {
+    Color c = Pixels(int(w * (0.5f + xs[i] / (2 * halfWidth))), h / 2, 1, 1)[0];
     return c.r + c.g + c.b;
   };
-  const float left = brightness(w / 4), right = brightness(3 * w / 4);
-  EXPECT_GT(left, 0.5f) << "the face wound one way is lit from behind";
-  EXPECT_GT(right, 0.5f) << "the face wound the other way is lit from behind";
-  EXPECT_NEAR(left, right, 0.05f);
+  Frames(2);
+  EXPECT_GT(brightness(0), 0.5f) << "a one-sided face seen from its front";
+  EXPECT_GT(brightness(1), 0.5f) << "a double-sided face seen from its front";
+  EXPECT_GT(brightness(2), 0.5f) << "a mirrored one-sided face seen from its front";
+  for (const Ref<GameObject>& quad : quads) quad->transform().set_eulerAngles({0, 180, 0});
+  Frames(2);
+  EXPECT_LT(brightness(0), 0.05f) << "a one-sided face seen from behind is dropped";
+  EXPECT_GT(brightness(1), 0.5f) << "a double-sided face is lit on the side facing the eye";
+  EXPECT_LT(brightness(2), 0.05f) << "a mirrored one-sided face seen from behind is dropped";
 }
 
 TEST_F(RendererWindowTest, AnOverlayLiesOnThePaintByItsAlphaAndClearingItBringsThePaintBack) {

@@ -311,9 +311,12 @@ def rim(rid):
     width = 0.2
     outer = -width / 2  # the face looks out along −x (the builders turn the right-hand rims)
     face = Mesh(RIM)
-    # Barrel and lip.
-    shapes.lathe_x(face, [(outer, RIM_RADIUS), (outer + 0.02, RIM_RADIUS * 1.02),
-                          (width / 2, RIM_RADIUS * 0.98)], 28, inside=(0, RIM_RADIUS * 0.5))
+    # The lip faces out of the wheel; the barrel behind it faces the axle, as it shows between
+    # the spokes.
+    shapes.lathe_x(face, [(outer, RIM_RADIUS), (outer + 0.02, RIM_RADIUS * 1.02)], 28,
+                   inside=(0, RIM_RADIUS * 0.5))
+    shapes.lathe_x(face, [(outer + 0.02, RIM_RADIUS * 1.02), (width / 2, RIM_RADIUS * 0.98)], 28,
+                   inside=(0, RIM_RADIUS * 2))
     # Hub and spokes on the face.
     hub = Mesh(RIM)
     shapes.lathe_x(hub, [(outer + dish, 0.0), (outer + dish, 0.055), (outer + dish + 0.05, 0.06)], 14,
@@ -330,11 +333,8 @@ def rim(rid):
                     pts.append((x, rr * math.cos(a + da), rr * math.sin(a + da)))
             p0, p1, p2, p3 = pts
             back_off = 0.025
-            b = [(p[0] + back_off, p[1], p[2]) for p in pts]
-            shapes.face(seg, [p0, p2, p3, p1])
-            shapes.face(seg, [b[0], b[1], b[3], b[2]])
-            shapes.face(seg, [p0, p1, b[1], b[0]])
-            shapes.face(seg, [p2, b[2], b[3], p3])
+            b0, b1, b2, b3 = [(p[0] + back_off, p[1], p[2]) for p in pts]
+            shapes.slab(seg, [p0, p2, p3, p1], [b0, b2, b3, b1])
             face.extend(seg)
     # Lug nuts.
     for s in range(5):
@@ -439,9 +439,6 @@ def wheel_set(radius):
             mirror = 1 if x < 0 else -1
             m.v = [(p[0] * mirror + x, p[1] + radius, p[2] + z) for p in m.v]
             m.n = [(n[0] * mirror, n[1], n[2]) for n in m.n]
-            if mirror < 0:
-                for i in range(0, len(m.tri), 3):
-                    m.tri[i + 1], m.tri[i + 2] = m.tri[i + 2], m.tri[i + 1]
             dst.extend(m)
     return tyres, hubs
 

@@ -331,6 +331,9 @@ def airport():
         rings.append((x, y))
     shapes.loft(hangar, [[(x, y, z) for x, y in rings] for z in (20, 60)], smooth=True,
                 outward_hint=lambda p: (-80, 9, p[2]))
+    # Its gable ends, closed (the first corner again closes the fan along the eaves).
+    for z, facing in ((20, (0, 0, -1)), (60, (0, 0, 1))):
+        shapes.cap(hangar, [(x, y, z) for x, y in rings + rings[:1]], facing, 0.05)
     shapes.box(hangar, (-80, 5, 40), (30.02, 10, 40.02), top=False, bottom=False)
     shapes.box(b.get("Airport", SHOP), (-80, 4, 19.97), (20, 8, 0.1), top=False, bottom=False)
     tower = b.get("Airport", CONCRETE)

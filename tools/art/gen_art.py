@@ -43,14 +43,14 @@ FIXTURES = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "platform", 
 
 def fixtures(folder):
     """The loader tests' models: a body with a hood and a wheel (a shared material by path, glass
-    with an embedded picture), a box with a far level of detail, and one whose texture file is
+    with an embedded picture, seen from both sides), a box with a far level of detail, and one whose texture file is
     not there."""
     import shapes
     import textures
     body, hood, wheel = glb.Mesh(glb.Material("Mats/Paint")), None, glb.Mesh(glb.Material("Rubber", (0.1, 0.1, 0.1, 1), roughness=0.9))
     shapes.box(body, (0, 0.5, 0), (2, 1, 4))
     hood = glb.Mesh(glb.Material("Glass", (0.2, 0.3, 0.4, 0.5), metallic=0.25, roughness=0.2, blend=True,
-                                 texture=textures.kerb_stripes()))
+                                 texture=textures.kerb_stripes(), double_sided=True))
     shapes.face(hood, [(-1, 1, 1), (-1, 1, 2), (1, 1, 2), (1, 1, 1)], [(0, 0), (0, 1), (1, 1), (1, 0)], (0, 1, 0))
     shapes.box(wheel, (0, 0, 0), (0.2, 0.6, 0.6))
     roots = [glb.Node("Body", [body], children=[glb.Node("Hood", [hood])]),

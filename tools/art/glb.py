@@ -1,9 +1,11 @@
 """A small glTF 2.0 binary (.glb) writer for the game's models.
 
-Geometry is authored in the engine's space (left-handed: x right, y up, z forward, triangles
-clockwise seen from the front) and written as glTF wants it (right-handed, counter-clockwise):
-x is mirrored and the winding turned. The engine's loader undoes both. Output depends only on
-the input: floats are packed as 32-bit, the JSON is written with sorted keys.
+Geometry is authored in the engine's space (left-handed: x right, y up, z forward) and written
+as glTF wants it (right-handed): x is mirrored, and the engine's loader mirrors it back. The
+normals say which side of a surface is its front; the corners of a triangle may be given in
+either order, and the writer winds every triangle counter-clockwise seen from the side its
+normals point to (the engine then sees it clockwise from the front, and culls the back). Output
+depends only on the input: floats are packed as 32-bit, the JSON is written with sorted keys.
 """
 import json
 import math
@@ -30,7 +32,7 @@ class Mesh:
         self.tri.extend((a, b, c))
 
     def quad(self, a, b, c, d):
-        """Corners in order around the face, clockwise seen from the front."""
+        """Corners in order around the face, either way round."""
         self.tri.extend((a, b, c, a, c, d))
 
     def extend(self, other):
@@ -58,7 +60,7 @@ class Node:
 
 class Material:
     def __init__(self, name, color=(1, 1, 1, 1), metallic=0.0, roughness=0.6, texture=None,
-                 blend=False, emission=None, texture_uri=None):
+                 blend=False, emission=None, texture_uri=None, double_sided=False):
         self.name = name          # a resource path ("CarMaterials/rim") means the game's shared one
         self.color = color
         self.metallic = metallic
@@ -67,11 +69,23 @@ class Material:
         self.texture_uri = texture_uri  # or a PNG beside the model
         self.blend = blend
         self.emission = emission
+        self.double_sided = double_sided  # seen from behind too (a sign, a flag): never culled
 
 
 def _f(v):
     # Rounded so the text form never depends on float noise.
     return float("%.6g" % v)
+
+
+def _facing_its_normals(corners, pos, nor):
+    # Counter-clockwise seen from where the corners' normals point, in the written numbers.
+    a, b, c = corners
+    pa, pb, pc = pos[a], pos[b], pos[c]
+    u = (pb[0] - pa[0], pb[1] - pa[1], pb[2] - pa[2])
+    v = (pc[0] - pa[0], pc[1] - pa[1], pc[2] - pa[2])
+    face = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+    n = [nor[a][k] + nor[b][k] + nor[c][k] for k in range(3)]
+    return (a, c, b) if face[0] * n[0] + face[1] * n[1] + face[2] * n[2] < 0 else (a, b, c)
 
 
 def write(path, roots):
@@ -117,6 +131,8 @@ def encode(roots):
             "roughnessFactor": _f(m.roughness)}}
         if m.blend:
             entry["alphaMode"] = "BLEND"
+        if m.double_sided:
+            entry["doubleSided"] = True
         if m.emission:
             entry["emissiveFactor"] = [_f(c) for c in m.emission]
         if m.texture is not None or m.texture_uri:
@@ -148,7 +164,7 @@ def encode(roots):
             uv = [(_f(u), _f(1.0 - v)) for u, v in m.uv]
             tri = []
             for i in range(0, len(m.tri), 3):
-                tri.extend((m.tri[i], m.tri[i + 2], m.tri[i + 1]))
+                tri.extend(_facing_its_normals(m.tri[i:i + 3], pos, nor))
             big = len(m.v) > 65535
             idx = struct.pack("<%d%s" % (len(tri), "I" if big else "H"), *tri)
             doc["accessors"].append({"bufferView": view(idx, 34963),

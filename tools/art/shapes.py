@@ -1,5 +1,6 @@
 """Mesh building blocks in the engine's space (x right, y up, z forward). A face's front is the
-side its normal points to; every helper gives outward normals."""
+side its normal points to; every helper gives outward normals, and the writer (glb.py) winds
+each triangle by them, so the corners here may go round either way."""
 import math
 
 from glb import Mesh
@@ -51,6 +52,19 @@ def box(mesh, center, size, uv_metres=None, top=True, bottom=True):
         sides.append(([(x0, y0, z1), (x1, y0, z1), (x1, y0, z0), (x0, y0, z0)], (0, -1, 0), size[0], size[2]))
     for corners, n, w, h in sides:
         face(mesh, corners, uv(w, h), n)
+
+
+def slab(mesh, front, back):
+    """A closed solid between two quads (corners in the same order round each), every side
+    facing away from its middle."""
+    middle = tuple(sum(p[i] for p in front + back) / 8 for i in range(3))
+    sides = [front, back] + [[front[k], front[(k + 1) % 4], back[(k + 1) % 4], back[k]] for k in range(4)]
+    for corners in sides:
+        n = norm(cross(sub(corners[1], corners[0]), sub(corners[2], corners[0])))
+        centre = tuple(sum(p[i] for p in corners) / 4 for i in range(3))
+        if sum(n[i] * (centre[i] - middle[i]) for i in range(3)) < 0:
+            n = (-n[0], -n[1], -n[2])
+        face(mesh, corners, None, n)
 
 
 def beam(mesh, p0, p1, thickness, up=(0, 1, 0)):
@@ -116,18 +130,6 @@ def loft(mesh, rings, smooth=True, uv_of=None, outward_hint=None):
             ids = [mesh.add(pt(rc), norm(n), uv_of(pt(rc), rc[0], rc[1])) for rc in q]
         a, b, c, d = ids
         mesh.tri.extend((a, b, c, a, c, d))
-    _fix_winding(mesh, len(quads))
-
-
-def _fix_winding(mesh, quads):
-    # Triangles follow their normals: front = the side cross(b - a, c - a) points to.
-    start = len(mesh.tri) - quads * 6
-    for t in range(start, len(mesh.tri), 3):
-        a, b, c = mesh.tri[t:t + 3]
-        n = cross(sub(mesh.v[b], mesh.v[a]), sub(mesh.v[c], mesh.v[a]))
-        vn = mesh.n[a]
-        if n[0] * vn[0] + n[1] * vn[1] + n[2] * vn[2] < 0:
-            mesh.tri[t + 1], mesh.tri[t + 2] = c, b
 
 
 def cap(mesh, ring, normal, uv_scale=1.0):
@@ -136,12 +138,7 @@ def cap(mesh, ring, normal, uv_scale=1.0):
     c = mesh.add(centre, normal, (0.5, 0.5))
     ids = [mesh.add(p, normal, (0.5 + p[0] * uv_scale, 0.5 + p[1] * uv_scale)) for p in ring]
     for k in range(len(ids) - 1):
-        a, b = ids[k], ids[k + 1]
-        n = cross(sub(mesh.v[a], centre), sub(mesh.v[b], centre))
-        if n[0] * normal[0] + n[1] * normal[1] + n[2] * normal[2] >= 0:
-            mesh.tri.extend((c, a, b))
-        else:
-            mesh.tri.extend((c, b, a))
+        mesh.tri.extend((c, ids[k], ids[k + 1]))
 
 
 def lathe_x(mesh, profile, segments, inside, smooth=True):

@@ -42,8 +42,6 @@ def garage_room():
         turntable.v[i] = (p[1], p[0], p[2])
         n = turntable.n[i]
         turntable.n[i] = (n[1], n[0], n[2])
-    for t in range(0, len(turntable.tri), 3):
-        turntable.tri[t + 1], turntable.tri[t + 2] = turntable.tri[t + 2], turntable.tri[t + 1]
     cabinets, steel, tyres = Mesh(CABINET), Mesh(STEEL), Mesh(RUBBER)
     for k in range(4):
         x = -6.5 + k * 1.1

@@ -80,6 +80,9 @@ TEST_F(ModelTest, NamedNodesBecomeTheTemplatesChildrenWithMeshesAndMaterials) {
   EXPECT_NEAR(glass->GetFloat("_Metallic"), 0.25f, 1e-5f);
   EXPECT_NEAR(glass->GetFloat("_Glossiness"), 0.8f, 1e-5f);
   EXPECT_GE(glass->GetFloat("_Mode"), 2.0f);
+  EXPECT_TRUE(glass->doubleSided());
+  EXPECT_FALSE(t->transform().Find("Wheel")->gameObject().GetComponent<MeshRenderer>()
+                   ->sharedMaterial()->doubleSided());
   ASSERT_TRUE(glass->mainTexture());
   EXPECT_EQ(glass->mainTexture()->width(), 16);
   EXPECT_EQ(glass->mainTexture()->height(), 32);

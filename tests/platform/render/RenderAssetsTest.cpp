@@ -29,7 +29,7 @@ TEST_F(RenderAssetsTest, MaterialLoadsFromJsonWithItsTexture) {
       "floats": {"_Glossiness": 0.6, "_Metallic": 1},
       "colors": {"_Color": [0, 0, 1], "_OverlayColor": "#FFFFFF80"},
       "textures": {"_MainTex": {"asset": "Textures/Body"}, "_OverlayMainTex": null},
-      "keywords": ["_EMISSION"]})");
+      "keywords": ["_EMISSION"], "doubleSided": true})");
   Ref<Material> m = Resources::Load<Material>("Materials/Body");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->name(), "Body");
@@ -40,6 +40,8 @@ TEST_F(RenderAssetsTest, MaterialLoadsFromJsonWithItsTexture) {
   EXPECT_EQ(m->color(), Color::blue);
   EXPECT_NEAR(m->GetColor("_OverlayColor").a, 128 / 255.0f, 1e-4);
   EXPECT_TRUE(m->IsKeywordEnabled("_EMISSION"));
+  EXPECT_TRUE(m->doubleSided());
+  EXPECT_TRUE(Material(*m).doubleSided());  // a renderer's own copy shows both sides too
   Ref<Texture> t = m->mainTexture();
   ASSERT_TRUE(t);
   EXPECT_EQ(t->width(), 4);
