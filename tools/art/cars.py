@@ -282,7 +282,12 @@ def body(car):
         shape, Material("BrakeLightMaterials/" + car.id), car.brake_lights)
     paint.extend(pillars)
     trim.extend(interior(shape))
-    return [Node("Body", [paint, under, trim, grille, plate, chrome], children=[
+    # No code paints these: one draw for the lot.
+    detail = Palette("CarDetail", [UNDER.color, TRIM.color, GRILLE.color, PLATE.color, CHROME.color],
+                     metallic=0.1, roughness=0.65)
+    for part in (under, trim, grille, plate, chrome):
+        detail.add(part, part.material.color)
+    return [Node("Body", [paint, detail.mesh], children=[
         Node("Hood", [hood_mesh(shape)]),
         Node("Roof", [roof]),
         Node("Spoiler", [spoiler_mesh(shape)]),
