@@ -282,11 +282,14 @@ def body(car):
         shape, Material("BrakeLightMaterials/" + car.id), car.brake_lights)
     paint.extend(pillars)
     trim.extend(interior(shape))
-    # No code paints these: one draw for the lot.
-    detail = Palette("CarDetail", [UNDER.color, TRIM.color, GRILLE.color, PLATE.color, CHROME.color],
+    # No code paints these: one draw for the lot, in one finish. The grille is a shade lighter
+    # for the sheen it had of its own.
+    grille_seen = (0.13, 0.13, 0.14, 1)
+    detail = Palette("CarDetail", [UNDER.color, TRIM.color, grille_seen, PLATE.color, CHROME.color],
                      metallic=0.1, roughness=0.65)
-    for part in (under, trim, grille, plate, chrome):
-        detail.add(part, part.material.color)
+    for part, look in ((under, UNDER.color), (trim, TRIM.color), (grille, grille_seen),
+                       (plate, PLATE.color), (chrome, CHROME.color)):
+        detail.add(part, look)
     return [Node("Body", [paint, detail.mesh], children=[
         Node("Hood", [hood_mesh(shape)]),
         Node("Roof", [roof]),

@@ -2,8 +2,8 @@
 crossings, kerbs and pavements), street lamps and trees, and the port, airport and off-road
 areas. The opaque scenery shares one atlas material (tools/art/atlas.py: the facades, roofs,
 shopfronts, asphalt, paving and dirt pictures and the flat colours) and is merged per cell of
-the city, about a hundred metres square, so a cell is a draw or two and the cells behind the
-camera fall out of the view whole."""
+the city, about a hundred metres square, so a cell is one draw and the cells behind the camera
+fall out of the view whole; the lamps' glow is one more for the whole city."""
 import math
 
 from atlas import Atlas
@@ -238,7 +238,8 @@ def street_furniture(b):
                         group = cell(x, z)
                         if n == 1:
                             facing = (0, -side) if along_x else (-side, 0)
-                            lamp(b.get(group, METAL), b.get(group, LAMP), x, z, facing)
+                            # The glow of every lamp in one mesh: a draw for the city.
+                            lamp(b.get(group, METAL), b.get("Lamps", LAMP), x, z, facing)
                         else:
                             tree(b.get(group, TRUNK), b.get(group, LEAVES), x, z, 0.8 + 0.3 * _hash(x, z))
 

@@ -2,6 +2,7 @@
 import math
 
 from glb import Material, Mesh, Node
+from palette import Palette
 import shapes
 import textures
 
@@ -59,7 +60,15 @@ def garage_room():
     # A lift post and a workbench in the far corner.
     shapes.box(steel, (w - 0.8, 1.6, -3), (0.25, 3.2, 0.25))
     shapes.box(steel, (w - 0.8, 1.6, 3), (0.25, 3.2, 0.25))
-    return [Node("Room", [floor, wall, ceiling, strip, accent, turntable, cabinets, steel, tyres])]
+    # The metal furniture in one look and the dark matte parts in another: a draw each.
+    metal = Palette("GarageMetal", [TURNTABLE.color, CABINET.color, STEEL.color], metallic=0.65,
+                    roughness=0.3)
+    matte = Palette("GarageMatte", [CEILING.color, RUBBER.color], roughness=0.9)
+    for part in (turntable, cabinets, steel):
+        metal.add(part, part.material.color)
+    for part in (ceiling, tyres):
+        matte.add(part, part.material.color)
+    return [Node("Room", [floor, wall, matte.mesh, strip, accent, metal.mesh])]
 
 
 ASPHALT = Material("TrackAsphalt", texture_uri="Asphalt.png", roughness=0.9)
