@@ -1,6 +1,7 @@
 #pragma once
 // Components live on game objects and are owned by them. Behaviour adds the enabled flag and the
 // callbacks the frame calls; COMPONENT(T) gives a class its type name and its factory.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,12 +84,16 @@ class Component : public Object {
   friend class GameObject;
   friend class Lifecycle;
   friend class World;
+  friend class ComponentIndex;
   void* FindOnOwner(ComponentCast cast, LookupScope scope, bool includeInactive) const;
   std::vector<void*> FindAllOnOwner(ComponentCast cast, LookupScope scope,
                                     bool includeInactive) const;
   GameObject* owner_ = nullptr;  // the owner owns this component, so it outlives it
   bool awoken_ = false;
   bool destroyed_ = false;
+  // Which of FindObjectsOfType's kept types this is (platform/scene/ComponentIndex.h).
+  std::uint32_t indexEpoch_ = 0;
+  std::uint64_t indexMask_ = 0;
 };
 
 class Behaviour : public Component {

@@ -3,6 +3,7 @@
 #include "platform/app/Log.h"
 #include "platform/scene/CallbackGuard.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentIndex.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Methods.h"
 #include "platform/scene/Transform.h"
@@ -62,6 +63,7 @@ void GameObject::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  ComponentIndex::ActivityChanged(*this);
   if (live_) {
     if (now)
       Lifecycle::ObjectActivated(*this);
@@ -75,7 +77,11 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::ComputeActiveSilently(bool parentActive) {
-  activeInHierarchy_ = parentActive && activeSelf_;
+  const bool now = parentActive && activeSelf_;
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    ComponentIndex::ActivityChanged(*this);
+  }
   for (const auto& child : children_) child->ComputeActiveSilently(activeInHierarchy_);
 }
 
@@ -83,6 +89,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  ComponentIndex::ComponentChanged(c);
   Lifecycle::ComponentAdded(c);
   return c;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/ComponentIndex.h"
 #include "platform/scene/FieldVisitor.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifecycle.h"
@@ -134,6 +135,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& parentObject = newParent->gameObject();
     owned->parent_ = &parentObject;
     parentObject.children_.push_back(std::move(owned));
+    ComponentIndex::TreeChanged(self);
   } else {
     World::AddRoot(scene ? *scene : World::ActiveScene(), std::move(owned));
   }
@@ -217,6 +219,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, std::move(owned));
   };
   self.parent() ? move(self.parent()->children_) : move(self.scene()->roots_);
+  ComponentIndex::TreeChanged(self);
 }
 
 void Transform::SetAsLastSibling() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/Log.h"
+#include "platform/scene/ComponentIndex.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Transform.h"
 
@@ -70,6 +71,7 @@ Scene& World::CreateScene(std::string name) {
 
 void World::MakeLive(Scene& scene) {
   scene.live_ = true;
+  ComponentIndex::Clear();
   std::vector<Ref<GameObject>> roots = scene.GetRootGameObjects();
   for (const Ref<GameObject>& root : roots)
     if (root && !root->live()) Lifecycle::GoLive(*root);
@@ -85,6 +87,7 @@ void World::UnloadScene(Scene& scene) {
   if (s.active == &scene) s.active = s.persistent;
   if (&scene == s.persistent || &scene == s.templates) return;
   std::erase_if(s.scenes, [&](const auto& p) { return p.get() == &scene; });
+  ComponentIndex::Clear();
 }
 
 std::vector<Scene*> World::LiveScenes() {
@@ -98,9 +101,11 @@ void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> object) {
   object->scene_ = &scene;
   object->parent_ = nullptr;
   scene.roots_.push_back(std::move(object));
+  ComponentIndex::TreeChanged(*scene.roots_.back());
 }
 
 std::unique_ptr<GameObject> World::TakeRoot(GameObject& object) {
+  ComponentIndex::TreeChanged(object);
   auto take = [&](auto& siblings) {
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [&](const auto& p) { return p.get() == &object; });
@@ -125,6 +130,7 @@ GameObject& World::Adopt(Scene& scene, std::unique_ptr<GameObject> tree) {
 GameObject& World::AdoptUnder(Transform& parent, std::unique_ptr<GameObject> tree) {
   GameObject& object = parent.gameObject().AddChildDetached(std::move(tree));
   object.ComputeActiveSilently(parent.gameObject().activeInHierarchy());
+  ComponentIndex::TreeChanged(object);
   if (parent.gameObject().live()) Lifecycle::GoLive(object);
   return object;
 }
@@ -183,6 +189,7 @@ void World::DestroyNow(Object* object) {
   auto* c = dynamic_cast<Component*>(object);
   if (!c || c->destroyed_ || dynamic_cast<Transform*>(c)) return;
   c->destroyed_ = true;
+  ComponentIndex::ComponentChanged(*c);
   GameObject& owner = c->gameObject();
   if (owner.live()) Lifecycle::ComponentDestroyed(*c);
   std::erase_if(owner.components_, [&](const auto& p) { return p.get() == c; });
@@ -199,6 +206,7 @@ void World::Reset() {
   s.pending.clear();
   s.now = 0;
   s.Init();
+  ComponentIndex::Clear();
   Lifecycle::Reset();
   Transform::TakeMoved();  // moves of the objects just destroyed
 }

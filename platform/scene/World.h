@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/ComponentIndex.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -82,23 +83,20 @@ void Destroy(const Ref<T>& object, float delay = 0) {
 }
 inline void Destroy(Object* object, float delay = 0) { World::Destroy(object, delay); }
 
-// Every live component of type T in the live scenes.
+// Every live component of type T in the live scenes, in hierarchy order (kept between calls:
+// platform/scene/ComponentIndex.h).
 template <class T>
 std::vector<Ref<T>> FindObjectsOfType(bool includeInactive = false) {
+  const std::vector<void*>& found = ComponentIndex::Find(&CastTo<T>, includeInactive);
   std::vector<Ref<T>> out;
-  for (Scene* scene : World::LiveScenes())
-    for (const auto& root : scene->roots()) {
-      auto found = root->GetComponentsInChildren<T>(includeInactive);
-      out.insert(out.end(), found.begin(), found.end());
-    }
+  out.reserve(found.size());
+  for (void* c : found) out.push_back(Ref<T>(static_cast<T*>(c)));
   return out;
 }
 template <class T>
 Ref<T> FindObjectOfType(bool includeInactive = false) {
-  for (Scene* scene : World::LiveScenes())
-    for (const auto& root : scene->roots())
-      if (auto r = root->GetComponentInChildren<T>(includeInactive)) return r;
-  return {};
+  const std::vector<void*>& found = ComponentIndex::Find(&CastTo<T>, includeInactive);
+  return found.empty() ? Ref<T>() : Ref<T>(static_cast<T*>(found.front()));
 }
 
 }  // namespace platform
