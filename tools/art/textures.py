@@ -45,8 +45,8 @@ def pavement_square():
     return 64, shade
 
 
-def grass(seed=3, base=(0.22, 0.42, 0.14)):
-    return noise_tile(64, base, 0.45, seed)
+def grass_square(seed=3, base=(0.22, 0.42, 0.14)):
+    return noise_square(64, base, 0.45, seed)
 
 
 def dirt_square():
@@ -137,7 +137,13 @@ def wall_panels():
     return png.image(64, 64, shade)
 
 
+def _kerb_shade(x, y):
+    return (210, 30, 30) if (y // 16) % 2 == 0 else (240, 240, 240)
+
+
 def kerb_stripes():
-    def shade(x, y):
-        return (210, 30, 30) if (y // 16) % 2 == 0 else (240, 240, 240)
-    return png.image(16, 32, shade)
+    return png.image(16, 32, _kerb_shade)
+
+
+def kerb_square():
+    return 32, _kerb_shade

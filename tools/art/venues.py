@@ -1,6 +1,7 @@
 """The garage room and the lap-race track."""
 import math
 
+from atlas import Atlas
 from glb import Material, Mesh, Node
 from palette import Palette
 import shapes
@@ -71,15 +72,21 @@ def garage_room():
     return [Node("Room", [floor, wall, matte.mesh, strip, accent, metal.mesh])]
 
 
-ASPHALT = Material("TrackAsphalt", texture_uri="Asphalt.png", roughness=0.9)
-KERBS = Material("TrackKerb", texture_uri="Kerb.png", roughness=0.6)
+# The track's pictures come from its atlas (below).
+ASPHALT = Material("TrackAsphalt")
+KERBS = Material("TrackKerb")
 LINE = Material("TrackLine", color=(0.95, 0.95, 0.92, 1), roughness=0.6)
 CHECKER = Material("TrackChecker", color=(0.08, 0.08, 0.08, 1), roughness=0.6)
 ARMCO = Material("TrackBarrier", color=(0.72, 0.74, 0.76, 1), roughness=0.3, metallic=0.8)
 POST = Material("TrackPost", color=(0.3, 0.3, 0.32, 1), roughness=0.6)
-GRASS = Material("TrackGrass", texture_uri="Grass.png", roughness=0.95)
+GRASS = Material("TrackGrass")
 STAND = Material("TrackStand", color=(0.6, 0.6, 0.62, 1), roughness=0.8)
 SEATS = Material("TrackSeats", color=(0.1, 0.35, 0.75, 1), roughness=0.6)
+TRACK_ATLAS = Atlas("TrackAtlas", {"TrackAsphalt": textures.asphalt_square(),
+                                   "TrackGrass": textures.grass_square(),
+                                   "TrackKerb": textures.kerb_square()},
+                    {m.name: m.color for m in (LINE, CHECKER, POST, STAND, SEATS)},
+                    roughness=0.8, texture_uri="Atlas.png")
 TRACK_HALF = 7.0
 BARRIER = 15.0
 
@@ -175,7 +182,11 @@ def track(points, grid):
     shapes.box(stand, (sx + 3, 8.5, z + 40), (9, 0.3, 62))
     for dz in (-28, 0, 28):
         shapes.box(stand, (sx + 7.6, 4.3, z + 40 + dz), (0.3, 8.5, 0.3))
-    return [Node("Track", [asphalt, grass, kerbs, line, checker, barrier, post, stand, seats])]
+    # All but the barriers' metal from one atlas: the whole track in two draws.
+    drawn = Mesh(TRACK_ATLAS.material)
+    for part in (asphalt, grass, kerbs, line, checker, post, stand, seats):
+        TRACK_ATLAS.add(drawn, part)
+    return [Node("Track", [drawn, barrier])]
 
 
 def barrier_segments(points):
@@ -210,9 +221,8 @@ def write(put, put_bytes):
     put_bytes("Garage/Wall.png", textures.wall_panels())
     put("Garage/Room", garage_room())
     import gen_laprace
-    put_bytes("LapRace/Asphalt.png", textures.asphalt())
-    put_bytes("LapRace/Kerb.png", textures.kerb_stripes())
-    put_bytes("LapRace/Grass.png", textures.grass())
+    put_bytes("LapRace/Atlas.png", TRACK_ATLAS.picture)
+    put_bytes("LapRace/Kerb.png", textures.kerb_stripes())  # the loader tests' picture
     put("LapRace/Track", track(gen_laprace.stadium_points(), gen_laprace.GRID))
     for k in range(len(RACE_COLOURS)):
         put("LapRace/Car%d" % k, race_car(k))
