@@ -67,7 +67,8 @@ def resources():
         GATE_CURTAIN: {"kind": "Material", "shader": "Unlit/Color",
                        "colors": {"_Color": [0.1, 0.95, 1, 0.16]}, "doubleSided": True},
     }
+    # A glowing pillar shows its far wall through the near one, and from inside as the car drives in.
     for kind, (_, (r, g, b)) in KINDS.items():
         out[beacon_material(kind)] = {"kind": "Material", "shader": "Unlit/Color",
-                                      "colors": {"_Color": [r, g, b, 0.2]}}
+                                      "colors": {"_Color": [r, g, b, 0.2]}, "doubleSided": True}
     return out
