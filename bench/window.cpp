@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <time.h>
 
 #include "core/CarComponents.h"
 #include "core/GameSettings.h"
@@ -66,14 +67,26 @@ void Stop() {
   Window::Close();
 }
 
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // One whole frame: scripts, physics, every camera, the widgets, shown; waits for the picture.
 // Counts what the scene cost the renderer in the last frame.
+// `all_threads_ms`, the process's processor time per frame, counts the software renderer's threads
+// too: what the pixels cost, which a busy machine hides from the wall time.
 void TimeFrames(benchmark::State& state) {
+  const double cpuBefore = ProcessSeconds();
   for (auto _ : state) {
     Window::PumpEvents();
     Runtime::Step(kFrame);
     glFinish();
   }
+  if (state.iterations() > 0)
+    state.counters["all_threads_ms"] =
+        (ProcessSeconds() - cpuBefore) * 1000 / double(state.iterations());
   const gl::FrameStats& stats = Window::Renderer()->stats();
   state.counters["draw_calls"] = stats.meshes;
   state.counters["triangles"] = stats.triangles;

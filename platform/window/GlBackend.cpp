@@ -40,13 +40,18 @@ Backend::~Backend() {
 
 std::string Backend::BuildPrograms() {
   using namespace shaders;
+  // The full lit programs now, so a driver that cannot build them fails here; the cheaper
+  // variants when first drawn with.
   for (int k = 0; k <= kUnlit; ++k) {
+    const int variant = Variant(k, true, true);
+    litTried_[variant] = true;
     const std::string name = k == kUnlit ? "unlit" : "lit" + std::to_string(k);
-    const std::string fragment = LitFragment(k, k == kUnlit);
-    if (std::string error = lit_[k].Build(name, kLitVertex, fragment); !error.empty()) return error;
+    const std::string fragment = LitFragment(k, k == kUnlit, true, true);
+    if (std::string error = lit_[variant].Build(name, kLitVertex, fragment); !error.empty())
+      return error;
   }
   for (auto [program, name, vs, fs] : {std::tuple{&depth_, "depth", kLitVertex, kDepthFragment},
-                                       std::tuple{&sky_, "sky", kScreenVertex, kSkyFragment},
+                                       std::tuple{&sky_, "sky", kSkyVertex, kSkyFragment},
                                        std::tuple{&flat_, "flat", kFlatVertex, kFlatFragment},
                                        std::tuple{&blur_, "blur", kScreenVertex, kBlurFragment}})
     if (std::string error = program->Build(name, vs, fs); !error.empty()) return error;
@@ -134,6 +139,7 @@ void Backend::DropDeadResources() {
     } else {
       ++it;
     }
+  std::erase_if(surfaces_, [&](const auto& entry) { return dead(entry.first); });
   for (auto it = textures_.begin(); it != textures_.end();)
     if (dead(it->first)) {
       glDeleteTextures(1, &it->second.id);

@@ -17,7 +17,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/window/GlProgram.h"
@@ -99,8 +102,28 @@ class Backend final : public RenderBackend {
   void DrawPiece(const Piece& piece);
   void DrawSprite(const Sprite& sprite, const Vector2 corners[4], Color color);
   void Plate(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color);
+  // What a material asks of the lit programs, worked out once a frame (GlSurface.cpp).
+  struct Surface {
+    int frame = -1;
+    bool unlit = false, transparent = false;
+    Color color;                // as given: alpha, and the colour of unlit and textured surfaces
+    Vector3 linear;             // the colour in linear light (lit, untextured)
+    float metallic = 0, glossiness = 0.3f;
+    Vector3 emission;
+    Vector4 uvTransform{1, 1, 0, 0};
+    GLuint texture = 0;         // 0: none (the colour alone)
+    GLuint overlay = 0;         // 0: no vinyl
+    Color overlayColor;
+    Vector4 overlayUvTransform{1, 1, 0, 0};
+  };
+  const Surface& SurfaceOf(const Material* material);
+  // The lit program for a surface with that many point lights (built the first time it is
+  // asked for); the full one (textured, overlaid) where a variant does not build.
+  Program& LitProgram(const Surface& surface, int lights);
   void SetViewUniforms(Program& program, const View& view);
-  void BindOverlay(Program& program, bool& overlayOn, const Material* material);
+  void SetSurface(Program& program, const Surface& surface, Vector3 fogColor);
+  // Binds a texture to unit 0 or 1 unless it is bound there already (since bound_ was reset).
+  void BindTexture(int unit, GLuint id);
   void Blur(const Target& source, const Target& into, float size, int iterations);
 
   // The frame's end on the screen: black where no camera drew, the widgets, the advert.
@@ -120,10 +143,19 @@ class Backend final : public RenderBackend {
 
   static constexpr int kMaxPointLights = 8;
   static constexpr int kUnlit = kMaxPointLights + 1;
+  // Lit programs by the number of point lights they add (the unlit one last), each textured or
+  // not and with a vinyl or not.
+  static constexpr int kLitVariants = (kUnlit + 1) * 4;
+  static constexpr int Variant(int lightsOrUnlit, bool textured, bool overlay) {
+    return lightsOrUnlit * 4 + (textured ? 2 : 0) + (overlay ? 1 : 0);
+  }
 
   BackendOptions options_;
-  // Lit programs by the number of point lights they add, then the unlit one (its last slot).
-  std::array<Program, kUnlit + 1> lit_;
+  std::array<Program, kLitVariants> lit_;
+  std::array<bool, kLitVariants> litTried_{};  // a build was tried (the full ones at start)
+  std::unordered_map<std::uint64_t, Surface> surfaces_;  // by material id
+  Surface plainSurface_;                                 // for renderers without a material
+  GLuint bound_[2] = {0, 0};  // the textures on units 0 and 1 while meshes are drawn
   Program depth_, sky_, flat_, blur_;
   FlatBatch batch_;
   GLuint quadVao_ = 0, quadVbo_ = 0;  // a full-screen triangle pair

@@ -87,11 +87,12 @@ std::string Program::Build(std::string_view name, std::string_view vertex,
   return {};
 }
 
-GLint Program::Uniform(const char* name) {
+GLint Program::Uniform(std::string_view name) {
   auto it = uniforms_.find(name);
   if (it != uniforms_.end()) return it->second;
-  GLint location = glGetUniformLocation(id_, name);
-  uniforms_.emplace(name, location);
+  std::string key(name);
+  GLint location = glGetUniformLocation(id_, key.c_str());
+  uniforms_.emplace(std::move(key), location);
   return location;
 }
 

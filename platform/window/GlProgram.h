@@ -24,11 +24,18 @@ class Program {
   GLuint id() const { return id_; }
   void Use() const { glUseProgram(id_); }
   // -1 for a uniform the program does not have (the driver drops unused ones).
-  GLint Uniform(const char* name);
+  GLint Uniform(std::string_view name);
 
  private:
+  // Looked up by the name as given, without making a string of it each time.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>()(name);
+    }
+  };
   GLuint id_ = 0;
-  std::unordered_map<std::string, GLint> uniforms_;
+  std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> uniforms_;
 };
 
 }  // namespace platform::gl

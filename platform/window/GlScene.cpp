@@ -67,18 +67,30 @@ bool Mirrors(const Matrix4x4& m) {
   return det < 0;
 }
 
-Ref<Mesh> MeshOf(const Renderer& renderer) {
-  if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer))
-    return skinned->sharedMesh;
-  Ref<MeshFilter> filter = renderer.GetComponent<MeshFilter>();
-  return filter ? filter->sharedMesh() : Ref<Mesh>();
+// The box around a mesh's box once transformed: its centre moved, its half-sizes spread over
+// the axes the matrix turns them onto.
+Bounds WorldBounds(const Matrix4x4& m, const Bounds& local) {
+  Bounds world{m.MultiplyPoint3x4(local.center), Vector3::zero};
+  const Vector3& e = local.extents;
+  world.extents = {std::abs(m.m[0][0]) * e.x + std::abs(m.m[0][1]) * e.y + std::abs(m.m[0][2]) * e.z,
+                   std::abs(m.m[1][0]) * e.x + std::abs(m.m[1][1]) * e.y + std::abs(m.m[1][2]) * e.z,
+                   std::abs(m.m[2][0]) * e.x + std::abs(m.m[2][1]) * e.y + std::abs(m.m[2][2]) * e.z};
+  return world;
 }
 
-bool IsTransparent(const Material& m) {
-  const std::string& shader = m.shaderName();
-  return m.color().a < 0.99f || Contains(shader, "Transparent") ||
-         shader.starts_with("Particles") || shader.starts_with("Sprites") ||
-         m.GetFloat("_Mode") >= 2;
+// What turns a mesh's normals into the world's, column-major: the cofactors of the model's
+// turn-and-scale part, which point as its inverse transpose does (the lit program normalises).
+std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
+  const auto& a = model.m;
+  auto cofactor = [&](int r, int c) {
+    const int r0 = (r + 1) % 3, r1 = (r + 2) % 3, c0 = (c + 1) % 3, c1 = (c + 2) % 3;
+    return a[r0][c0] * a[r1][c1] - a[r0][c1] * a[r1][c0];
+  };
+  const float sign = Mirrors(model) ? -1.0f : 1.0f;
+  std::array<float, 9> n;
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 3; ++r) n[c * 3 + r] = sign * cofactor(r, c);
+  return n;
 }
 
 // Renderers of levels of detail that are not chosen for this view.
@@ -244,13 +256,13 @@ void Backend::SetViewUniforms(Program& p, const View& view) {
   glUniform2f(p.Uniform("uFog"), view.fogStart, view.fogEnd);
   glUniform1i(p.Uniform("uTexture"), 0);
   glUniform1i(p.Uniform("uOverlay"), 1);
-  glUniform1i(p.Uniform("uOverlayOn"), 0);
 }
 
 void Backend::DrawMeshes(const View& view) {
   struct Item {
     const MeshBuffers* buffers;
-    const Material* material;
+    const Surface* surface;
+    bool doubleSided;
     Matrix4x4 model;
     Bounds bounds;
     float distance;
@@ -259,112 +271,100 @@ void Backend::DrawMeshes(const View& view) {
   std::vector<Item> opaque, transparent;
   const std::unordered_set<std::uint64_t> hidden = HiddenLevels(*view.camera);
   const int mask = view.camera->cullingMask;
-  auto collect = [&](const Renderer& r) {
-    if (!r.isVisible() || !(mask & (1 << r.gameObject().layer()))) return;
+  auto collect = [&](const Renderer& r, const Mesh* mesh) {
+    if (!mesh || !r.isVisible() || !(mask & (1 << r.gameObject().layer()))) return;
     if (hidden.contains(Key(r.id()))) return;
-    Ref<Mesh> mesh = MeshOf(r);
-    if (!mesh) return;
-    const Bounds bounds = r.bounds();
+    const Matrix4x4 model = r.transform().localToWorldMatrix();
+    const Bounds bounds = WorldBounds(model, mesh->bounds());
     if (!Visible(view.frustum, bounds) || TooSmall(view, bounds)) {
       ++counting_.culled;
       return;
     }
     const MeshBuffers* buffers = BuffersOf(*mesh);
-    const Material* material = r.sharedMaterial().get();
     if (!buffers) return;
-    Item item{buffers, material, r.transform().localToWorldMatrix(), bounds,
+    const Material* material = r.sharedMaterial().get();
+    const Surface& surface = SurfaceOf(material);
+    Item item{buffers, &surface, material && material->doubleSided(), model, bounds,
               (bounds.center - view.eye).sqrMagnitude(), Occluder(view, bounds)};
-    (material && IsTransparent(*material) ? transparent : opaque).push_back(item);
+    (material && surface.transparent ? transparent : opaque).push_back(item);
   };
-  for (const Ref<MeshRenderer>& r : FindObjectsOfType<MeshRenderer>())
-    if (r) collect(*r);
-  for (const Ref<SkinnedMeshRenderer>& r : FindObjectsOfType<SkinnedMeshRenderer>())
-    if (r) collect(*r);
+  for (const Ref<MeshRenderer>& ref : FindObjectsOfType<MeshRenderer>())
+    if (const MeshRenderer* r = ref.get()) {
+      const Ref<MeshFilter> filter = r->GetComponent<MeshFilter>();
+      collect(*r, filter ? filter->sharedMesh().get() : nullptr);
+    }
+  for (const Ref<SkinnedMeshRenderer>& ref : FindObjectsOfType<SkinnedMeshRenderer>())
+    if (const SkinnedMeshRenderer* r = ref.get()) collect(*r, r->sharedMesh.get());
   // Near to far, so the depth test drops hidden pixels early; glass far to near over it.
   std::sort(opaque.begin(), opaque.end(),
             [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::sort(transparent.begin(), transparent.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
-  // Each program gets the view's uniforms when first used in this view; the overlay switch is
-  // each program's own.
-  std::array<bool, kUnlit + 1> viewSet{}, overlayOn{};
-  int current = -1;
-  auto use = [&](int k) {
-    if (k == current) return;
-    current = k;
-    lit_[k].Use();
-    if (!viewSet[k]) SetViewUniforms(lit_[k], view);
+  // Each program gets the view's uniforms when first used in this view, and a surface's only
+  // when the mesh drawn before with it had another.
+  std::array<bool, kLitVariants> viewSet{};
+  std::array<const Surface*, kLitVariants> surfaceSet{};
+  const Program* current = nullptr;
+  auto use = [&](Program& program, const Surface& surface) {
+    const int k = int(&program - lit_.data());
+    if (&program != current) program.Use();
+    current = &program;
+    if (!viewSet[k]) SetViewUniforms(program, view);
     viewSet[k] = true;
+    // The textures are bound for each draw (tracked, so only changes cost anything): another
+    // program's surface may have changed them.
+    if (surfaceSet[k] == &surface) {
+      BindTexture(0, surface.texture ? surface.texture : white_);
+      BindTexture(1, surface.overlay ? surface.overlay : white_);
+      return;
+    }
+    SetSurface(program, surface, Rgb(view.horizon));
+    surfaceSet[k] = &surface;
   };
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  glActiveTexture(GL_TEXTURE0);
+  bound_[0] = bound_[1] = ~GLuint(0);  // unknown: the surfaces' uploads bound their own
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Meshes wind their triangles clockwise seen from the front; back faces are dropped before
-  // any pixel is lit, except on double-sided materials.
+  // any pixel is lit, except on double-sided materials. Which winding is the front is set for
+  // those too: the lit program lights the side that shows by it.
   glCullFace(GL_BACK);
-  enum class Sides { Unset, Both, Clockwise, CounterClockwise } sides = Sides::Unset;
+  int culling = -1;     // unknown, off, on
+  GLenum front = 0;     // unknown, GL_CW, GL_CCW
   auto cull = [&](const Item& item) {
-    const Sides want = item.material && item.material->doubleSided() ? Sides::Both
-                       : Mirrors(item.model)                         ? Sides::CounterClockwise
-                                                                     : Sides::Clockwise;
-    if (want == sides) return;
-    if (want == Sides::Both) {
-      glDisable(GL_CULL_FACE);
-    } else {
-      if (sides == Sides::Both || sides == Sides::Unset) glEnable(GL_CULL_FACE);
-      glFrontFace(want == Sides::Clockwise ? GL_CW : GL_CCW);
-    }
-    sides = want;
+    const int want = item.doubleSided ? 0 : 1;
+    if (want != culling) want ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    culling = want;
+    const GLenum winding = Mirrors(item.model) ? GL_CCW : GL_CW;
+    if (winding != front) glFrontFace(winding);
+    front = winding;
   };
 
   float m[16];
   Vector4 positions[kMaxPointLights];
   Vector3 colors[kMaxPointLights];
   auto draw = [&](const Item& item) {
-    const Material* mat = item.material;
-    const std::string shader = mat ? mat->shaderName() : std::string();
-    const bool unlit = shader.starts_with("Unlit") || shader.starts_with("Particles");
+    const Surface& surface = *item.surface;
     // Only the point lights that reach this mesh cost its pixels anything.
     int lights = 0;
-    if (!unlit)
+    if (!surface.unlit)
       for (std::size_t i = 0; i < view.pointPositions.size(); ++i)
         if (Reaches(view.pointPositions[i], item.bounds)) {
           positions[lights] = view.pointPositions[i];
           colors[lights++] = view.pointColors[i];
         }
-    const int k = unlit ? kUnlit : lights;
-    use(k);
-    Program& p = lit_[k];
+    Program& p = LitProgram(surface, lights);
+    use(p, surface);
     if (lights > 0) {
       glUniform4fv(p.Uniform("uPointPosition"), lights, &positions[0].x);
       glUniform3fv(p.Uniform("uPointColor"), lights, &colors[0].x);
     }
-    Color color = mat ? mat->color() : Color{0.7f, 0.7f, 0.7f, 1};
-    if (mat && !mat->HasProperty(Material::kMainColor)) color = Color::white;
-    Vector3 emission;
-    if (mat && mat->HasProperty("_EmissionColor")) {
-      float intensity = mat->HasProperty("_Intensity") ? mat->GetFloat("_Intensity") : 1.0f;
-      emission = Rgb(mat->GetColor("_EmissionColor")) * intensity;
-    }
-    if (Contains(shader, "Self-Illumin")) emission = emission + Rgb(color) * 0.6f;
-    glUniform4f(p.Uniform("uColor"), color.r, color.g, color.b, color.a);
-    glUniform1f(p.Uniform("uMetallic"), mat ? mat->GetFloat("_Metallic") : 0.0f);
-    glUniform1f(p.Uniform("uGlossiness"), mat ? mat->GetFloat("_Glossiness") : 0.3f);
-    glUniform3f(p.Uniform("uEmission"), emission.x, emission.y, emission.z);
-    Vector2 scale = mat ? mat->mainTextureScale() : Vector2{1, 1};
-    Vector2 offset = mat ? mat->mainTextureOffset() : Vector2{};
-    glUniform4f(p.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
-    glBindTexture(GL_TEXTURE_2D, TextureOf(mat ? mat->mainTexture().get() : nullptr));
-    BindOverlay(p, overlayOn[k], mat);
     ToGl(item.model, m);
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, m);
-    Matrix4x4 normal = item.model.inverse().transpose();
-    float n[9] = {normal.m[0][0], normal.m[1][0], normal.m[2][0], normal.m[0][1], normal.m[1][1],
-                  normal.m[2][1], normal.m[0][2], normal.m[1][2], normal.m[2][2]};
-    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, n);
+    if (!surface.unlit) {
+      const std::array<float, 9> n = NormalMatrix(item.model);
+      glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, n.data());
+    }
     cull(item);
     glBindVertexArray(item.buffers->vao);
     glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
@@ -400,44 +400,20 @@ void Backend::DrawMeshes(const View& view) {
   // The rest, near to far, with their own depth.
   for (const Item& item : opaque)
     if (!item.occluder) draw(item);
-  glDisable(GL_CULL_FACE);  // the sky and everything after it are drawn whichever way they wind
-  sides = Sides::Unset;
+  glDisable(GL_CULL_FACE);  // the sky is drawn whichever way it winds
+  culling = 0;
   DrawSky(view);
-  current = -1;  // the sky changed the program
+  current = nullptr;  // the sky changed the program
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (const Item& item : transparent) draw(item);
   glDepthMask(GL_TRUE);
+  // What comes after (decals, particles, text, flares) is drawn whichever way it winds.
   glDisable(GL_CULL_FACE);
-  glBindVertexArray(0);
-}
-
-// The material's overlay (a vinyl) on texture unit 1, tinted by its colour, in the mesh's own UVs
-// with the slot's scale and offset. Materials without one switch the overlay off, which costs
-// the lit program nothing per pixel.
-void Backend::BindOverlay(Program& p, bool& overlayOn, const Material* mat) {
-  const TextureSlot* slot = nullptr;
-  if (mat)
-    if (auto it = mat->textures().find(Material::kOverlayTexture); it != mat->textures().end())
-      slot = &it->second;
-  const Texture* overlay = slot ? slot->texture.get() : nullptr;
-  if (!overlay) {
-    if (overlayOn) glUniform1i(p.Uniform("uOverlayOn"), 0);
-    overlayOn = false;
-    return;
-  }
-  const GLuint id = TextureOf(overlay);  // an upload binds to the active unit, so before the bind
-  const auto tinted = mat->colors().find(Material::kOverlayColor);
-  const Color tint = tinted != mat->colors().end() ? tinted->second : Color::white;
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, id);
+  glFrontFace(GL_CCW);
   glActiveTexture(GL_TEXTURE0);
-  if (!overlayOn) glUniform1i(p.Uniform("uOverlayOn"), 1);
-  overlayOn = true;
-  glUniform4f(p.Uniform("uOverlayColor"), tint.r, tint.g, tint.b, tint.a);
-  glUniform4f(p.Uniform("uOverlayUvTransform"), slot->scale.x, slot->scale.y, slot->offset.x,
-              slot->offset.y);
+  glBindVertexArray(0);
 }
 
 void Backend::DrawDecals(const View& view) {

@@ -31,19 +31,25 @@ void main() {
 )";
 
 // The lit surface's fragment program without its version line: LitFragment puts the variant's
-// switches in front. Under a software renderer every instruction here runs for every pixel, so
-// what a surface does not use is compiled out rather than skipped at run time: POINT_LIGHTS is
-// how many point lights reach the surface (the loop unrolls), UNLIT drops the lighting.
+// switches in front. Under a software renderer every instruction here runs for every pixel, and
+// one that reads only uniforms costs as much as one that reads the pixel's own values, so what a
+// surface does not use is compiled out and what is the same for the whole mesh comes worked out
+// (Backend::SetSurface): POINT_LIGHTS is how many point lights reach the surface (the loop
+// unrolls), UNLIT drops the lighting, TEXTURED reads the main texture (without it the colour is
+// the material's alone, given in linear light) and OVERLAY puts a vinyl over the paint.
 inline constexpr const char* kLitFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+#if TEXTURED
 in vec2 vUv;
-in vec2 vOverlayUv;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform int uOverlayOn;
+#endif
+#if OVERLAY
+in vec2 vOverlayUv;
 uniform sampler2D uOverlay;
 uniform vec4 uOverlayColor;
+#endif
+uniform vec4 uColor;
 uniform vec3 uEye;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
@@ -52,40 +58,58 @@ uniform vec3 uSunColor;
 uniform vec4 uPointPosition[POINT_LIGHTS];
 uniform vec3 uPointColor[POINT_LIGHTS];
 #endif
+#define PER_PIXEL_COLOR (TEXTURED || OVERLAY)
+#if PER_PIXEL_COLOR
 uniform float uMetallic;
-uniform float uGlossiness;
+uniform float uDiffuseScale;
+#else
+uniform vec3 uDiffuse;
+uniform vec3 uSpecularTint;
+#endif
+uniform float uSpecular;
+uniform float uPower;
+uniform vec3 uReflection;
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec4 outColor;
 void main() {
-  vec4 base = uColor * texture(uTexture, vUv);
-  if (uOverlayOn == 1) {
-    // A vinyl lies on the paint where its alpha says; the surface keeps its gloss and metal.
-    vec4 overlay = uOverlayColor * texture(uOverlay, vOverlayUv);
-    base.rgb = mix(base.rgb, overlay.rgb, overlay.a);
-  }
+  vec4 base = uColor;
+#if TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
+#if OVERLAY
+  // A vinyl lies on the paint where its alpha says; the surface keeps its gloss and metal.
+  vec4 overlay = uOverlayColor * texture(uOverlay, vOverlayUv);
+  base.rgb = mix(base.rgb, overlay.rgb, overlay.a);
+#endif
+  vec3 toEye = uEye - vWorld;
+  float eyeDistance = length(toEye);
 #if UNLIT
   vec3 color = base.rgb;
 #else
+#if PER_PIXEL_COLOR
   // Light adds up in linear space; colours are given as they show on screen. The display curve
   // both ways in polynomials and square roots: within a level or two of the power law, at a
   // fraction of its cost per pixel.
-  base.rgb = base.rgb * base.rgb * (base.rgb * 0.305306 + 0.682171) + base.rgb * 0.012523;
-  vec3 v = normalize(uEye - vWorld);
-  // The side that shows is the side facing the eye: the back of a double-sided surface (a sign,
-  // a flag) is lit as its front. The face's own normal says which side the eye is on.
-  vec3 g = cross(dFdx(vWorld), dFdy(vWorld));
-  vec3 n = normalize(dot(vNormal, g) * dot(g, v) < 0.0 ? -vNormal : vNormal);
-  float power = mix(8.0, 256.0, uGlossiness);
-  float specular = mix(0.04, 1.0, uMetallic) * uGlossiness;
-  vec3 diffuse = base.rgb * (1.0 - 0.5 * uMetallic);
+  vec3 albedo = base.rgb * base.rgb * (base.rgb * 0.305306 + 0.682171) + base.rgb * 0.012523;
+  vec3 diffuse = albedo * uDiffuseScale;
+  vec3 specularTint = albedo * uSpecular;
+  vec3 reflection = uReflection * mix(vec3(1.0), albedo, uMetallic);
+#else
+  vec3 diffuse = uDiffuse;
+  vec3 specularTint = uSpecularTint;
+  vec3 reflection = uReflection;
+#endif
+  vec3 v = toEye / max(eyeDistance, 1e-6);
+  // Meshes wind one way, so the side that shows is the side the triangle faces.
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
   vec3 l = -uSunDirection;
   vec3 h = normalize(l + v);
   // Sky from above, a darker bounce from below.
-  vec3 color = diffuse * uAmbient * mix(0.55, 1.15, n.y * 0.5 + 0.5);
+  vec3 color = diffuse * uAmbient * (n.y * 0.3 + 0.85);
   color += uSunColor * (diffuse * max(dot(n, l), 0.0) +
-                        base.rgb * specular * pow(max(dot(n, h), 0.0), power));
+                        specularTint * pow(max(dot(n, h), 0.0), uPower));
 #if POINT_LIGHTS > 0
   for (int i = 0; i < POINT_LIGHTS; ++i) {
     vec3 toLight = uPointPosition[i].xyz - vWorld;
@@ -95,26 +119,29 @@ void main() {
     vec3 pl = toLight / max(d, 0.0001);
     vec3 ph = normalize(pl + v);
     color += uPointColor[i] * fade * fade *
-             (diffuse * max(dot(n, pl), 0.0) + specular * pow(max(dot(n, ph), 0.0), power));
+             (diffuse * max(dot(n, pl), 0.0) + uSpecular * pow(max(dot(n, ph), 0.0), uPower));
   }
 #endif
-  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-  // Metals reflect their surroundings in their own colour (gold looks warm, chrome bright).
-  vec3 reflection = mix(uFogColor, vec3(0.8), 0.5) * mix(vec3(1.0), base.rgb, uMetallic);
-  color += reflection * mix(0.02, 0.6, uMetallic) * uGlossiness * (0.3 + 0.7 * fresnel);
+  // Metals reflect their surroundings in their own colour (gold looks warm, chrome bright),
+  // more at grazing angles: (1 - n.v) to the fifth.
+  float grazing = 1.0 - max(dot(n, v), 0.0);
+  float grazing2 = grazing * grazing;
+  color += reflection * (0.3 + 0.7 * grazing2 * grazing2 * grazing);
   color = max(color, vec3(0.0));
   vec3 root = sqrt(color), root4 = sqrt(root);
   color = max(0.585122 * root + 0.783140 * root4 - 0.368263 * sqrt(root4), 0.0);
 #endif
   color += uEmission;
-  float fog = clamp((length(uEye - vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  float fog = clamp((eyeDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
   outColor = vec4(mix(color, uFogColor, fog), base.a);
 }
 )";
 
-inline std::string LitFragment(int pointLights, bool unlit) {
+inline std::string LitFragment(int pointLights, bool unlit, bool textured, bool overlay) {
   return "#version 330 core\n#define POINT_LIGHTS " + std::to_string(unlit ? 0 : pointLights) +
-         "\n#define UNLIT " + (unlit ? "1" : "0") + "\n" + kLitFragmentBody;
+         "\n#define UNLIT " + (unlit ? "1" : "0") + "\n#define TEXTURED " +
+         (textured ? "1" : "0") + "\n#define OVERLAY " + (overlay ? "1" : "0") + "\n" +
+         kLitFragmentBody;
 }
 
 // The depth pass runs the lit vertex program with this: depth only, no colour.
@@ -122,30 +149,38 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// A full-screen pass (the sky, the blur): the quad's corners in device coordinates.
+// A full-screen pass (the blur): the quad's corners in device coordinates.
 inline constexpr const char* kScreenVertex = R"(#version 330 core
 in vec3 aPosition;
-uniform float uDepth;
-out vec2 vNdc;
 out vec2 vUv;
 void main() {
-  vNdc = aPosition.xy;
   vUv = aPosition.xy * 0.5 + 0.5;
+  gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+}
+)";
+
+// The sky: the ray through each corner of the screen, made at the corners (a ray's direction is
+// linear across the screen) and normalised per pixel.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+in vec3 aPosition;
+uniform mat4 uInverseViewProj;
+uniform float uDepth;
+out vec3 vRay;
+void main() {
+  vec4 nearPoint = uInverseViewProj * vec4(aPosition.xy, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProj * vec4(aPosition.xy, 1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
   gl_Position = vec4(aPosition.xy, uDepth, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 out vec4 outColor;
 void main() {
-  vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-  float up = direction.y;
+  float up = normalize(vRay).y;
   vec3 color = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : uHorizon * (1.0 + up * 0.4);
   outColor = vec4(color, 1.0);
 }
