@@ -90,7 +90,7 @@ class Backend final : public RenderBackend {
   void DrawSky(const View& view);
   void DrawMeshes(const View& view);
   static bool TooSmall(const View& view, const Bounds& bounds);
-  static bool Occluder(const View& view, const Bounds& bounds);
+  static bool Occluder(const View& view, const Bounds& bounds, int triangles);
   void DrawDecals(const View& view);
   void DrawParticles(const View& view);
   void DrawFlares(const View& view);

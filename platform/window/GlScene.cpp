@@ -133,6 +133,12 @@ constexpr float kSmallestDrawn = 0.004f;
 // renderer more to draw twice than the pixels they would save.
 constexpr float kOccluderShare = 0.25f;
 
+// The renderer's vertex work runs on the thread that sends the draws, about 0.2 us a triangle: a
+// detailed mesh (a city cell of a few thousand) costs that thread more a second time than its
+// early depth saves the pixel threads, so it draws once, near to far, behind the simpler
+// occluders' depth.
+constexpr int kMostOccluderTriangles = 1000;
+
 }  // namespace
 
 struct Backend::View {
@@ -151,7 +157,8 @@ struct Backend::View {
   float halfTan = 0.5f;
 };
 
-bool Backend::Occluder(const View& view, const Bounds& bounds) {
+bool Backend::Occluder(const View& view, const Bounds& bounds, int triangles) {
+  if (triangles > kMostOccluderTriangles) return false;
   if (view.camera->orthographic) return true;
   const float size = bounds.size().magnitude();
   const float distance = (bounds.center - view.eye).magnitude() - size * 0.5f;
@@ -285,7 +292,7 @@ void Backend::DrawMeshes(const View& view) {
     const Material* material = r.sharedMaterial().get();
     const Surface& surface = SurfaceOf(material);
     Item item{buffers, &surface, material && material->doubleSided(), model, bounds,
-              (bounds.center - view.eye).sqrMagnitude(), Occluder(view, bounds)};
+              (bounds.center - view.eye).sqrMagnitude(), Occluder(view, bounds, int(buffers->indexCount / 3))};
     (material && surface.transparent ? transparent : opaque).push_back(item);
   };
   for (const Ref<MeshRenderer>& ref : FindObjectsOfType<MeshRenderer>())
