@@ -1,5 +1,8 @@
 #pragma once
 // An axis-aligned box: renderer and mesh bounds.
+#include <cmath>
+
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 
 namespace platform {
@@ -30,6 +33,16 @@ struct Bounds {
     Vector3 lo = min(), hi = max(), blo = b.min(), bhi = b.max();
     return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z &&
            hi.z >= blo.z;
+  }
+  // The box around this box once `m` has moved it: the centre moved, the half-sizes spread over
+  // the axes the matrix turns them onto (as tight as the eight corners' box, at a third of the
+  // cost).
+  Bounds Transformed(const Matrix4x4& m) const {
+    const Vector3& e = extents;
+    auto spread = [&](int r) {
+      return std::abs(m.m[r][0]) * e.x + std::abs(m.m[r][1]) * e.y + std::abs(m.m[r][2]) * e.z;
+    };
+    return {m.MultiplyPoint3x4(center), {spread(0), spread(1), spread(2)}};
   }
   bool operator==(const Bounds&) const = default;
 };

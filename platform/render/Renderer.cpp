@@ -49,14 +49,7 @@ std::vector<Ref<Material>> Renderer::materials() {
 }
 
 Bounds Renderer::bounds() const {
-  Bounds local = localBounds();
-  Matrix4x4 m = transform().localToWorldMatrix();
-  Vector3 lo = local.min(), hi = local.max();
-  Bounds world{m.MultiplyPoint3x4(lo), Vector3::zero};
-  for (int i = 1; i < 8; ++i)
-    world.Encapsulate(
-        m.MultiplyPoint3x4({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z}));
-  return world;
+  return localBounds().Transformed(transform().localToWorldMatrix());
 }
 
 void Renderer::Fields(FieldVisitor& v) {

@@ -67,26 +67,15 @@ bool Mirrors(const Matrix4x4& m) {
   return det < 0;
 }
 
-// The box around a mesh's box once transformed: its centre moved, its half-sizes spread over
-// the axes the matrix turns them onto.
-Bounds WorldBounds(const Matrix4x4& m, const Bounds& local) {
-  Bounds world{m.MultiplyPoint3x4(local.center), Vector3::zero};
-  const Vector3& e = local.extents;
-  world.extents = {std::abs(m.m[0][0]) * e.x + std::abs(m.m[0][1]) * e.y + std::abs(m.m[0][2]) * e.z,
-                   std::abs(m.m[1][0]) * e.x + std::abs(m.m[1][1]) * e.y + std::abs(m.m[1][2]) * e.z,
-                   std::abs(m.m[2][0]) * e.x + std::abs(m.m[2][1]) * e.y + std::abs(m.m[2][2]) * e.z};
-  return world;
-}
-
 // What turns a mesh's normals into the world's, column-major: the cofactors of the model's
 // turn-and-scale part, which point as its inverse transpose does (the lit program normalises).
-std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
+std::array<float, 9> NormalMatrix(const Matrix4x4& model, bool mirrored) {
   const auto& a = model.m;
   auto cofactor = [&](int r, int c) {
     const int r0 = (r + 1) % 3, r1 = (r + 2) % 3, c0 = (c + 1) % 3, c1 = (c + 2) % 3;
     return a[r0][c0] * a[r1][c1] - a[r0][c1] * a[r1][c0];
   };
-  const float sign = Mirrors(model) ? -1.0f : 1.0f;
+  const float sign = mirrored ? -1.0f : 1.0f;
   std::array<float, 9> n;
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 3; ++r) n[c * 3 + r] = sign * cofactor(r, c);
@@ -270,6 +259,7 @@ void Backend::DrawMeshes(const View& view) {
     const MeshBuffers* buffers;
     const Surface* surface;
     bool doubleSided;
+    bool mirrored;  // which winding faces the eye turns, and the normals with it
     Matrix4x4 model;
     Bounds bounds;
     float distance;
@@ -282,7 +272,7 @@ void Backend::DrawMeshes(const View& view) {
     if (!mesh || !r.isVisible() || !(mask & (1 << r.gameObject().layer()))) return;
     if (hidden.contains(Key(r.id()))) return;
     const Matrix4x4 model = r.transform().localToWorldMatrix();
-    const Bounds bounds = WorldBounds(model, mesh->bounds());
+    const Bounds bounds = mesh->bounds().Transformed(model);
     if (!Visible(view.frustum, bounds) || TooSmall(view, bounds)) {
       ++counting_.culled;
       return;
@@ -291,8 +281,14 @@ void Backend::DrawMeshes(const View& view) {
     if (!buffers) return;
     const Material* material = r.sharedMaterial().get();
     const Surface& surface = SurfaceOf(material);
-    Item item{buffers, &surface, material && material->doubleSided(), model, bounds,
-              (bounds.center - view.eye).sqrMagnitude(), Occluder(view, bounds, int(buffers->indexCount / 3))};
+    Item item{buffers,
+              &surface,
+              material && material->doubleSided(),
+              Mirrors(model),
+              model,
+              bounds,
+              (bounds.center - view.eye).sqrMagnitude(),
+              Occluder(view, bounds, int(buffers->indexCount / 3))};
     (material && surface.transparent ? transparent : opaque).push_back(item);
   };
   for (const Ref<MeshRenderer>& ref : FindObjectsOfType<MeshRenderer>())
@@ -336,13 +332,13 @@ void Backend::DrawMeshes(const View& view) {
   // any pixel is lit, except on double-sided materials. Which winding is the front is set for
   // those too: the lit program lights the side that shows by it.
   glCullFace(GL_BACK);
-  int culling = -1;     // unknown, off, on
-  GLenum front = 0;     // unknown, GL_CW, GL_CCW
+  int culling = -1;  // unknown, off, on
+  GLenum front = 0;  // unknown, GL_CW, GL_CCW
   auto cull = [&](const Item& item) {
     const int want = item.doubleSided ? 0 : 1;
     if (want != culling) want ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
     culling = want;
-    const GLenum winding = Mirrors(item.model) ? GL_CCW : GL_CW;
+    const GLenum winding = item.mirrored ? GL_CCW : GL_CW;
     if (winding != front) glFrontFace(winding);
     front = winding;
   };
@@ -369,7 +365,7 @@ void Backend::DrawMeshes(const View& view) {
     ToGl(item.model, m);
     glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, m);
     if (!surface.unlit) {
-      const std::array<float, 9> n = NormalMatrix(item.model);
+      const std::array<float, 9> n = NormalMatrix(item.model, item.mirrored);
       glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, n.data());
     }
     cull(item);
@@ -556,8 +552,10 @@ void Backend::DrawWorldText(const View& view) {
     const Vector3 origin = t.position() - right * ax - up * ay;
     Vector3 corners[4] = {origin, origin + up, origin + up + right, origin + right};
     // Text rows run from the top.
-    const float uv[4][2] = {{image->u0, image->v1}, {image->u0, image->v0},
-                            {image->u1, image->v0}, {image->u1, image->v1}};
+    const float uv[4][2] = {{image->u0, image->v1},
+                            {image->u0, image->v0},
+                            {image->u1, image->v0},
+                            {image->u1, image->v1}};
     batch_.Quad(corners, uv, mesh->color, 3, image->texture, Blend::Alpha);
   }
   batch_.Flush();
